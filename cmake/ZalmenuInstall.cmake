@@ -1,0 +1,36 @@
+# Install rules: the header, both libraries, a CMake package and a pkg-config file.
+include(CMakePackageConfigHelpers)
+
+set(ZALMENU_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/zalmenu)
+
+install(TARGETS zalmenu zalmenu_static
+    EXPORT zalmenuTargets
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/include/zalmenu/zalmenu.h
+    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/zalmenu)
+
+install(EXPORT zalmenuTargets
+    NAMESPACE zalmenu::
+    DESTINATION ${ZALMENU_CMAKE_DIR})
+
+configure_package_config_file(
+    ${PROJECT_SOURCE_DIR}/cmake/zalmenuConfig.cmake.in
+    ${PROJECT_BINARY_DIR}/zalmenuConfig.cmake
+    INSTALL_DESTINATION ${ZALMENU_CMAKE_DIR})
+write_basic_package_version_file(
+    ${PROJECT_BINARY_DIR}/zalmenuConfigVersion.cmake
+    COMPATIBILITY SameMajorVersion)
+install(FILES
+    ${PROJECT_BINARY_DIR}/zalmenuConfig.cmake
+    ${PROJECT_BINARY_DIR}/zalmenuConfigVersion.cmake
+    DESTINATION ${ZALMENU_CMAKE_DIR})
+
+# The pkg-config file finds the prefix relative to itself, so the tree can be moved.
+file(RELATIVE_PATH ZALMENU_PC_TO_PREFIX /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
+string(REGEX REPLACE "/$" "" ZALMENU_PC_TO_PREFIX "${ZALMENU_PC_TO_PREFIX}")
+configure_file(${PROJECT_SOURCE_DIR}/cmake/zalmenu.pc.in ${PROJECT_BINARY_DIR}/zalmenu.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/zalmenu.pc
+    DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

@@ -1,0 +1,35 @@
+#include "interface/Library.h"
+
+#include "util/Result.h"
+#include "util/StringUtil.h"
+
+namespace Zalvoria {
+
+Library::Library(Platform::TraceSink& trace)
+    : mMenus(trace)
+{
+}
+
+void Library::onLoaderNotification()
+{
+    mMenus.setOptionAll(true);
+}
+
+int32_t Library::executeCommand(const char* commandLine)
+{
+    if (!commandLine)
+        return kFailure;
+    // Hosts pass bare command lines; the "9900" lead-in is for scanned menu sheets.
+    mMenus.setRequirePrefix(false);
+    if (mMenus.executeLine(commandLine, StringUtil::Length(commandLine), nullptr) != kSuccess)
+        return kFailure;
+    mMenus.refreshAll();
+    return kSuccess;
+}
+
+int32_t Library::itemCount() const
+{
+    return mMenus.countValueItems();
+}
+
+} // namespace Zalvoria

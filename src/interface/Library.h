@@ -1,0 +1,37 @@
+#pragma once
+
+#include "menu/Gs1MultiMenu.h"
+#include "platform/TraceSink.h"
+
+#include <cstdint>
+
+namespace Zalvoria {
+
+// Everything the exported functions work on, built in this order at load and torn
+// down in reverse at unload. The exports use one static instance; tests build their
+// own.
+class Library {
+public:
+    // The most characters kept for an affix, a per-AI text or the FNC1 text.
+    static constexpr int32_t kUserTextCapacity = 30;
+
+    explicit Library(Platform::TraceSink& trace = Platform::standardOutput());
+    Library(const Library&) = delete;
+    Library& operator=(const Library&) = delete;
+
+    // What the loader's notifications ask of the library.
+    void onLoaderNotification();
+
+    int32_t executeCommand(const char* commandLine);
+    int32_t itemCount() const;
+
+    Menu::Gs1MultiMenu& menus() { return mMenus; }
+
+private:
+    Menu::Gs1MultiMenu mMenus;
+};
+
+// The instance behind the exported functions.
+Library& loadedLibrary();
+
+} // namespace Zalvoria

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "menu/TableMenu.h"
+
+namespace Zalvoria::Platform {
+class TraceSink;
+}
+
+namespace Zalvoria::Menu {
+
+// The last menu of the container: holds WRNSAME and traces its command handling.
+// Because every command the other menus refused reaches it, its trace also records
+// every unknown command of a line.
+class Gs1DebugMenu final : public TableMenu {
+public:
+    enum CommandId : int32_t { Defaults = kDefaultsId, WarnSame = 1 };
+
+    explicit Gs1DebugMenu(Platform::TraceSink& trace);
+
+    int32_t doCommand(char* echo, int32_t echoCapacity, const char* text) override;
+
+private:
+    Platform::TraceSink& mTrace;
+};
+
+} // namespace Zalvoria::Menu

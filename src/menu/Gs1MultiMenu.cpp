@@ -1,0 +1,12 @@
+#include "menu/Gs1MultiMenu.h"
+
+namespace Zalvoria::Menu {
+
+Gs1MultiMenu::Gs1MultiMenu(Platform::TraceSink& trace)
+    : mDebugMenu(trace)
+{
+    addMenu(&mKeyboardMenu);
+    addMenu(&mDebugMenu);
+}
+
+} // namespace Zalvoria::Menu

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "menu/TableMenu.h"
+
+namespace Zalvoria::Menu {
+
+// The reader's keyboard menu: "KBDDFT" and "KBDALT0" to "KBDALT2". The library keeps,
+// saves and loads the value; no output depends on it.
+class KeyboardMenu final : public TableMenu {
+public:
+    enum CommandId : int32_t { Defaults = kDefaultsId, Alt = 1 };
+
+    KeyboardMenu();
+
+    int32_t doCommand(char* echo, int32_t echoCapacity, const char* text) override;
+};
+
+} // namespace Zalvoria::Menu

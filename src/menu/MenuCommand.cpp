@@ -1,0 +1,162 @@
+#include "menu/MenuCommand.h"
+
+#include "util/Result.h"
+#include "util/StringUtil.h"
+
+namespace Zalvoria::Menu {
+
+namespace {
+
+constexpr int32_t kNoMatch = -1;
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+} // namespace
+
+MenuCommand::MenuCommand(const char* prefix, int32_t capacity)
+    : mPrefix(prefix)
+    , mCapacity(capacity < kMaxCommands ? capacity : kMaxCommands)
+{
+}
+
+void MenuCommand::addCommand(
+    const char* name, int32_t id, CommandKind kind, int16_t maximum, int16_t defaultValue)
+{
+    if (mCount >= mCapacity)
+        return;
+    mNames[mCount] = name;
+    mIds[mCount] = id;
+    mKinds[mCount] = kind;
+    mMaxima[mCount] = maximum;
+    mDefaults[mCount] = defaultValue;
+    mValues[mCount] = defaultValue;
+    ++mCount;
+}
+
+int32_t MenuCommand::Search(char* echo, int32_t echoCapacity, const char* text)
+{
+    mFoundIndex = -1;
+    if (!mPrefix || !text)
+        return kFailure;
+
+    const int32_t p = StringUtil::Length(mPrefix);
+    if (p > 0) {
+        if (!StringUtil::StartsWith(text, mPrefix, p))
+            return kFailure;
+        if (echo && StringUtil::CopyAll(mPrefix, echo, echoCapacity) != kSuccess)
+            return kFailure;
+    }
+    char* nameEcho = echo ? echo + p : nullptr;
+    const int32_t nameCapacity = echoCapacity - p;
+
+    for (int32_t i = 0; i < mCount; ++i) {
+        const int32_t result = mKinds[i] == CommandKind::Action
+            ? matchAction(i, nameEcho, nameCapacity, text + p)
+            : matchValue(i, nameEcho, nameCapacity, text + p);
+        if (result != kNoMatch)
+            return result;
+    }
+    return kFailure;
+}
+
+// An action matches its name at the start of the text; what follows is left for
+// the next command.
+int32_t MenuCommand::matchAction(int32_t index, char* echo, int32_t echoCapacity, const char* text)
+{
+    const char* name = mNames[index];
+    if (!StringUtil::StartsWith(text, name, StringUtil::Length(name)))
+        return kNoMatch;
+    if (echo && StringUtil::CopyAll(name, echo, echoCapacity) != kSuccess)
+        return kNoMatch;
+    mFoundIndex = index;
+    mFoundValue = 0;
+    return kSuccess;
+}
+
+// A value command reads at most as many digits as its maximum has, so "KBDALT12"
+// is ALT with 1, leaving the 2 for the next command.
+int32_t MenuCommand::matchValue(int32_t index, char* echo, int32_t echoCapacity, const char* text)
+{
+    const char* name = mNames[index];
+    const int32_t nameLength = StringUtil::Length(name);
+    if (!StringUtil::StartsWith(text, name, nameLength) || !isDigit(text[nameLength]))
+        return kNoMatch;
+    if (echo && StringUtil::CopyAll(name, echo, echoCapacity) != kSuccess)
+        return kNoMatch;
+
+    const int32_t maxDigits = StringUtil::DecimalDigits(mMaxima[index]);
+    int32_t value = 0;
+    for (int32_t d = 0; d < maxDigits && isDigit(text[nameLength + d]); ++d) {
+        const char digit[2] = {text[nameLength + d], '\0'};
+        if (echo && StringUtil::Append(digit, echo, echoCapacity) != kSuccess)
+            return kNoMatch;
+        value = value * 10 + (digit[0] - '0');
+    }
+    mFoundIndex = index;
+    mFoundValue = static_cast<int16_t>(value);
+    return value > mMaxima[index] ? kFailure : kSuccess;
+}
+
+int32_t MenuCommand::foundId() const
+{
+    return mIds[isValidIndex(mFoundIndex) ? mFoundIndex : 0];
+}
+
+void MenuCommand::applyFound()
+{
+    if (isValidIndex(mFoundIndex) && mKinds[mFoundIndex] == CommandKind::Value)
+        mValues[mFoundIndex] = mFoundValue;
+}
+
+int16_t MenuCommand::valueOfId(int32_t id) const
+{
+    for (int32_t i = 0; i < mCount; ++i) {
+        if (mIds[i] == id)
+            return static_cast<int16_t>(mValues[i]);
+    }
+    return -1;
+}
+
+void MenuCommand::setValueOfId(int32_t id, int16_t value)
+{
+    for (int32_t i = 0; i < mCount; ++i) {
+        if (mIds[i] == id)
+            mValues[i] = value;
+    }
+}
+
+void MenuCommand::restoreValues()
+{
+    for (int32_t i = 0; i < mCount; ++i)
+        mValues[i] = mDefaults[i];
+}
+
+int32_t MenuCommand::valueCommandCount() const
+{
+    int32_t count = 0;
+    for (int32_t i = 0; i < mCount; ++i) {
+        if (mKinds[i] == CommandKind::Value)
+            ++count;
+    }
+    return count;
+}
+
+int32_t MenuCommand::describeValues(char* buffer, int32_t capacity) const
+{
+    // n values and n - 1 commas; an empty table still needs room for its NUL.
+    const int32_t length = mCount > 0 ? 2 * mCount - 1 : 0;
+    if (!buffer || capacity <= length)
+        return kFailure;
+    for (int32_t i = 0; i < mCount; ++i) {
+        buffer[2 * i] = static_cast<char>('0' + static_cast<uint8_t>(mValues[i]));
+        if (i + 1 < mCount)
+            buffer[2 * i + 1] = ',';
+    }
+    buffer[length] = '\0';
+    return kSuccess;
+}
+
+} // namespace Zalvoria::Menu

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Zalvoria::Menu {
+
+enum class CommandKind : int32_t {
+    Value = 0, // the name is followed by decimal digits
+    Action = 1, // the name alone
+};
+
+// A menu's command table: names with their kind, limits, default and current value,
+// and Search, which recognises a command at the start of a text and reads its value.
+// Storage is inline; the capacity a menu asks for is at most kMaxCommands.
+class MenuCommand {
+public:
+    static constexpr int32_t kMaxCommands = 25;
+
+    MenuCommand(const char* prefix, int32_t capacity);
+
+    // Appends a command whose current value is its default; ignored when full.
+    void addCommand(const char* name, int32_t id, CommandKind kind, int16_t maximum, int16_t defaultValue);
+    void addAction(const char* name, int32_t id) { addCommand(name, id, CommandKind::Action, 0, 0); }
+
+    // kSuccess when a command stands at the start of `text` with a value within its
+    // maximum; the echo, when given, then holds exactly the command's characters.
+    int32_t Search(char* echo, int32_t echoCapacity, const char* text);
+
+    int32_t foundId() const;
+    int16_t foundValue() const { return mFoundValue; }
+    int32_t foundIndex() const { return mFoundIndex; }
+    void applyFound();
+
+    int16_t valueOfId(int32_t id) const;
+    void setValueOfId(int32_t id, int16_t value);
+    void restoreValues();
+    int32_t valueCommandCount() const;
+
+    // Every command's value as '0' + its low byte, comma-separated, NUL-terminated.
+    int32_t describeValues(char* buffer, int32_t capacity) const;
+
+    const char* prefix() const { return mPrefix; }
+    int32_t count() const { return mCount; }
+    const char* nameAt(int32_t index) const { return mNames[index]; }
+    CommandKind kindAt(int32_t index) const { return mKinds[index]; }
+    int16_t maximumAt(int32_t index) const { return mMaxima[index]; }
+    int32_t valueAt(int32_t index) const { return mValues[index]; }
+    void setValueAt(int32_t index, int32_t value) { mValues[index] = value; }
+
+private:
+    bool isValidIndex(int32_t index) const { return index >= 0 && index < mCount; }
+    int32_t matchAction(int32_t index, char* echo, int32_t echoCapacity, const char* text);
+    int32_t matchValue(int32_t index, char* echo, int32_t echoCapacity, const char* text);
+
+    const char* mPrefix;
+    int32_t mCapacity;
+    const char* mNames[kMaxCommands] = {};
+    int32_t mIds[kMaxCommands] = {};
+    CommandKind mKinds[kMaxCommands] = {};
+    int16_t mMaxima[kMaxCommands] = {};
+    int32_t mValues[kMaxCommands] = {};
+    int16_t mDefaults[kMaxCommands] = {};
+    int32_t mCount = 0;
+    int32_t mFoundIndex = -1;
+    int16_t mFoundValue = -1;
+};
+
+} // namespace Zalvoria::Menu

@@ -1,0 +1,117 @@
+#include "menu/MultiMenu.h"
+
+#include "menu/DecoderMenu.h"
+#include "util/Result.h"
+#include "util/StringUtil.h"
+
+namespace Zalvoria::Menu {
+
+namespace {
+
+constexpr char kLinePrefix[] = "9900";
+constexpr int32_t kLinePrefixLength = 4;
+
+} // namespace
+
+void MultiMenu::addMenu(DecoderMenu* menu)
+{
+    if (menu && mCount < kMaxMenus)
+        mMenus[mCount++] = menu;
+}
+
+int32_t MultiMenu::executeLine(const char* text, int32_t length, const char* /*savePath*/)
+{
+    if (runCommands(text, length) == LineEnd::Failed)
+        return kFailure;
+    return kSuccess;
+}
+
+MultiMenu::LineEnd MultiMenu::runCommands(const char* text, int32_t length)
+{
+    mSaveRequested = false;
+    if (!text || length < 0)
+        return failAt(0);
+
+    int32_t p = 0;
+    if (mRequirePrefix) {
+        if (!StringUtil::StartsWith(text, kLinePrefix, kLinePrefixLength))
+            return failAt(0);
+        p = kLinePrefixLength;
+    }
+
+    char echo[kEchoCapacity];
+    for (int32_t executed = 0;;) {
+        const int32_t l = executeCommandAt(text + p, length - p, echo);
+        if (l == 0)
+            return failAt(p);
+        ++executed;
+
+        const int32_t end = p + l;
+        if (end == length)
+            break;
+        if (text[end] == '.' && end + 1 == length) {
+            mSaveRequested = true;
+            break;
+        }
+        p = text[end] == ';' ? end + 1 : end;
+        // A line that holds more commands than one line may carry has not been
+        // executed as a whole.
+        if (executed == kMaxCommandsPerLine)
+            return failAt(p);
+    }
+    mFailedAt = -1;
+    return LineEnd::Complete;
+}
+
+int32_t MultiMenu::executeCommandAt(const char* text, int32_t remaining, char* echo)
+{
+    const int32_t menu = findMenuFor(text, echo);
+    if (menu < 0)
+        return 0;
+    // The echo must be a non-empty piece of the line itself, or the loop would
+    // stand still or run past the end.
+    const int32_t length = StringUtil::Length(echo);
+    if (length == 0 || length > remaining)
+        return 0;
+    mMenus[menu]->setExecute(true);
+    return mMenus[menu]->doCommand(nullptr, 0, echo) == kSuccess ? length : 0;
+}
+
+int32_t MultiMenu::findMenuFor(const char* text, char* echo)
+{
+    for (int32_t i = 0; i < mCount; ++i) {
+        echo[0] = '\0';
+        mMenus[i]->setExecute(false);
+        if (mMenus[i]->doCommand(echo, kEchoCapacity, text) == kSuccess)
+            return i;
+    }
+    return -1;
+}
+
+MultiMenu::LineEnd MultiMenu::failAt(int32_t position)
+{
+    mFailedAt = position;
+    return LineEnd::Failed;
+}
+
+void MultiMenu::refreshAll()
+{
+    for (int32_t i = 0; i < mCount; ++i)
+        mMenus[i]->refresh();
+}
+
+void MultiMenu::setOptionAll(bool on)
+{
+    for (int32_t i = 0; i < mCount; ++i)
+        mMenus[i]->setOption(on);
+}
+
+int32_t MultiMenu::countValueItems() const
+{
+    int32_t sum = 0;
+    for (int32_t i = 0; i < mCount; ++i)
+        sum += mMenus[i]->countValueItems();
+    return sum;
+}
+
+} // namespace Zalvoria::Menu

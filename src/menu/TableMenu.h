@@ -1,0 +1,34 @@
+#pragma once
+
+#include "menu/DecoderMenu.h"
+#include "menu/MenuCommand.h"
+
+namespace Zalvoria::Menu {
+
+// A menu whose settings are the values of its command table, with "DFT" (identifier
+// 0) restoring them: the keyboard and debug menus.
+class TableMenu : public DecoderMenu {
+public:
+    static constexpr int32_t kDefaultsId = 0;
+
+    void setExecute(bool execute) override { mExecute = execute; }
+    void restoreDefaults() override;
+    int32_t describeValues(char* buffer, int32_t capacity) override;
+    int32_t countValueItems() override { return mMenuCommand.valueCommandCount(); }
+
+    const MenuCommand& commands() const { return mMenuCommand; }
+
+protected:
+    TableMenu(const char* prefix, int32_t capacity)
+        : mMenuCommand(prefix, capacity)
+    {
+    }
+
+    // Applies the command that the last Search recognised.
+    void applyFound();
+
+    MenuCommand mMenuCommand;
+    bool mExecute = true;
+};
+
+} // namespace Zalvoria::Menu

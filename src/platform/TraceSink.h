@@ -1,0 +1,17 @@
+#pragma once
+
+namespace Zalvoria::Platform {
+
+// Where the debug menu's trace lines go. A line is a head, a text taken as plain
+// data (never as a format), and CR LF.
+class TraceSink {
+public:
+    virtual ~TraceSink() = default;
+    virtual void writeLine(const char* head, const char* text) = 0;
+};
+
+// The process's standard output, written unbuffered so that tracing allocates
+// nothing and a line is complete when the call returns.
+TraceSink& standardOutput();
+
+} // namespace Zalvoria::Platform

@@ -1,0 +1,26 @@
+/* Compiled as C and linked against the shared library, as a C host would use it. */
+#include <zalmenu/zalmenu.h>
+
+#include <stdio.h>
+
+static int failures = 0;
+
+static void expect(int condition, const char* what)
+{
+    if (!condition) {
+        fprintf(stderr, "failed: %s\n", what);
+        ++failures;
+    }
+}
+
+int main(void)
+{
+    expect(ZalMenuItemCount() == 2, "two value items");
+    expect(ZalMenuAffixCharCountMax() == 30, "affix maximum");
+    expect(ZalMenuAiAffixCharCountMax() == 30, "AI text maximum");
+    expect(ZalMenuFncUserDefinedCharCountMax() == 30, "FNC1 text maximum");
+    expect(ZalMenuExecuteCommand("KBDALT1;KBDDFT") == 0, "a line that succeeds");
+    expect(ZalMenuExecuteCommand("KBDALT3") == 1, "a value above the maximum");
+    expect(ZalMenuExecuteCommand(NULL) == 1, "a null line");
+    return failures == 0 ? 0 : 1;
+}

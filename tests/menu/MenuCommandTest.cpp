@@ -1,0 +1,163 @@
+#include "menu/MenuCommand.h"
+#include "util/Result.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace Zalvoria::Menu {
+namespace {
+
+enum { Dft = 0, Alt = 1, Ten = 2 };
+
+// The keyboard table, with a value command of maximum 10 added.
+MenuCommand keyboardTable()
+{
+    MenuCommand table("KBD", 3);
+    table.addAction("DFT", Dft);
+    table.addCommand("ALT", Alt, CommandKind::Value, 2, 0);
+    table.addCommand("TEN", Ten, CommandKind::Value, 10, 5);
+    return table;
+}
+
+TEST(MenuCommandSearch, RecognisesCommandsAndEchoesExactlyTheirCharacters)
+{
+    struct Case {
+        const char* text;
+        int32_t result;
+        const char* echo; // when recognised
+        int32_t id;
+        int16_t value;
+    } cases[] = {
+        /* 0*/ {"KBDALT1", kSuccess, "KBDALT1", Alt, 1},
+        /* 1*/ {"KBDALT12", kSuccess, "KBDALT1", Alt, 1},
+        /* 2*/ {"KBDALT0;KBDDFT", kSuccess, "KBDALT0", Alt, 0},
+        /* 3*/ {"KBDDFT", kSuccess, "KBDDFT", Dft, 0},
+        /* 4*/ {"KBDDFTX", kSuccess, "KBDDFT", Dft, 0},
+        /* 5*/ {"KBDTEN10", kSuccess, "KBDTEN10", Ten, 10},
+        /* 6*/ {"KBDTEN7X", kSuccess, "KBDTEN7", Ten, 7},
+        /* 7*/ {"KBDTEN099", kSuccess, "KBDTEN09", Ten, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        MenuCommand table = keyboardTable();
+        char echo[32] = "stale";
+        ASSERT_EQ(table.Search(echo, sizeof echo, c.text), c.result);
+        EXPECT_STREQ(echo, c.echo);
+        EXPECT_EQ(table.foundId(), c.id);
+        EXPECT_EQ(table.foundValue(), c.value);
+    }
+}
+
+TEST(MenuCommandSearch, RefusesUnknownCommandsAndValuesAboveTheMaximum)
+{
+    for (const char* text : {"KBDALT", "kbdalt1", "GS1ALT1", "KBD", "", "KBDALTX", "KBDTEN11"}) {
+        SCOPED_TRACE(text);
+        MenuCommand table = keyboardTable();
+        EXPECT_EQ(table.Search(nullptr, 0, text), kFailure);
+    }
+
+    // A value above the maximum is refused, yet the table describes what it read.
+    MenuCommand table = keyboardTable();
+    EXPECT_EQ(table.Search(nullptr, 0, "KBDALT3"), kFailure);
+    EXPECT_EQ(table.foundIndex(), 1);
+    EXPECT_EQ(table.foundValue(), 3);
+}
+
+TEST(MenuCommandSearch, RefusesACommandWhoseEchoDoesNotFit)
+{
+    MenuCommand table = keyboardTable();
+    char echo[8];
+    EXPECT_EQ(table.Search(echo, 4, "KBDALT1"), kFailure); // the prefix fits, the name does not
+    EXPECT_EQ(table.Search(echo, 7, "KBDALT1"), kFailure); // the digit does not
+    EXPECT_EQ(table.Search(echo, 8, "KBDALT1"), kSuccess);
+    EXPECT_STREQ(echo, "KBDALT1");
+    EXPECT_EQ(table.Search(echo, 3, "KBDDFT"), kFailure); // not even the prefix
+}
+
+TEST(MenuCommandSearch, AValueCommandWithoutDigitsLetsLaterCommandsMatch)
+{
+    MenuCommand table("GS1", 2);
+    table.addCommand("AI", 0, CommandKind::Value, 3, 0);
+    table.addAction("AIX", 1);
+    char echo[16];
+    EXPECT_EQ(table.Search(echo, sizeof echo, "GS1AIX"), kSuccess);
+    EXPECT_STREQ(echo, "GS1AIX");
+    EXPECT_EQ(table.foundId(), 1);
+}
+
+TEST(MenuCommandSearch, AnEmptyPrefixMatchesNamesDirectly)
+{
+    MenuCommand table("", 2);
+    table.addAction("PREBK2", 0);
+    table.addAction("SUFBK2", 1);
+    char echo[16];
+    EXPECT_EQ(table.Search(echo, sizeof echo, "SUFBK2;K41K"), kSuccess);
+    EXPECT_STREQ(echo, "SUFBK2");
+    EXPECT_EQ(table.foundId(), 1);
+
+    MenuCommand noPrefix(nullptr, 1);
+    noPrefix.addAction("PREBK2", 0);
+    EXPECT_EQ(noPrefix.Search(echo, sizeof echo, "PREBK2"), kFailure);
+}
+
+TEST(MenuCommandValues, ApplyRestoreAndLookUpByIdentifier)
+{
+    MenuCommand table = keyboardTable();
+    EXPECT_EQ(table.valueOfId(Ten), 5);
+    EXPECT_EQ(table.valueOfId(99), -1);
+    EXPECT_EQ(table.valueCommandCount(), 2);
+
+    ASSERT_EQ(table.Search(nullptr, 0, "KBDALT2"), kSuccess);
+    table.applyFound();
+    EXPECT_EQ(table.valueOfId(Alt), 2);
+
+    // Applying an action changes no value.
+    ASSERT_EQ(table.Search(nullptr, 0, "KBDDFT"), kSuccess);
+    table.applyFound();
+    EXPECT_EQ(table.valueOfId(Alt), 2);
+
+    table.setValueOfId(Ten, 9);
+    table.restoreValues();
+    EXPECT_EQ(table.valueOfId(Alt), 0);
+    EXPECT_EQ(table.valueOfId(Ten), 5);
+}
+
+TEST(MenuCommandValues, AFailedSearchAppliesNothing)
+{
+    MenuCommand table = keyboardTable();
+    EXPECT_EQ(table.Search(nullptr, 0, "KBDXYZ"), kFailure);
+    EXPECT_EQ(table.foundIndex(), -1);
+    table.applyFound();
+    EXPECT_EQ(table.valueOfId(Alt), 0);
+    EXPECT_EQ(table.foundId(), Dft); // the first command's identifier
+}
+
+TEST(MenuCommandValues, CommandsBeyondTheCapacityAreIgnored)
+{
+    MenuCommand table("KBD", 1);
+    table.addAction("DFT", Dft);
+    table.addCommand("ALT", Alt, CommandKind::Value, 2, 0);
+    EXPECT_EQ(table.count(), 1);
+    EXPECT_EQ(table.Search(nullptr, 0, "KBDALT1"), kFailure);
+}
+
+TEST(MenuCommandDescribe, WritesOneCharacterPerCommand)
+{
+    MenuCommand table("KBD", 2);
+    table.addCommand("A", 0, CommandKind::Value, 9, 0);
+    table.addCommand("B", 1, CommandKind::Value, 9, 2);
+    char buffer[8] = "xxxxxxx";
+    EXPECT_EQ(table.describeValues(buffer, 3), kFailure);
+    EXPECT_STREQ(buffer, "xxxxxxx");
+    EXPECT_EQ(table.describeValues(buffer, 4), kSuccess);
+    EXPECT_STREQ(buffer, "0,2");
+
+    MenuCommand empty("KBD", 0);
+    EXPECT_EQ(empty.describeValues(buffer, 0), kFailure);
+    EXPECT_EQ(empty.describeValues(buffer, 1), kSuccess);
+    EXPECT_STREQ(buffer, "");
+}
+
+} // namespace
+} // namespace Zalvoria::Menu
