@@ -37,6 +37,16 @@ ZALMENU_API int32_t ZALMENU_CALL ZalMenuExecuteCommand(const char* commandLine)
     return gLoaded.library.executeCommand(commandLine);
 }
 
+ZALMENU_API int32_t ZALMENU_CALL ZalMenuLoadFromFile(const char* path)
+{
+    return gLoaded.library.loadFromFile(path);
+}
+
+ZALMENU_API int32_t ZALMENU_CALL ZalMenuWriteToFile(const char* path, const void* /*reserved*/)
+{
+    return gLoaded.library.writeToFile(path);
+}
+
 ZALMENU_API int32_t ZALMENU_CALL ZalMenuItemCount(void)
 {
     return gLoaded.library.itemCount();

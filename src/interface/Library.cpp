@@ -27,6 +27,19 @@ int32_t Library::executeCommand(const char* commandLine)
     return kSuccess;
 }
 
+int32_t Library::loadFromFile(const char* path)
+{
+    if (mMenus.loadFromFile(path) != kSuccess)
+        return kFailure;
+    mMenus.refreshAll();
+    return kSuccess;
+}
+
+int32_t Library::writeToFile(const char* path)
+{
+    return mMenus.writeToFile(path) == kSuccess ? kSuccess : kFailure;
+}
+
 int32_t Library::itemCount() const
 {
     return mMenus.countValueItems();

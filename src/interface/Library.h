@@ -23,6 +23,8 @@ public:
     void onLoaderNotification();
 
     int32_t executeCommand(const char* commandLine);
+    int32_t loadFromFile(const char* path);
+    int32_t writeToFile(const char* path);
     int32_t itemCount() const;
 
     Menu::Gs1MultiMenu& menus() { return mMenus; }

@@ -1,5 +1,6 @@
 #include "menu/MenuCommand.h"
 
+#include "menu/SettingsElement.h"
 #include "util/Result.h"
 #include "util/StringUtil.h"
 
@@ -156,6 +157,43 @@ int32_t MenuCommand::describeValues(char* buffer, int32_t capacity) const
             buffer[2 * i + 1] = ',';
     }
     buffer[length] = '\0';
+    return kSuccess;
+}
+
+int32_t MenuCommand::saveValues(char* buffer, int32_t capacity) const
+{
+    if (!buffer || capacity <= 0)
+        return kFailure;
+    buffer[0] = '\0';
+    for (int32_t i = 0; i < mCount; ++i) {
+        if (mKinds[i] != CommandKind::Value)
+            continue;
+        SettingsElement element(mPrefix, mNames[i]);
+        char* digits = element.textBuffer();
+        const int32_t value = mValues[i];
+        if (value < 0)
+            *digits++ = '-';
+        const uint64_t magnitude
+            = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+        if (StringUtil::FormatDecimal(digits, SettingsElement::kTextCapacity - 1, magnitude) == 0
+            || element.appendElement(buffer, capacity) != kSuccess)
+            return kFailure;
+    }
+    return kSuccess;
+}
+
+int32_t MenuCommand::loadValues(const char* line, int32_t /*size*/)
+{
+    for (int32_t i = 0; i < mCount; ++i) {
+        if (mKinds[i] != CommandKind::Value)
+            continue;
+        SettingsElement element(mPrefix, mNames[i]);
+        if (element.elementContent(element.textBuffer(), SettingsElement::kTextCapacity, line) != kSuccess)
+            return kFailure;
+        // Content that is not all digits, a sign included, reads as 0.
+        const char* content = element.text();
+        mValues[i] = static_cast<int32_t>(StringUtil::ParseDecimal(content, StringUtil::Length(content)));
+    }
     return kSuccess;
 }
 

@@ -39,6 +39,13 @@ public:
     // Every command's value as '0' + its low byte, comma-separated, NUL-terminated.
     int32_t describeValues(char* buffer, int32_t capacity) const;
 
+    // The settings-file line of the value commands, `<PREFIX cm="NAME">value</PREFIX>`
+    // each, written from the start of the buffer.
+    int32_t saveValues(char* buffer, int32_t capacity) const;
+    // Reads every value command's element back from one line; kSuccess when the line
+    // holds all of them. Values are taken as they stand, without a range check.
+    int32_t loadValues(const char* line, int32_t size);
+
     const char* prefix() const { return mPrefix; }
     int32_t count() const { return mCount; }
     const char* nameAt(int32_t index) const { return mNames[index]; }

@@ -1,6 +1,7 @@
 #include "menu/MultiMenu.h"
 
 #include "menu/DecoderMenu.h"
+#include "menu/SettingsFile.h"
 #include "util/Result.h"
 #include "util/StringUtil.h"
 
@@ -19,10 +20,12 @@ void MultiMenu::addMenu(DecoderMenu* menu)
         mMenus[mCount++] = menu;
 }
 
-int32_t MultiMenu::executeLine(const char* text, int32_t length, const char* /*savePath*/)
+int32_t MultiMenu::executeLine(const char* text, int32_t length, const char* savePath)
 {
     if (runCommands(text, length) == LineEnd::Failed)
         return kFailure;
+    if (mSaveRequested && savePath)
+        return writeToFile(savePath);
     return kSuccess;
 }
 
@@ -98,6 +101,30 @@ void MultiMenu::refreshAll()
 {
     for (int32_t i = 0; i < mCount; ++i)
         mMenus[i]->refresh();
+}
+
+int32_t MultiMenu::loadFromFile(const char* path)
+{
+    return SettingsFile(mMenus, mCount, mLineBuffer, kLineCapacity).load(path);
+}
+
+int32_t MultiMenu::writeToFile(const char* path)
+{
+    return SettingsFile(mMenus, mCount, mLineBuffer, kLineCapacity).write(path);
+}
+
+int32_t MultiMenu::saveToBuffer(char* buffer, int32_t capacity)
+{
+    if (!buffer || capacity <= 0)
+        return kFailure;
+    buffer[0] = '\0';
+    for (int32_t i = 0; i < mCount; ++i) {
+        const int32_t used = StringUtil::Length(buffer);
+        if (mMenus[i]->saveLine(buffer + used, capacity - used) != kSuccess
+            || StringUtil::Append("\r\n", buffer, capacity) != kSuccess)
+            return kFailure;
+    }
+    return kSuccess;
 }
 
 void MultiMenu::setOptionAll(bool on)

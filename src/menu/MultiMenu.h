@@ -26,12 +26,19 @@ public:
 
     // Executes `length` characters of `text`. kSuccess when every command of the
     // line was executed; kFailure otherwise, the commands before the failing one
-    // staying executed.
+    // staying executed. A line that ends with "." then writes the settings to
+    // `savePath` when one is given, and returns what the write returns.
     virtual int32_t executeLine(const char* text, int32_t length, const char* savePath);
 
     // Publishes every menu's values; the container runs it after a line or a load
     // that succeeded.
     virtual void refreshAll();
+
+    // The settings file of every menu; a failed write leaves the old file as it was.
+    virtual int32_t loadFromFile(const char* path);
+    virtual int32_t writeToFile(const char* path);
+    // Every menu's settings text, each followed by CR LF.
+    virtual int32_t saveToBuffer(char* buffer, int32_t capacity);
 
     virtual void setRequirePrefix(bool require) { mRequirePrefix = require; }
     virtual void setOptionAll(bool on);

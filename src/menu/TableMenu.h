@@ -12,6 +12,11 @@ public:
     static constexpr int32_t kDefaultsId = 0;
 
     void setExecute(bool execute) override { mExecute = execute; }
+    int32_t loadLine(const char* line, int32_t size) override { return mMenuCommand.loadValues(line, size); }
+    int32_t saveLine(char* buffer, int32_t capacity) override
+    {
+        return mMenuCommand.saveValues(buffer, capacity);
+    }
     void restoreDefaults() override;
     int32_t describeValues(char* buffer, int32_t capacity) override;
     int32_t countValueItems() override { return mMenuCommand.valueCommandCount(); }

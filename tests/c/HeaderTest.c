@@ -22,5 +22,13 @@ int main(void)
     expect(ZalMenuExecuteCommand("KBDALT1;KBDDFT") == 0, "a line that succeeds");
     expect(ZalMenuExecuteCommand("KBDALT3") == 1, "a value above the maximum");
     expect(ZalMenuExecuteCommand(NULL) == 1, "a null line");
+
+    expect(ZalMenuExecuteCommand("KBDALT2") == 0, "set a value to save");
+    expect(ZalMenuWriteToFile("zalmenu-c-test.xml", NULL) == 0, "write the settings");
+    expect(ZalMenuExecuteCommand("KBDDFT") == 0, "restore the default");
+    expect(ZalMenuLoadFromFile("zalmenu-c-test.xml") == 0, "load the settings back");
+    expect(ZalMenuLoadFromFile("zalmenu-c-test-missing.xml") == 1, "a missing file");
+    expect(ZalMenuLoadFromFile(NULL) == 1, "a null path");
+    remove("zalmenu-c-test.xml");
     return failures == 0 ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #include "interface/Library.h"
 #include "support/CapturingTrace.h"
+#include "support/TempDir.h"
 #include "util/Result.h"
 
 #include <zalmenu/zalmenu.h>
@@ -49,6 +50,21 @@ TEST_F(LibraryTest, KeepsTheCommandsBeforeTheOneThatFailed)
 {
     EXPECT_EQ(library->executeCommand("KBDALT1;KBDALT9"), kFailure);
     EXPECT_EQ(keyboardValues(), "0,1");
+}
+
+TEST_F(LibraryTest, WritesAndLoadsTheSettingsFile)
+{
+    Testing::TempDir dir;
+    const std::string path = dir.path("settings.xml");
+    ASSERT_EQ(library->executeCommand("KBDALT2"), kSuccess);
+    ASSERT_EQ(library->writeToFile(path.c_str()), kSuccess);
+    ASSERT_EQ(library->executeCommand("KBDDFT"), kSuccess);
+    EXPECT_EQ(library->loadFromFile(dir.path("missing.xml").c_str()), kFailure);
+    EXPECT_EQ(keyboardValues(), "0,0");
+    EXPECT_EQ(library->loadFromFile(path.c_str()), kSuccess);
+    EXPECT_EQ(keyboardValues(), "0,2");
+    EXPECT_EQ(library->loadFromFile(nullptr), kFailure);
+    EXPECT_EQ(library->writeToFile(nullptr), kFailure);
 }
 
 TEST_F(LibraryTest, ReportsItsCounts)

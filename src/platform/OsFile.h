@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Zalvoria::Platform {
+
+// The operating system's unbuffered file calls, behind one small interface; the
+// text-file classes add line ends and buffering on top. Nothing here allocates.
+class OsFile {
+public:
+    // The longest path the library accepts from a host.
+    static constexpr int32_t kMaxPath = 255;
+
+    OsFile() = default;
+    ~OsFile() { close(); }
+    OsFile(const OsFile&) = delete;
+    OsFile& operator=(const OsFile&) = delete;
+
+    bool openForReading(const char* path);
+    // Creates a file that must not exist yet.
+    bool createNew(const char* path);
+    // Gives the open file the permissions of the file at `path`, when there is one,
+    // so that replacing a file keeps who may read it.
+    void adoptPermissionsOf(const char* path);
+
+    // Bytes read, 0 at the end of the file, -1 on an error.
+    int32_t read(char* buffer, int32_t capacity);
+    bool writeAll(const char* data, int32_t length);
+    // Puts the written data on the disk.
+    bool sync();
+    // Closes the file; false when the last writes could not be completed.
+    bool close();
+    bool isOpen() const;
+
+private:
+#if defined(_WIN32)
+    void* mHandle = nullptr;
+#else
+    int mDescriptor = -1;
+#endif
+};
+
+// The length of the directory part of `path`, its last separator included; 0 when
+// the path names no directory.
+int32_t directoryLength(const char* path);
+
+// Replaces `target` by `source` in one step: a reader sees either file whole.
+bool replaceFile(const char* source, const char* target);
+bool removeFile(const char* path);
+// A number that tells this process's temporary files from another's.
+uint32_t processId();
+
+} // namespace Zalvoria::Platform

@@ -1,0 +1,132 @@
+#include "platform/OsFile.h"
+
+#include "util/Result.h"
+#include "util/StringUtil.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Zalvoria::Platform {
+
+namespace {
+
+// The directory of `path` ("." when it names none), for syncing a rename.
+bool directoryOf(const char* path, char* directory, int32_t capacity)
+{
+    const int32_t length = directoryLength(path);
+    if (length == 0)
+        return StringUtil::CopyAll(".", directory, capacity) == kSuccess;
+    // "/file" lives in "/", "a/b/file" in "a/b".
+    return StringUtil::Copy(path, length == 1 ? 1 : length - 1, directory, capacity) == kSuccess;
+}
+
+} // namespace
+
+bool OsFile::openForReading(const char* path)
+{
+    close();
+    do {
+        mDescriptor = ::open(path, O_RDONLY | O_CLOEXEC);
+    } while (mDescriptor < 0 && errno == EINTR);
+    return mDescriptor >= 0;
+}
+
+bool OsFile::createNew(const char* path)
+{
+    close();
+    // 0666 lets the umask decide, as for any file a program creates.
+    mDescriptor = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    return mDescriptor >= 0;
+}
+
+void OsFile::adoptPermissionsOf(const char* path)
+{
+    struct stat existing { };
+    if (mDescriptor >= 0 && ::stat(path, &existing) == 0 && S_ISREG(existing.st_mode))
+        ::fchmod(mDescriptor, existing.st_mode & 07777);
+}
+
+int32_t OsFile::read(char* buffer, int32_t capacity)
+{
+    for (;;) {
+        const ssize_t got = ::read(mDescriptor, buffer, static_cast<size_t>(capacity));
+        if (got >= 0)
+            return static_cast<int32_t>(got);
+        if (errno != EINTR)
+            return -1;
+    }
+}
+
+bool OsFile::writeAll(const char* data, int32_t length)
+{
+    while (length > 0) {
+        const ssize_t written = ::write(mDescriptor, data, static_cast<size_t>(length));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        length -= static_cast<int32_t>(written);
+    }
+    return true;
+}
+
+bool OsFile::sync()
+{
+    return ::fsync(mDescriptor) == 0;
+}
+
+bool OsFile::close()
+{
+    if (mDescriptor < 0)
+        return true;
+    const int result = ::close(mDescriptor);
+    mDescriptor = -1;
+    return result == 0;
+}
+
+bool OsFile::isOpen() const
+{
+    return mDescriptor >= 0;
+}
+
+int32_t directoryLength(const char* path)
+{
+    int32_t length = 0;
+    for (int32_t i = 0; path[i] != '\0'; ++i) {
+        if (path[i] == '/')
+            length = i + 1;
+    }
+    return length;
+}
+
+bool replaceFile(const char* source, const char* target)
+{
+    if (std::rename(source, target) != 0)
+        return false;
+    // Make the new directory entry durable too; the data is in place either way.
+    char directory[OsFile::kMaxPath + 1];
+    if (directoryOf(target, directory, sizeof directory)) {
+        const int descriptor = ::open(directory, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (descriptor >= 0) {
+            ::fsync(descriptor);
+            ::close(descriptor);
+        }
+    }
+    return true;
+}
+
+bool removeFile(const char* path)
+{
+    return ::unlink(path) == 0;
+}
+
+uint32_t processId()
+{
+    return static_cast<uint32_t>(::getpid());
+}
+
+} // namespace Zalvoria::Platform

@@ -1,0 +1,158 @@
+#include "platform/TextFile.h"
+
+#include "util/Result.h"
+#include "util/StringUtil.h"
+
+namespace Zalvoria::Platform {
+
+namespace {
+
+// A host's path: present and within the length the library accepts.
+bool isAcceptedPath(const char* path)
+{
+    if (!path || path[0] == '\0')
+        return false;
+    for (int32_t i = 0; i <= OsFile::kMaxPath; ++i) {
+        if (path[i] == '\0')
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool TextFileReader::open(const char* path)
+{
+    mLength = 0;
+    mPosition = 0;
+    return isAcceptedPath(path) && mFile.openForReading(path);
+}
+
+int32_t TextFileReader::peek()
+{
+    if (mPosition == mLength) {
+        mPosition = 0;
+        mLength = mFile.isOpen() ? mFile.read(mChunk, sizeof mChunk) : 0;
+        if (mLength <= 0) {
+            mLength = 0;
+            mFile.close();
+            return -1;
+        }
+    }
+    return static_cast<unsigned char>(mChunk[mPosition]);
+}
+
+int32_t TextFileReader::next()
+{
+    const int32_t c = peek();
+    if (c >= 0)
+        ++mPosition;
+    return c;
+}
+
+bool TextFileReader::readLine(char* line, int32_t capacity)
+{
+    if (!line || capacity < 2)
+        return false;
+    int32_t length = 0;
+    while (length < capacity - 1) {
+        int32_t c = next();
+        if (c < 0)
+            break;
+        if (c == '\r' && peek() == '\n')
+            c = next();
+        line[length++] = static_cast<char>(c);
+        if (c == '\n')
+            break;
+    }
+    line[length] = '\0';
+    return length > 0;
+}
+
+AtomicTextFile::~AtomicTextFile()
+{
+    discard();
+}
+
+bool AtomicTextFile::create(const char* path)
+{
+    discard();
+    if (!isAcceptedPath(path) || StringUtil::CopyAll(path, mTarget, sizeof mTarget) != kSuccess)
+        return false;
+    // A stale file of an earlier run may hold a name; try a few others.
+    for (uint32_t attempt = 0; attempt < 16; ++attempt) {
+        if (nameTemporaryBeside(path, attempt) && mFile.createNew(mTemporary)) {
+            mFile.adoptPermissionsOf(mTarget);
+            mUsed = 0;
+            mFailed = false;
+            return true;
+        }
+    }
+    mTemporary[0] = '\0';
+    return false;
+}
+
+// "<directory>/.zalmenu-<process>-<n>.tmp": in the target's directory, so that the
+// replace is a rename within one file system, and short whatever the target's name.
+bool AtomicTextFile::nameTemporaryBeside(const char* path, uint32_t attempt)
+{
+    static uint32_t sequence = 0;
+    char number[12];
+    const auto capacity = static_cast<int32_t>(sizeof mTemporary);
+    const bool named = StringUtil::Copy(path, directoryLength(path), mTemporary, capacity) == kSuccess
+        && StringUtil::Append(".zalmenu-", mTemporary, capacity) == kSuccess
+        && StringUtil::FormatDecimal(number, sizeof number, processId()) > 0
+        && StringUtil::Append(number, mTemporary, capacity) == kSuccess
+        && StringUtil::Append("-", mTemporary, capacity) == kSuccess
+        && StringUtil::FormatDecimal(number, sizeof number, sequence++ + attempt) > 0
+        && StringUtil::Append(number, mTemporary, capacity) == kSuccess
+        && StringUtil::Append(".tmp", mTemporary, capacity) == kSuccess;
+    return named;
+}
+
+bool AtomicTextFile::write(const char* text)
+{
+    if (!mFile.isOpen() || !text)
+        return false;
+    for (const char* p = text; *p != '\0' && !mFailed; ++p) {
+        // Room for a CR LF pair.
+        if (mUsed + 2 > static_cast<int32_t>(sizeof mBuffer) && !flush())
+            break;
+        if (*p == '\n')
+            mBuffer[mUsed++] = '\r';
+        mBuffer[mUsed++] = *p;
+    }
+    return !mFailed;
+}
+
+bool AtomicTextFile::flush()
+{
+    if (mUsed > 0 && !mFile.writeAll(mBuffer, mUsed))
+        mFailed = true;
+    mUsed = 0;
+    return !mFailed;
+}
+
+bool AtomicTextFile::commit()
+{
+    if (!mFile.isOpen())
+        return false;
+    const bool written = flush() && mFile.sync() && mFile.close();
+    if (!written || !replaceFile(mTemporary, mTarget)) {
+        discard();
+        return false;
+    }
+    mTemporary[0] = '\0';
+    return true;
+}
+
+void AtomicTextFile::discard()
+{
+    mFile.close();
+    if (mTemporary[0] != '\0')
+        removeFile(mTemporary);
+    mTemporary[0] = '\0';
+    mUsed = 0;
+}
+
+} // namespace Zalvoria::Platform

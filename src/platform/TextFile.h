@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/OsFile.h"
+
+#include <cstdint>
+
+namespace Zalvoria::Platform {
+
+// Reads a text file line by line. Lines end in CR LF on disk on every platform;
+// a CR LF arrives as one line feed.
+class TextFileReader {
+public:
+    bool open(const char* path);
+
+    // Reads up to and including the next line feed, at most capacity - 1 characters,
+    // and a NUL; a longer line arrives in several pieces. false when nothing is left
+    // or the file cannot be read.
+    bool readLine(char* line, int32_t capacity);
+
+private:
+    // The next byte of the file, -1 at its end.
+    int32_t next();
+    int32_t peek();
+
+    OsFile mFile;
+    char mChunk[1024];
+    int32_t mLength = 0;
+    int32_t mPosition = 0;
+};
+
+// Writes a text file whose line feeds become CR LF on disk. Everything goes to a
+// fresh file beside the target, which replaces the target only on commit(): a
+// write that fails anywhere leaves the old file as it was and no temporary file.
+class AtomicTextFile {
+public:
+    AtomicTextFile() = default;
+    ~AtomicTextFile();
+    AtomicTextFile(const AtomicTextFile&) = delete;
+    AtomicTextFile& operator=(const AtomicTextFile&) = delete;
+
+    bool create(const char* path);
+    bool write(const char* text);
+    // Puts the file on the disk and replaces the target with it.
+    bool commit();
+
+private:
+    bool flush();
+    void discard();
+    bool nameTemporaryBeside(const char* path, uint32_t attempt);
+
+    OsFile mFile;
+    char mTarget[OsFile::kMaxPath + 1] = {};
+    char mTemporary[OsFile::kMaxPath + 40] = {};
+    char mBuffer[1024];
+    int32_t mUsed = 0;
+    bool mFailed = false;
+};
+
+} // namespace Zalvoria::Platform
