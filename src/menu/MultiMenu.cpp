@@ -33,20 +33,20 @@ MultiMenu::LineEnd MultiMenu::runCommands(const char* text, int32_t length)
 {
     mSaveRequested = false;
     if (!text || length < 0)
-        return failAt(0);
+        return fail(LineFailure::Reason::Unrecognised, 0);
 
     int32_t p = 0;
     if (mRequirePrefix) {
         if (!StringUtil::StartsWith(text, kLinePrefix, kLinePrefixLength))
-            return failAt(0);
+            return fail(LineFailure::Reason::MissingLeadIn, 0);
         p = kLinePrefixLength;
     }
 
     char echo[kEchoCapacity];
     for (int32_t executed = 0;;) {
-        const int32_t l = executeCommandAt(text + p, length - p, echo);
+        const int32_t l = executeCommandAt(text, p, length, echo);
         if (l == 0)
-            return failAt(p);
+            return LineEnd::Failed;
         ++executed;
 
         const int32_t end = p + l;
@@ -60,24 +60,28 @@ MultiMenu::LineEnd MultiMenu::runCommands(const char* text, int32_t length)
         // A line that holds more commands than one line may carry has not been
         // executed as a whole.
         if (executed == kMaxCommandsPerLine)
-            return failAt(p);
+            return fail(LineFailure::Reason::TooManyCommands, p);
     }
-    mFailedAt = -1;
+    mLastFailure = {};
     return LineEnd::Complete;
 }
 
-int32_t MultiMenu::executeCommandAt(const char* text, int32_t remaining, char* echo)
+int32_t MultiMenu::executeCommandAt(const char* text, int32_t position, int32_t length, char* echo)
 {
-    const int32_t menu = findMenuFor(text, echo);
-    if (menu < 0)
+    const int32_t menu = findMenuFor(text + position, echo);
+    if (menu < 0) {
+        fail(LineFailure::Reason::Unrecognised, position);
         return 0;
+    }
     // The echo must be a non-empty piece of the line itself, or the loop would
     // stand still or run past the end.
-    const int32_t length = StringUtil::Length(echo);
-    if (length == 0 || length > remaining)
-        return 0;
+    const int32_t l = StringUtil::Length(echo);
     mMenus[menu]->setExecute(true);
-    return mMenus[menu]->doCommand(nullptr, 0, echo) == kSuccess ? length : 0;
+    if (l == 0 || l > length - position || mMenus[menu]->doCommand(nullptr, 0, echo) != kSuccess) {
+        fail(LineFailure::Reason::Refused, position, menu);
+        return 0;
+    }
+    return l;
 }
 
 int32_t MultiMenu::findMenuFor(const char* text, char* echo)
@@ -91,9 +95,9 @@ int32_t MultiMenu::findMenuFor(const char* text, char* echo)
     return -1;
 }
 
-MultiMenu::LineEnd MultiMenu::failAt(int32_t position)
+MultiMenu::LineEnd MultiMenu::fail(LineFailure::Reason reason, int32_t position, int32_t menu)
 {
-    mFailedAt = position;
+    mLastFailure = {reason, position, menu};
     return LineEnd::Failed;
 }
 

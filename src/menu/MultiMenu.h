@@ -6,6 +6,20 @@ namespace Zalvoria::Menu {
 
 class DecoderMenu;
 
+// Why the last command line stopped, for hosts that explain a failure to a person.
+struct LineFailure {
+    enum class Reason : int32_t {
+        None, // the whole line was executed
+        MissingLeadIn, // the line lacks the required "9900"
+        Unrecognised, // no menu took the command
+        Refused, // the menu that recognised the command could not apply it
+        TooManyCommands, // the line holds more commands than one line may carry
+    };
+    Reason reason = Reason::None;
+    int32_t position = -1; // where the command that ended the line begins
+    int32_t menu = -1; // for Refused: the index of the menu that refused it
+};
+
 // Holds the menus of one reader and executes command lines over them: each command
 // is offered to the menus in their order, checked by the first that recognises it,
 // then applied; the line stops at the first command that no menu takes.
@@ -52,20 +66,19 @@ public:
     // Whether the last line ended with ".", asking for the settings to be saved.
     bool saveRequested() const { return mSaveRequested; }
 
-    // Where the command that ended the last line begins (an offset into the text);
-    // -1 when the whole line was executed.
-    int32_t failedAt() const { return mFailedAt; }
+    // Why and where the last line stopped.
+    const LineFailure& lastFailure() const { return mLastFailure; }
 
 private:
     enum class LineEnd { Failed, Complete };
 
     LineEnd runCommands(const char* text, int32_t length);
-    // Checks the command at `text`, then executes it on the first menu that took it;
-    // its length, or 0 when it was not executed.
-    int32_t executeCommandAt(const char* text, int32_t remaining, char* echo);
+    // Checks the command at `position`, then executes it on the first menu that took
+    // it; its length, or 0 when it was not executed.
+    int32_t executeCommandAt(const char* text, int32_t position, int32_t length, char* echo);
     // The index of the first menu that recognises the command at `text`; -1 for none.
     int32_t findMenuFor(const char* text, char* echo);
-    LineEnd failAt(int32_t position);
+    LineEnd fail(LineFailure::Reason reason, int32_t position, int32_t menu = -1);
 
 protected:
     int32_t mCount = 0;
@@ -75,7 +88,7 @@ protected:
     bool mRequirePrefix = true;
 
 private:
-    int32_t mFailedAt = -1;
+    LineFailure mLastFailure;
 };
 
 } // namespace Zalvoria::Menu

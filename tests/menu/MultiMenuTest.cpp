@@ -30,10 +30,12 @@ public:
             echo[0] = mLetter;
             echo[1] = '\0';
         }
-        if (mExecute)
-            executed.emplace_back(text);
-        else
+        if (!mExecute)
             ++checks;
+        else if (refuseExecution)
+            return kFailure;
+        else
+            executed.emplace_back(text);
         return kSuccess;
     }
     void refresh() override { ++refreshes; }
@@ -41,6 +43,7 @@ public:
     std::vector<std::string> executed; // the texts given while executing
     int checks = 0;
     int refreshes = 0;
+    bool refuseExecution = false; // accepts a command when checking, refuses to apply it
 
 private:
     char mLetter;
@@ -78,7 +81,8 @@ TEST_F(ContainerProtocol, ChecksOnEveryMenuInOrderThenExecutesTheEchoOnTheFirstT
     EXPECT_EQ(menus.b.executed, (std::vector<std::string>{"B"}));
     EXPECT_TRUE(menus.alsoA.executed.empty());
     EXPECT_EQ(menus.alsoA.checks, 0);
-    EXPECT_EQ(menus.failedAt(), -1);
+    EXPECT_EQ(menus.lastFailure().reason, LineFailure::Reason::None);
+    EXPECT_EQ(menus.lastFailure().position, -1);
 }
 
 TEST_F(ContainerProtocol, SeparatorsAndTheFinalFullStop)
@@ -101,6 +105,7 @@ TEST_F(ContainerProtocol, SeparatorsAndTheFinalFullStop)
         /* 8*/ {"A;X", kFailure, 1, false, 2},
         /* 9*/ {".", kFailure, 0, false, 0},
     };
+    using Reason = LineFailure::Reason;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         LetterContainer fresh;
@@ -108,8 +113,19 @@ TEST_F(ContainerProtocol, SeparatorsAndTheFinalFullStop)
         EXPECT_EQ(fresh.run(c.line), c.result);
         EXPECT_EQ(fresh.a.executed.size(), c.executed);
         EXPECT_EQ(fresh.saveRequested(), c.saveRequested);
-        EXPECT_EQ(fresh.failedAt(), c.failedAt);
+        EXPECT_EQ(fresh.lastFailure().position, c.failedAt);
+        EXPECT_EQ(fresh.lastFailure().reason, c.result == kSuccess ? Reason::None : Reason::Unrecognised);
     }
+}
+
+TEST_F(ContainerProtocol, ACommandRefusedWhenAppliedEndsTheLineAndNamesTheMenu)
+{
+    menus.b.refuseExecution = true;
+    EXPECT_EQ(menus.run("AB;A"), kFailure);
+    EXPECT_EQ(menus.a.executed.size(), 1u);
+    EXPECT_EQ(menus.lastFailure().reason, LineFailure::Reason::Refused);
+    EXPECT_EQ(menus.lastFailure().position, 1);
+    EXPECT_EQ(menus.lastFailure().menu, 1);
 }
 
 TEST_F(ContainerProtocol, ExecutesAtMostOneHundredCommandsAndFailsALongerLine)
@@ -123,7 +139,8 @@ TEST_F(ContainerProtocol, ExecutesAtMostOneHundredCommandsAndFailsALongerLine)
     EXPECT_EQ(longer.run(hundred + "B"), kFailure);
     EXPECT_EQ(longer.a.executed.size(), 100u);
     EXPECT_TRUE(longer.b.executed.empty());
-    EXPECT_EQ(longer.failedAt(), 100);
+    EXPECT_EQ(longer.lastFailure().reason, LineFailure::Reason::TooManyCommands);
+    EXPECT_EQ(longer.lastFailure().position, 100);
 
     // The 100 commands are all there is when only the full stop follows.
     LetterContainer saved;
@@ -159,6 +176,7 @@ TEST(ContainerPrefix, ALineMustBeginWith9900WhileThePrefixIsRequired)
     EXPECT_EQ(menus.run("9900AB"), kSuccess);
     EXPECT_EQ(menus.a.executed.size(), 1u);
     EXPECT_EQ(menus.run("AB"), kFailure);
+    EXPECT_EQ(menus.lastFailure().reason, LineFailure::Reason::MissingLeadIn);
     EXPECT_EQ(menus.a.executed.size(), 1u);
     EXPECT_EQ(menus.run("9900"), kFailure);
 }
@@ -208,6 +226,7 @@ TEST_F(Gs1Container, AValueAboveItsMaximumFailsTheLineAndChangesNothing)
 {
     EXPECT_EQ(run("KBDALT3"), kFailure);
     EXPECT_EQ(values(menus.keyboardMenu()), "0,0");
+    EXPECT_EQ(menus.lastFailure().reason, LineFailure::Reason::Unrecognised);
 }
 
 TEST_F(Gs1Container, TheDebugMenuTracesEveryCommandTheOthersRefused)
