@@ -6,6 +6,8 @@
 
 namespace Zalvoria::Menu {
 
+class MenuCommand;
+
 // The interface of every settings menu. The container offers each command of a
 // command line to its menus through doCommand, first only checking it
 // (setExecute(false)), then applying it on the menu that recognised it; the
@@ -53,6 +55,10 @@ public:
 
     // The value commands this menu adds to ZalMenuItemCount.
     virtual int32_t countValueItems() { return 0; }
+
+    // The menu's command table, for hosts that explain a refused command; null for a
+    // menu without one.
+    virtual const MenuCommand* commandTable() const { return nullptr; }
 };
 
 } // namespace Zalvoria::Menu

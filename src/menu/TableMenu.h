@@ -21,7 +21,7 @@ public:
     int32_t describeValues(char* buffer, int32_t capacity) override;
     int32_t countValueItems() override { return mMenuCommand.valueCommandCount(); }
 
-    const MenuCommand& commands() const { return mMenuCommand; }
+    const MenuCommand* commandTable() const override { return &mMenuCommand; }
 
 protected:
     TableMenu(const char* prefix, int32_t capacity)
