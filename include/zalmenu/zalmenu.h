@@ -16,7 +16,10 @@
 #if defined(ZALMENU_STATIC)
 #define ZALMENU_API
 #elif defined(_WIN32)
-#if defined(ZALMENU_BUILDING)
+#if defined(ZALMENU_BUILDING) && defined(__GNUC__)
+/* GNU ld would export "Name@4"; the DLL's module-definition file exports "_Name@4". */
+#define ZALMENU_API
+#elif defined(ZALMENU_BUILDING)
 #define ZALMENU_API __declspec(dllexport)
 #else
 #define ZALMENU_API __declspec(dllimport)
