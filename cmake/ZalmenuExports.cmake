@@ -1,6 +1,7 @@
 # The C functions the library exports, each with the bytes its arguments take on
 # 32-bit Windows, where it is exported as _Name@bytes. Add a line when a function is
-# defined: the symbol checks and the DLL's module-definition file follow this list.
+# defined: the symbol checks, the DLL's module-definition file and the C host's
+# function table all follow this list.
 set(ZALMENU_EXPORTS
     ZalMenuExecuteCommand@4
     ZalMenuLoadFromFile@4
@@ -22,6 +23,17 @@ function(zalmenu_write_def_file path)
     set(text "EXPORTS\n")
     foreach(entry IN LISTS ZALMENU_EXPORTS)
         string(APPEND text "    ${entry} == _${entry}\n")
+    endforeach()
+    file(GENERATE OUTPUT ${path} CONTENT "${text}")
+endfunction()
+
+# zalmenu_write_export_header(<path>): one ZALMENU_EXPORT(Name, bytes) line per
+# function, for C programs that look the functions up by name.
+function(zalmenu_write_export_header path)
+    set(text "/* Generated from ZALMENU_EXPORTS in cmake/ZalmenuExports.cmake. */\n")
+    foreach(entry IN LISTS ZALMENU_EXPORTS)
+        string(REPLACE "@" ", " entry ${entry})
+        string(APPEND text "ZALMENU_EXPORT(${entry})\n")
     endforeach()
     file(GENERATE OUTPUT ${path} CONTENT "${text}")
 endfunction()

@@ -1,0 +1,325 @@
+/*
+ * Loads the library at run time as a configuration program does, finds every
+ * exported function by the name it is exported under and calls it through a pointer
+ * of its declared type, then runs a smoke suite. The 32-bit Windows build looks up
+ * the decorated stdcall names under Wine; the Linux build runs the same suite on the
+ * shared object, so both are held to the same results and the same settings file.
+ *
+ * Usage: zalmenu_dll_host LIBRARY
+ */
+#include <zalmenu/zalmenu.h>
+
+#include <stdio.h>
+#include <string.h>
+
+#if defined(_WIN32)
+#include <windows.h>
+#else
+#include <dirent.h>
+#include <dlfcn.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+typedef void (*Function)(void);
+
+#if defined(_WIN32)
+
+#define EXPORTED_NAME(name, bytes) "_" #name "@" #bytes
+
+static void* openLibrary(const char* path)
+{
+    return LoadLibraryA(path);
+}
+
+static Function findFunction(void* library, const char* name)
+{
+    return (Function)GetProcAddress((HMODULE)library, name);
+}
+
+static void closeLibrary(void* library)
+{
+    FreeLibrary((HMODULE)library);
+}
+
+static unsigned long processNumber(void)
+{
+    return GetCurrentProcessId();
+}
+
+static int makeDirectory(const char* path)
+{
+    return CreateDirectoryA(path, NULL) ? 0 : -1;
+}
+
+static int removeDirectory(const char* path)
+{
+    return RemoveDirectoryA(path) ? 0 : -1;
+}
+
+/* The entries of a directory, "." and ".." left out; -1 when it cannot be read. */
+static int countEntries(const char* directory)
+{
+    char pattern[300];
+    WIN32_FIND_DATAA found;
+    HANDLE search;
+    int count = 0;
+    snprintf(pattern, sizeof pattern, "%s\\*", directory);
+    search = FindFirstFileA(pattern, &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return -1;
+    do {
+        if (strcmp(found.cFileName, ".") != 0 && strcmp(found.cFileName, "..") != 0)
+            ++count;
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+    return count;
+}
+
+#else
+
+#define EXPORTED_NAME(name, bytes) #name
+
+static void* openLibrary(const char* path)
+{
+    return dlopen(path, RTLD_NOW | RTLD_LOCAL);
+}
+
+static Function findFunction(void* library, const char* name)
+{
+    /* ISO C has no conversion from an object pointer to a function pointer. */
+    void* symbol = dlsym(library, name);
+    Function function;
+    memcpy(&function, &symbol, sizeof function);
+    return function;
+}
+
+static void closeLibrary(void* library)
+{
+    dlclose(library);
+}
+
+static unsigned long processNumber(void)
+{
+    return (unsigned long)getpid();
+}
+
+static int makeDirectory(const char* path)
+{
+    return mkdir(path, 0700);
+}
+
+static int removeDirectory(const char* path)
+{
+    return rmdir(path);
+}
+
+static int countEntries(const char* directory)
+{
+    DIR* listing = opendir(directory);
+    const struct dirent* entry;
+    int count = 0;
+    if (!listing)
+        return -1;
+    while ((entry = readdir(listing)) != NULL) {
+        if (strcmp(entry->d_name, ".") != 0 && strcmp(entry->d_name, "..") != 0)
+            ++count;
+    }
+    closedir(listing);
+    return count;
+}
+
+#endif
+
+/* Every exported function, reached through a pointer of the type the header gives it. */
+static struct {
+#define ZALMENU_EXPORT(name, bytes) __typeof__(&name) name;
+#include "ZalmenuExports.h"
+#undef ZALMENU_EXPORT
+} zal;
+
+/* Finds every function; reports each one the library does not export. */
+static int findAll(void* library)
+{
+    int missing = 0;
+#define ZALMENU_EXPORT(name, bytes)                                                                          \
+    zal.name = (__typeof__(zal.name))findFunction(library, EXPORTED_NAME(name, bytes));                      \
+    if (!zal.name) {                                                                                         \
+        fprintf(stderr, "missing export: %s\n", EXPORTED_NAME(name, bytes));                                 \
+        ++missing;                                                                                           \
+    }
+#include "ZalmenuExports.h"
+#undef ZALMENU_EXPORT
+    return missing;
+}
+
+static int failures = 0;
+static const char* currentCase = "";
+/* A fresh directory for the files of this run. */
+static char workDirectory[64];
+
+static void expect(int condition, const char* what)
+{
+    if (!condition) {
+        fprintf(stderr, "failed: %s: %s\n", currentCase, what);
+        ++failures;
+    }
+}
+
+static void workPath(const char* name, char* path, size_t capacity)
+{
+    snprintf(path, capacity, "%s/%s", workDirectory, name);
+}
+
+/* The whole file, NUL-terminated; -1 when it cannot be read or does not fit. */
+static long readFile(const char* path, char* contents, size_t capacity)
+{
+    FILE* file = fopen(path, "rb");
+    size_t length;
+    if (!file)
+        return -1;
+    length = fread(contents, 1, capacity, file);
+    fclose(file);
+    if (length == capacity)
+        return -1;
+    contents[length] = '\0';
+    return (long)length;
+}
+
+static int fileEquals(const char* path, const char* expected)
+{
+    char contents[4096];
+    return readFile(path, contents, sizeof contents) == (long)strlen(expected)
+        && strcmp(contents, expected) == 0;
+}
+
+/* The settings file after "KBDALT2;DBGWRNSAME1", byte for byte as every build writes it. */
+static const char kSettingsFile[] = "<?xml version=\"1.0\" encoding=\"Shift-Jis\" ?>\r\n"
+                                    "<ZalMenu>\r\n"
+                                    "<KBD cm=\"ALT\">2</KBD>\r\n"
+                                    "<DBG cm=\"WRNSAME\">1</DBG>\r\n"
+                                    "</ZalMenu>\r\n";
+
+static void restoreDefaults(void)
+{
+    expect(zal.ZalMenuExecuteCommand("KBDDFT;DBGDFT") == 0, "restore the defaults");
+}
+
+static void counts(void)
+{
+    expect(zal.ZalMenuItemCount() == 2, "two value items");
+    expect(zal.ZalMenuAffixCharCountMax() == 30, "affix maximum");
+    expect(zal.ZalMenuAiAffixCharCountMax() == 30, "AI text maximum");
+    expect(zal.ZalMenuFncUserDefinedCharCountMax() == 30, "FNC1 text maximum");
+}
+
+static void commandLines(void)
+{
+    static const struct {
+        const char* line;
+        int32_t result;
+    } lines[] = {
+        /* 0*/ {"KBDALT1;DBGWRNSAME1", 0},
+        /* 1*/ {"KBDALT1;XYZ", 1},
+        /* 2*/ {"KBDALT3", 1},
+        /* 3*/ {"9900KBDALT1", 1},
+        /* 4*/ {"", 1},
+        /* 5*/ {NULL, 1},
+    };
+    size_t i;
+    for (i = 0; i < sizeof lines / sizeof lines[0]; ++i) {
+        char what[64];
+        snprintf(what, sizeof what, "line %u gives %d", (unsigned)i, (int)lines[i].result);
+        expect(zal.ZalMenuExecuteCommand(lines[i].line) == lines[i].result, what);
+    }
+    restoreDefaults();
+}
+
+static void writeAndLoad(void)
+{
+    char path[128];
+    char again[128];
+    workPath("settings.xml", path, sizeof path);
+    workPath("again.xml", again, sizeof again);
+
+    expect(zal.ZalMenuExecuteCommand("KBDALT2;DBGWRNSAME1") == 0, "set values to save");
+    expect(zal.ZalMenuWriteToFile(path, NULL) == 0, "write the settings");
+    expect(fileEquals(path, kSettingsFile), "the file holds the settings with CR LF");
+    restoreDefaults();
+    expect(zal.ZalMenuLoadFromFile(path) == 0, "load the settings");
+    expect(zal.ZalMenuWriteToFile(again, NULL) == 0, "write the loaded settings");
+    expect(fileEquals(again, kSettingsFile), "the load gave back every value");
+    expect(zal.ZalMenuLoadFromFile("missing.xml") == 1, "a missing file");
+    expect(zal.ZalMenuLoadFromFile(NULL) == 1, "a null path");
+    expect(zal.ZalMenuWriteToFile(NULL, NULL) == 1, "a null path to write");
+    remove(path);
+    remove(again);
+    restoreDefaults();
+}
+
+#if defined(_WIN32)
+/* A settings file that another program holds open, sharing it for reading only,
+ * cannot be replaced: the write fails and changes nothing. */
+static void failedWriteKeepsTheOldFile(void)
+{
+    char path[128];
+    HANDLE reader;
+    workPath("held.xml", path, sizeof path);
+    expect(zal.ZalMenuExecuteCommand("KBDALT2;DBGWRNSAME1") == 0, "set values to save");
+    expect(zal.ZalMenuWriteToFile(path, NULL) == 0, "write the old file");
+    reader = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, 0, NULL);
+    expect(reader != INVALID_HANDLE_VALUE, "another program opens it");
+    restoreDefaults();
+    expect(zal.ZalMenuWriteToFile(path, NULL) == 1, "a write over the open file fails");
+    CloseHandle(reader);
+    expect(fileEquals(path, kSettingsFile), "the old file is intact");
+    expect(countEntries(workDirectory) == 1, "no temporary file is left");
+    remove(path);
+}
+#endif
+
+/* The smoke suite, in order; each case leaves the settings at their defaults. */
+static const struct {
+    const char* name;
+    void (*run)(void);
+} kCases[] = {
+    {"counts", counts},
+    {"command lines", commandLines},
+    {"write and load", writeAndLoad},
+#if defined(_WIN32)
+    {"failed write", failedWriteKeepsTheOldFile},
+#endif
+};
+
+int main(int argc, char** argv)
+{
+    void* library;
+    size_t i;
+    if (argc != 2) {
+        fprintf(stderr, "usage: %s LIBRARY\n", argv[0]);
+        return 2;
+    }
+    library = openLibrary(argv[1]);
+    if (!library) {
+        fprintf(stderr, "cannot load %s\n", argv[1]);
+        return 1;
+    }
+    if (findAll(library) != 0)
+        return 1;
+    snprintf(workDirectory, sizeof workDirectory, "dll-host-%lu", processNumber());
+    if (makeDirectory(workDirectory) != 0) {
+        fprintf(stderr, "cannot create %s\n", workDirectory);
+        return 1;
+    }
+    for (i = 0; i < sizeof kCases / sizeof kCases[0]; ++i) {
+        currentCase = kCases[i].name;
+        kCases[i].run();
+    }
+    currentCase = "the end";
+    expect(countEntries(workDirectory) == 0, "every file was removed");
+    removeDirectory(workDirectory);
+    closeLibrary(library);
+    if (failures == 0)
+        printf("%u cases passed\n", (unsigned)(sizeof kCases / sizeof kCases[0]));
+    return failures == 0 ? 0 : 1;
+}
