@@ -1,0 +1,83 @@
+#include "gs1/Gs1Dimension.h"
+
+#include "util/Result.h"
+#include "util/StringUtil.h"
+
+namespace Zalvoria::Gs1 {
+
+namespace {
+
+constexpr int32_t kMeasureLength = 6;
+
+} // namespace
+
+void Gs1Dimension::define(const char* ai, const char* description)
+{
+    defineField(ai, false, kMeasureLength, description);
+}
+
+int32_t Gs1Dimension::parseData(const char* text, int32_t length)
+{
+    mDecimalTextLength = 0;
+    if (Gs1ElementString::parseData(text, length) != kSuccess)
+        return kFailure;
+    char decimal[kDecimalTextCapacity];
+    mDecimalTextLength = composeDecimalText(decimal);
+    return kSuccess;
+}
+
+int32_t Gs1Dimension::outputLength() const
+{
+    return mDecimalPoint ? mDecimalTextLength : consumedLength();
+}
+
+char Gs1Dimension::outputChar(int32_t index) const
+{
+    if (!mDecimalPoint)
+        return dataChar(index);
+    // Not kept between calls: the text is short and rebuilt on demand.
+    char decimal[kDecimalTextCapacity];
+    return composeDecimalText(decimal) > index ? decimal[index] : '\0';
+}
+
+int32_t Gs1Dimension::decimalText(char* buffer, int32_t capacity) const
+{
+    char decimal[kDecimalTextCapacity];
+    const int32_t length = composeDecimalText(decimal);
+    return StringUtil::Copy(decimal, length, buffer, capacity) == kSuccess ? length : kNone;
+}
+
+int32_t Gs1Dimension::composeDecimalText(char (&text)[kDecimalTextCapacity]) const
+{
+    const int32_t digits = consumedLength();
+    const uint8_t indicator = aiCode().decimalIndicator();
+    const int32_t point = indicator == Gs1AiCode::kNoDecimalIndicator ? 0 : indicator;
+    int32_t length = 0;
+    auto put = [&](char c) {
+        if (length < kDecimalTextCapacity - 1)
+            text[length++] = c;
+    };
+    if (point < digits) {
+        const int32_t integerDigits = digits - point;
+        int32_t first = 0;
+        while (first < integerDigits - 1 && dataChar(first) == '0')
+            ++first;
+        for (int32_t i = first; i < integerDigits; ++i)
+            put(dataChar(i));
+        if (point > 0)
+            put('.');
+        for (int32_t i = integerDigits; i < digits; ++i)
+            put(dataChar(i));
+    } else {
+        put('0');
+        put('.');
+        for (int32_t i = digits; i < point; ++i)
+            put('0');
+        for (int32_t i = 0; i < digits; ++i)
+            put(dataChar(i));
+    }
+    text[length] = '\0';
+    return length;
+}
+
+} // namespace Zalvoria::Gs1

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "gs1/Gs1AiCode.h"
+#include "gs1/UserText.h"
+
+#include <cstdint>
+
+namespace Zalvoria::Gs1 {
+
+// GS, which stands for FNC1 in transmitted data and ends a variable-length field that
+// another AI follows.
+constexpr char kGroupSeparator = 29;
+
+// The three texts a definition keeps for its AI's output.
+enum class TextKind : int32_t { Header, Separator, Trailer };
+
+// What the library knows of one AI: its code, the length rule of its data field, a
+// description and its three output texts; and, as a one-slot result holder, the AI and
+// data field that the last parse found for it. One definition of a measure or amount
+// family (310n and the like) stands for all ten of its AIs.
+//
+// The parser calls setAi with the AI digits found and parseData with the rest of the
+// input, then advances by consumedLength; the formatter reads aiLength/aiChar,
+// outputLength/outputChar and isVariableLength. No operation tests its index: callers
+// stay below the matching length.
+class Gs1ElementString {
+public:
+    static constexpr int32_t kInlineBufferSize = 32;
+
+    Gs1ElementString() = default;
+    virtual ~Gs1ElementString() = default;
+    // mBuffer may point into the object itself.
+    Gs1ElementString(const Gs1ElementString&) = delete;
+    Gs1ElementString& operator=(const Gs1ElementString&) = delete;
+
+    // The characters the formatter writes for the data; a GS that ended the field is
+    // the last of them.
+    virtual int32_t outputLength() const { return mConsumed; }
+    virtual char outputChar(int32_t index) const { return dataChar(index); }
+    // Takes the data field from the start of `text`, which holds `length` characters:
+    // a fixed field of exactly its length, or a variable one up to a GS (taken with
+    // it) or to the end of the input, of at most its maximum length either way.
+    // kSuccess, or kFailure when no field fits or it cannot be stored.
+    virtual int32_t parseData(const char* text, int32_t length);
+    virtual int32_t aiLength() const { return mAiCode.digitCount(); }
+    virtual char aiChar(int32_t index) const { return mAiCode.text()[index]; }
+    virtual int32_t aiValue() const { return mAiCode.value(); }
+    // The AI the parser found for this definition; always kSuccess.
+    virtual int32_t setAi(const char* text, int32_t digitCount);
+    // Input characters the last parse took, a terminating GS included; -1 after a
+    // parse that found no field.
+    virtual int32_t consumedLength() const { return mConsumed; }
+    virtual char dataChar(int32_t index) const { return mBuffer[index]; }
+    virtual int32_t descriptionLength() const;
+    virtual char descriptionChar(int32_t index) const { return mDescription[index]; }
+    virtual bool isVariableLength() const { return mVariable; }
+
+    const Gs1AiCode& aiCode() const { return mAiCode; }
+    // The fixed length of the field, or its maximum when it is variable.
+    int32_t fieldLength() const { return mFieldLength; }
+    int32_t bufferSize() const { return mBufferSize; }
+    const char* description() const { return mDescription; }
+    UserText& text(TextKind kind);
+    const UserText& text(TextKind kind) const;
+
+    // Stores parsed fields in `buffer` (owned by the caller, `size` characters with the
+    // NUL) instead of the inline buffer: for the AIs whose data outgrows it.
+    void useBuffer(char* buffer, int32_t size);
+
+protected:
+    // What every subclass's define sets: the AI from `ai` and the number of its
+    // characters, the length rule and the description.
+    void defineField(const char* ai, bool variable, int32_t fieldLength, const char* description);
+
+private:
+    // The number of characters the field takes at the start of the input, or -1.
+    int32_t measureField(const char* text, int32_t length) const;
+
+    Gs1AiCode mAiCode;
+    UserText mHeader;
+    UserText mSeparator;
+    UserText mTrailer;
+    int32_t mFieldLength = 0;
+    int32_t mConsumed = 0;
+    int32_t mBufferSize = kInlineBufferSize;
+    char* mBuffer = mInlineBuffer;
+    char mInlineBuffer[kInlineBufferSize] = {};
+    const char* mDescription = nullptr;
+    bool mVariable = false;
+};
+
+} // namespace Zalvoria::Gs1
