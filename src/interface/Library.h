@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gs1/AiRegistry.h"
 #include "menu/Gs1MultiMenu.h"
 #include "platform/TraceSink.h"
 
@@ -27,9 +28,13 @@ public:
     int32_t writeToFile(const char* path);
     int32_t itemCount() const;
 
+    // Every AI definition the library knows.
+    Gs1::AiRegistry& registry() { return mRegistry; }
     Menu::Gs1MultiMenu& menus() { return mMenus; }
 
 private:
+    // Built before the menus, which work on it, and destroyed after them.
+    Gs1::AiRegistry mRegistry;
     Menu::Gs1MultiMenu mMenus;
 };
 

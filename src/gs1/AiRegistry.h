@@ -1,0 +1,90 @@
+#pragma once
+
+#include "gs1/AiTable.h"
+#include "gs1/DefinitionPool.h"
+#include "gs1/Gs1Date.h"
+#include "gs1/Gs1Dimension.h"
+#include "gs1/Gs1PlainDefinitions.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace Zalvoria::Gs1 {
+
+// The AI found at the start of an element string and the number of its digits.
+struct RecognisedAi {
+    // Null when the text starts no AI or the registry lacks it.
+    Gs1ElementString* definition = nullptr;
+    int32_t digitCount = kNone;
+};
+
+// The one table of every AI the library knows: 134 definitions held in one pool per
+// class and listed in the order of the AI table. Built once, when the library loads;
+// nothing is allocated, and a definition never moves.
+class AiRegistry {
+public:
+    static constexpr int32_t kDefinitionCapacity = 134;
+    // The data buffer of AIs 8110 and 8200, whose fields reach 70 characters.
+    static constexpr int32_t kLongBufferSize = 72;
+
+    // A pool holds exactly the table's rows of its class, so every pool ends up full.
+    template <typename Definition, AiClass Class>
+    using PoolOf = DefinitionPool<Definition, rowsOfClass(Class)>;
+    using DatePool = PoolOf<Gs1Date, AiClass::Date>;
+    using DimensionPool = PoolOf<Gs1Dimension, AiClass::Dimension>;
+
+    AiRegistry();
+    AiRegistry(const AiRegistry&) = delete;
+    AiRegistry& operator=(const AiRegistry&) = delete;
+
+    int32_t definitionCount() const { return mDefinitionCount; }
+    // The definition at a position of the list (0 to 133); null outside it.
+    Gs1ElementString* definitionAt(int32_t position);
+    // The first definition whose aiValue is `aiValue` (a measure family by its three
+    // digits: 310, not 3103); null when none carries it.
+    Gs1ElementString* findDefinition(int32_t aiValue);
+    // The AI at the start of `text` (of `length` characters) and its definition. The
+    // caller then gives the definition the AI found (setAi) and lets it take its field
+    // (parseData of the text after the digits).
+    RecognisedAi recogniseAi(const char* text, int32_t length);
+
+    // The dates and measures, whose output switches apply to every one of them.
+    DatePool& dates() { return mDates; }
+    DimensionPool& dimensions() { return mDimensions; }
+
+    // The class of a definition of this registry, by the pool that holds it.
+    std::optional<AiClass> classOf(const Gs1ElementString* definition) const;
+    struct PoolFill {
+        int32_t count = 0;
+        int32_t capacity = 0;
+    };
+    PoolFill poolFill(AiClass aiClass) const;
+
+private:
+    // Calls visit(aiClass, pool) for every pool, in the order they are created.
+    template <typename Visit> void visitPools(Visit&& visit) const;
+    void addDefinition(const AiRow& row);
+    Gs1ElementString* defineFromRow(const AiRow& row);
+
+    // The pools, created in this order.
+    DatePool mDates;
+    DimensionPool mDimensions;
+    PoolOf<Gs1Payment, AiClass::Payment> mPayments;
+    PoolOf<Gs1Location, AiClass::Location> mLocations;
+    PoolOf<Gs1Internal, AiClass::Internal> mInternals;
+    PoolOf<Gs1Country, AiClass::Country> mCountries;
+    PoolOf<Gs1Time, AiClass::Time> mTimes;
+    PoolOf<Gs1Coupon128, AiClass::Coupon128> mCoupons;
+    PoolOf<Gs1Postal, AiClass::Postal> mPostals;
+    PoolOf<Gs1Roll, AiClass::Roll> mRolls;
+    PoolOf<Gs1Processor, AiClass::Processor> mProcessors;
+    PoolOf<Gs1Components, AiClass::Components> mComponents;
+    PoolOf<Gs1VariableLength, AiClass::VariableLength> mVariableLengths;
+    PoolOf<Gs1FixedLength, AiClass::FixedLength> mFixedLengths;
+
+    int32_t mDefinitionCount = 0;
+    Gs1ElementString* mDefinitions[kDefinitionCapacity] = {};
+    char mLongBuffers[2][kLongBufferSize] = {};
+};
+
+} // namespace Zalvoria::Gs1
