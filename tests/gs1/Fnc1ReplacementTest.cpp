@@ -1,0 +1,41 @@
+#include "gs1/Fnc1Replacement.h"
+#include "util/Result.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace Zalvoria::Gs1 {
+namespace {
+
+TEST(Fnc1Replacement, WritesTheGsNothingOrItsTextWhenItFits)
+{
+    struct Case {
+        int32_t mode;
+        std::string written;
+    };
+    const Case cases[] = {
+        /* 0*/ {Fnc1Replacement::kGs, "\x1d"},
+        /* 1*/ {Fnc1Replacement::kNothing, ""},
+        /* 2*/ {Fnc1Replacement::kText, "<FNC1>"},
+        /* 3*/ {9, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        Fnc1Replacement replacement;
+        replacement.mText.set("<FNC1>", 6);
+        replacement.mMode = c.mode;
+        const auto size = static_cast<int32_t>(c.written.size());
+        char buffer[8] = {'#', '#', '#', '#', '#', '#', '#', '#'};
+        EXPECT_EQ(replacement.writeReplacement(buffer, size), size);
+        EXPECT_EQ(std::string(buffer, 8), c.written + std::string(8 - c.written.size(), '#'));
+        if (size > 0) {
+            char shortBuffer[8] = {'#', '#', '#', '#', '#', '#', '#', '#'};
+            EXPECT_EQ(replacement.writeReplacement(shortBuffer, size - 1), kNone);
+            EXPECT_EQ(std::string(shortBuffer, 8), std::string(8, '#'));
+        }
+    }
+}
+
+} // namespace
+} // namespace Zalvoria::Gs1
