@@ -4,6 +4,7 @@
 #include "gs1/DefinitionPool.h"
 #include "gs1/Gs1Date.h"
 #include "gs1/Gs1Dimension.h"
+#include "gs1/Gs1FormatSettings.h"
 #include "gs1/Gs1PlainDefinitions.h"
 
 #include <cstdint>
@@ -19,8 +20,9 @@ struct RecognisedAi {
 };
 
 // The one table of every AI the library knows: 134 definitions held in one pool per
-// class and listed in the order of the AI table. Built once, when the library loads;
-// nothing is allocated, and a definition never moves.
+// class and listed in the order of the AI table, with the GS1 output settings that
+// work on them. Built once, when the library loads; nothing is allocated, and a
+// definition never moves.
 class AiRegistry {
 public:
     static constexpr int32_t kDefinitionCapacity = 134;
@@ -47,6 +49,9 @@ public:
     // caller then gives the definition the AI found (setAi) and lets it take its field
     // (parseData of the text after the digits).
     RecognisedAi recogniseAi(const char* text, int32_t length);
+
+    // Written by the GS1 menu; read by the formatter and the format request.
+    Gs1FormatSettings& settings() { return mSettings; }
 
     // The dates and measures, whose output switches apply to every one of them.
     DatePool& dates() { return mDates; }
@@ -85,6 +90,7 @@ private:
     int32_t mDefinitionCount = 0;
     Gs1ElementString* mDefinitions[kDefinitionCapacity] = {};
     char mLongBuffers[2][kLongBufferSize] = {};
+    Gs1FormatSettings mSettings{*this};
 };
 
 } // namespace Zalvoria::Gs1
