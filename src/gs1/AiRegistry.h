@@ -5,6 +5,7 @@
 #include "gs1/Gs1Date.h"
 #include "gs1/Gs1Dimension.h"
 #include "gs1/Gs1FormatSettings.h"
+#include "gs1/Gs1Formatter.h"
 #include "gs1/Gs1PlainDefinitions.h"
 
 #include <cstdint>
@@ -20,9 +21,9 @@ struct RecognisedAi {
 };
 
 // The one table of every AI the library knows: 134 definitions held in one pool per
-// class and listed in the order of the AI table, with the GS1 output settings that
-// work on them. Built once, when the library loads; nothing is allocated, and a
-// definition never moves.
+// class and listed in the order of the AI table, with the GS1 output settings and the
+// formatter that work on them. Built once, when the library loads; nothing is
+// allocated, and a definition never moves.
 class AiRegistry {
 public:
     static constexpr int32_t kDefinitionCapacity = 134;
@@ -52,6 +53,8 @@ public:
 
     // Written by the GS1 menu; read by the formatter and the format request.
     Gs1FormatSettings& settings() { return mSettings; }
+    // formatElementString is what a format request calls.
+    Gs1Formatter& formatter() { return mFormatter; }
 
     // The dates and measures, whose output switches apply to every one of them.
     DatePool& dates() { return mDates; }
@@ -91,6 +94,7 @@ private:
     Gs1ElementString* mDefinitions[kDefinitionCapacity] = {};
     char mLongBuffers[2][kLongBufferSize] = {};
     Gs1FormatSettings mSettings{*this};
+    Gs1Formatter mFormatter{*this, mSettings};
 };
 
 } // namespace Zalvoria::Gs1

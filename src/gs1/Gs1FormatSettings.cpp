@@ -19,6 +19,7 @@ Gs1FormatSettings::Gs1FormatSettings(AiRegistry& registry)
 void Gs1FormatSettings::clearOrderList()
 {
     mOrderCount = 0;
+    mRegistry.formatter().clearOrderedCount();
 }
 
 int32_t Gs1FormatSettings::addOrderAi(const char* ai, int32_t length)

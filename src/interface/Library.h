@@ -28,7 +28,7 @@ public:
     int32_t writeToFile(const char* path);
     int32_t itemCount() const;
 
-    // Every AI definition, with the GS1 output settings.
+    // Every AI definition, with the GS1 output settings and the formatter.
     Gs1::AiRegistry& registry() { return mRegistry; }
     Menu::Gs1MultiMenu& menus() { return mMenus; }
 

@@ -1,0 +1,274 @@
+#include "gs1/Gs1Formatter.h"
+
+#include "gs1/AiRegistry.h"
+#include "gs1/Gs1FormatSettings.h"
+#include "util/Result.h"
+#include "util/StringUtil.h"
+
+namespace Zalvoria::Gs1 {
+
+namespace {
+
+// A GTIN-14, or a GTIN-13 and its check digit, and the NUL.
+constexpr int32_t kGtinCapacity = 15;
+
+// The characters of the field that are written: a GS that ended it is not.
+int32_t writtenLength(const Gs1ElementString& definition)
+{
+    const int32_t length = definition.outputLength();
+    if (definition.isVariableLength() && length > 0 && definition.outputChar(length - 1) == kGroupSeparator)
+        return length - 1;
+    return length;
+}
+
+// Writes `count` output characters of the definition at `output`; false, writing
+// nothing, when they do not fit.
+bool writeField(const Gs1ElementString& definition, int32_t count, char* output, int32_t capacity)
+{
+    if (count > capacity)
+        return false;
+    for (int32_t i = 0; i < count; ++i)
+        output[i] = definition.outputChar(i);
+    return true;
+}
+
+} // namespace
+
+Gs1Formatter::Gs1Formatter(AiRegistry& registry, Gs1FormatSettings& settings)
+    : mRegistry(registry)
+    , mSettings(settings)
+{
+}
+
+int32_t Gs1Formatter::formatElementString(const char* data, int32_t length, char* output, int32_t capacity)
+{
+    mSettings.mGtin13Produced = false;
+    if (!mSettings.mEnabled)
+        return copyUnformatted(data, length, output, capacity);
+    int32_t result = kNone;
+    if (parseElementString(data, length) == kSuccess)
+        result = formatParsed(output, capacity);
+    // The data belongs to the caller and may be gone after the request.
+    mData = nullptr;
+    mDataLength = 0;
+    return result;
+}
+
+int32_t Gs1Formatter::copyUnformatted(const char* data, int32_t length, char* output, int32_t capacity) const
+{
+    // Data holding a NUL cannot be handed back as a text.
+    return StringUtil::Copy(data, length, output, capacity) == kSuccess ? length : kNone;
+}
+
+int32_t Gs1Formatter::formatParsed(char* output, int32_t capacity)
+{
+    if (mSettings.mUrlMode == Gs1FormatSettings::kUrlBeforeGtin) {
+        const int32_t url = formatUrl(output, capacity);
+        if (url > 0)
+            return url;
+    }
+    if (mSettings.mGtinMode != Gs1FormatSettings::kGtinOff && findInOutput(kGtinAi))
+        return formatGtin(output, capacity);
+    if (mSettings.mUrlMode == Gs1FormatSettings::kUrlAfterGtin) {
+        const int32_t url = formatUrl(output, capacity);
+        if (url > 0)
+            return url;
+    }
+    return writeElements(output, capacity);
+}
+
+int32_t Gs1Formatter::parseElementString(const char* data, int32_t length)
+{
+    mParsedCount = 0;
+    mOrderedCount = 0;
+    mData = data;
+    mDataLength = length > 0 ? length : 0;
+    if (mDataLength > 0 && !data)
+        return kFailure;
+    int32_t position = 0;
+    int32_t remaining = mDataLength;
+    while (remaining > 0) {
+        const char* at = data + position;
+        const RecognisedAi ai = mRegistry.recogniseAi(at, remaining);
+        if (!ai.definition)
+            return kFailure;
+        ai.definition->setAi(at, ai.digitCount);
+        remaining -= ai.digitCount;
+        // An AI needs data, and its field must be what its definition expects.
+        if (remaining <= 0 || ai.definition->parseData(at + ai.digitCount, remaining) != kSuccess)
+            return kFailure;
+        if (mParsedCount == kParsedCapacity)
+            return kFailure;
+        mParsedList[mParsedCount] = ai.definition->aiValue();
+        mParsedStart[mParsedCount] = position;
+        ++mParsedCount;
+        position += ai.digitCount + ai.definition->consumedLength();
+        remaining -= ai.definition->consumedLength();
+    }
+    reorderByOrderList();
+    return kSuccess;
+}
+
+void Gs1Formatter::reorderByOrderList()
+{
+    int32_t front = 0;
+    for (int32_t i = 0; i < mSettings.mOrderCount; ++i) {
+        // Entries before `front` have been moved already, so a repeated value takes
+        // the next occurrence instead of one already placed.
+        for (int32_t j = front; j < mParsedCount; ++j) {
+            if (mParsedList[j] == mSettings.mOrderList[i]) {
+                moveEntry(j, front++);
+                break;
+            }
+        }
+    }
+    mOrderedCount = front;
+}
+
+void Gs1Formatter::moveEntry(int32_t from, int32_t to)
+{
+    const int32_t value = mParsedList[from];
+    const int32_t start = mParsedStart[from];
+    for (int32_t k = from; k > to; --k) {
+        mParsedList[k] = mParsedList[k - 1];
+        mParsedStart[k] = mParsedStart[k - 1];
+    }
+    mParsedList[to] = value;
+    mParsedStart[to] = start;
+}
+
+int32_t Gs1Formatter::outputCount() const
+{
+    return mSettings.mOrderOnly && mSettings.mOrderCount > 0 ? mOrderedCount : mParsedCount;
+}
+
+Gs1ElementString* Gs1Formatter::takeOccurrence(int32_t index)
+{
+    Gs1ElementString* definition = mRegistry.findDefinition(mParsedList[index]);
+    if (!definition || !mData)
+        return nullptr;
+    // The definition holds the last occurrence parsed; this one is taken again, as the
+    // parse took it.
+    const char* at = mData + mParsedStart[index];
+    const int32_t remaining = mDataLength - mParsedStart[index];
+    const int32_t digitCount = aiLengthForPrefix(at, remaining);
+    definition->setAi(at, digitCount);
+    if (definition->parseData(at + digitCount, remaining - digitCount) != kSuccess)
+        return nullptr;
+    return definition;
+}
+
+Gs1ElementString* Gs1Formatter::findInOutput(int32_t aiValue)
+{
+    const int32_t count = outputCount();
+    for (int32_t i = 0; i < count; ++i) {
+        if (mParsedList[i] != aiValue)
+            continue;
+        if (Gs1ElementString* definition = takeOccurrence(i))
+            return definition;
+    }
+    return nullptr;
+}
+
+int32_t Gs1Formatter::writeElements(char* output, int32_t capacity)
+{
+    // Even an empty output needs room for its NUL.
+    if (!output || capacity <= 0)
+        return kNone;
+    int32_t written = 0;
+    const int32_t count = outputCount();
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t length = writeElement(i, output + written, capacity - written);
+        if (length < 0)
+            return kNone;
+        written += length;
+    }
+    if (written >= capacity)
+        return kNone;
+    output[written] = '\0';
+    return written;
+}
+
+int32_t Gs1Formatter::writeElement(int32_t index, char* output, int32_t capacity)
+{
+    Gs1ElementString* definition = takeOccurrence(index);
+    if (!definition)
+        return 0;
+    const bool first = index == 0;
+    const bool last = index == outputCount() - 1;
+    AiOutputFormat& format = mSettings.mAiFormat;
+
+    format.mWriteHeader = !first || mSettings.mHeaderOnFirst;
+    int32_t written = format.writeElementStart(*definition, output, capacity);
+    if (written < 0)
+        return kNone;
+    const int32_t fieldLength = writtenLength(*definition);
+    if (!writeField(*definition, fieldLength, output + written, capacity - written))
+        return kNone;
+    written += fieldLength;
+    // FNC1 stands only between a variable-length field and the AI after it.
+    if (definition->isVariableLength() && !last) {
+        const int32_t replacement = mSettings.mFnc1.writeReplacement(output + written, capacity - written);
+        if (replacement < 0)
+            return kNone;
+        written += replacement;
+    }
+    format.mWriteTrailer = !last || mSettings.mTrailerOnLast;
+    const int32_t end = format.writeElementEnd(*definition, output + written, capacity - written);
+    return end < 0 ? kNone : written + end;
+}
+
+int32_t Gs1Formatter::formatGtin(char* output, int32_t capacity)
+{
+    const Gs1ElementString* gtin = findInOutput(kGtinAi);
+    if (!gtin || !output || capacity < kGtinCapacity)
+        return kNone;
+    int32_t first = 0;
+    if (mSettings.mGtinMode == Gs1FormatSettings::kGtin13) {
+        first = 1;
+        mSettings.mGtin13Produced = true;
+    } else if (mSettings.mGtinMode != Gs1FormatSettings::kGtin14) {
+        return kNone;
+    }
+    // The digits without the check digit; GTIN-13 also without the first.
+    const int32_t checkIndex = gtin->outputLength() - 1;
+    int32_t written = 0;
+    for (int32_t i = first; i < checkIndex && written < kGtinCapacity - 2; ++i)
+        output[written++] = gtin->dataChar(i);
+    if (mSettings.mGtinCheckDigit) {
+        output[written] = first == 0 ? gtin->dataChar(checkIndex)
+                                     : static_cast<char>('0' + gtinCheckDigit(output, written));
+        ++written;
+    }
+    output[written] = '\0';
+    return written;
+}
+
+int32_t Gs1Formatter::formatUrl(char* output, int32_t capacity)
+{
+    const Gs1ElementString* url = findInOutput(kUrlAi);
+    const Gs1ElementString* gtin = findInOutput(kGtinAi);
+    if (!url || !gtin || !output)
+        return kNone;
+    const int32_t urlLength = writtenLength(*url);
+    const int32_t gtinLength = gtin->outputLength();
+    if (capacity < urlLength + gtinLength + 2)
+        return kNone;
+    writeField(*url, urlLength, output, capacity);
+    output[urlLength] = '/';
+    writeField(*gtin, gtinLength, output + urlLength + 1, capacity - urlLength - 1);
+    output[urlLength + 1 + gtinLength] = '\0';
+    return urlLength + 1 + gtinLength;
+}
+
+int32_t gtinCheckDigit(const char* digits, int32_t count)
+{
+    int32_t sum = 0;
+    for (int32_t i = 0; i < count; ++i)
+        sum += (digits[i] - '0') * (i % 2 == 0 ? 1 : 3);
+    // A character that is not a digit may make the sum negative; the result stays a digit.
+    const int32_t remainder = (sum % 10 + 10) % 10;
+    return (10 - remainder) % 10;
+}
+
+} // namespace Zalvoria::Gs1

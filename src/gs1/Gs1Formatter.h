@@ -1,0 +1,93 @@
+#pragma once
+
+#include "gs1/Gs1ElementString.h"
+
+#include <cstdint>
+
+namespace Zalvoria::Gs1 {
+
+class AiRegistry;
+class Gs1FormatSettings;
+
+// Turns GS1 data as a reader decodes it into the text the reader sends under the
+// current settings: splits it into its AIs, brings the AIs of the order list to the
+// front, and writes the URL form, the GTIN form or every AI in the configured style,
+// straight into the caller's buffer. Nothing is allocated; the working lists are
+// members.
+//
+// Each AI found is written with its own digits and data, also when the data holds one
+// AI twice or two AIs of one family: right before an occurrence is written its
+// definition takes that occurrence's field again.
+class Gs1Formatter {
+public:
+    static constexpr int32_t kParsedCapacity = 134;
+    // The AIs the GTIN and URL forms are built from.
+    static constexpr int32_t kGtinAi = 1;
+    static constexpr int32_t kUrlAi = 8200;
+
+    Gs1Formatter(AiRegistry& registry, Gs1FormatSettings& settings);
+    Gs1Formatter(const Gs1Formatter&) = delete;
+    Gs1Formatter& operator=(const Gs1Formatter&) = delete;
+
+    // The request: formats `length` bytes of `data` into `output` (of `capacity` bytes,
+    // the NUL included). Returns the number of characters before the NUL, or -1 when
+    // the data is not a valid element string or the text does not fit; the buffer may
+    // then hold part of a text, never anything past its capacity. With GS1 formatting
+    // off the data is copied unchanged. Clears mGtin13Produced first and sets it when
+    // the GTIN-13 form is written.
+    int32_t formatElementString(const char* data, int32_t length, char* output, int32_t capacity);
+
+    // Splits the data into its AIs and runs the reorder step; kFailure when the data is
+    // not a valid element string. The operations below work on the data of the last
+    // parse while it exists, and until formatElementString returns.
+    int32_t parseElementString(const char* data, int32_t length);
+    // Moves the entries that the order list names to the front, in its order. A value
+    // named twice takes the next occurrence in the data that has not been moved yet.
+    void reorderByOrderList();
+    // The GTIN alone: without its check digit, or GTIN-13 (first digit dropped) with a
+    // check digit computed anew when mGtinCheckDigit is set. -1 when AI 01 is not
+    // output or the capacity is below 15.
+    int32_t formatGtin(char* output, int32_t capacity);
+    // AI 8200's URL, "/" and AI 01's data; -1 when either is not output or it does not
+    // fit.
+    int32_t formatUrl(char* output, int32_t capacity);
+    // The definition of the first output entry with this AI value, holding that
+    // occurrence's AI and data; null when there is none.
+    Gs1ElementString* findInOutput(int32_t aiValue);
+
+    // The AIs found by the last parse, in output order, and how many the reorder step
+    // moved to the front.
+    int32_t parsedCount() const { return mParsedCount; }
+    int32_t parsedAt(int32_t index) const { return mParsedList[index]; }
+    int32_t orderedCount() const { return mOrderedCount; }
+    void clearOrderedCount() { mOrderedCount = 0; }
+    // The entries that are output: only the ordered ones with order-only on and an
+    // order list, otherwise all.
+    int32_t outputCount() const;
+
+private:
+    int32_t formatParsed(char* output, int32_t capacity);
+    int32_t copyUnformatted(const char* data, int32_t length, char* output, int32_t capacity) const;
+    int32_t writeElements(char* output, int32_t capacity);
+    // Writes output entry `index` at `output`; the number of characters, or -1.
+    int32_t writeElement(int32_t index, char* output, int32_t capacity);
+    // The definition of entry `index`, made to hold that occurrence's AI and data.
+    Gs1ElementString* takeOccurrence(int32_t index);
+    void moveEntry(int32_t from, int32_t to);
+
+    AiRegistry& mRegistry;
+    Gs1FormatSettings& mSettings;
+    int32_t mParsedCount = 0;
+    int32_t mParsedList[kParsedCapacity] = {};
+    int32_t mOrderedCount = 0;
+    // Where each entry's AI begins in the data, kept in step with mParsedList.
+    int32_t mParsedStart[kParsedCapacity] = {};
+    const char* mData = nullptr;
+    int32_t mDataLength = 0;
+};
+
+// The check digit of `count` digits: weight 1 on the first and every other one, 3 on
+// the rest, so that for 12 digits it is the EAN-13 check digit. 0 to 9.
+int32_t gtinCheckDigit(const char* digits, int32_t count);
+
+} // namespace Zalvoria::Gs1

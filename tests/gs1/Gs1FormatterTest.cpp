@@ -1,0 +1,308 @@
+#include "gs1/AiRegistry.h"
+#include "support/Gs1Text.h"
+#include "util/Result.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace Zalvoria::Gs1 {
+namespace {
+
+using Testing::gs;
+using Settings = Gs1FormatSettings;
+
+constexpr int32_t kGuard = 8;
+
+// The registry's formatter and its settings, and a call that checks the buffer's bounds.
+class Formatter {
+public:
+    Settings& settings() { return mRegistry->settings(); }
+    Gs1Formatter& formatter() { return mRegistry->formatter(); }
+
+    // Formats into a buffer of exactly `capacity` bytes followed by guard bytes; the
+    // text when the result is a length, "<-1>" when it is -1.
+    std::string format(const std::string& data, int32_t capacity)
+    {
+        std::vector<char> buffer(static_cast<size_t>(capacity) + kGuard, '#');
+        const int32_t result = formatter().formatElementString(
+            data.data(), static_cast<int32_t>(data.size()), buffer.data(), capacity);
+        EXPECT_EQ(std::string(buffer.end() - kGuard, buffer.end()), std::string(kGuard, '#'))
+            << "written past the capacity";
+        if (result < 0)
+            return result == kNone ? "<-1>" : "<bad result>";
+        EXPECT_EQ(buffer[static_cast<size_t>(result)], '\0');
+        return std::string(buffer.data(), static_cast<size_t>(result));
+    }
+
+private:
+    std::unique_ptr<AiRegistry> mRegistry = std::make_unique<AiRegistry>();
+};
+
+TextKind kindNamed(const std::string& name)
+{
+    return name == "header"   ? TextKind::Header
+        : name == "separator" ? TextKind::Separator
+                              : TextKind::Trailer;
+}
+
+// Applies settings written as words: "style=1 header=H 10.trailer=T order=10,01 only".
+void apply(Settings& s, const std::string& words)
+{
+    std::istringstream in(words);
+    std::string word;
+    while (in >> word) {
+        const size_t equals = word.find('=');
+        const std::string key = word.substr(0, equals);
+        const std::string value = equals == std::string::npos ? "" : word.substr(equals + 1);
+        const auto length = static_cast<int32_t>(value.size());
+        const size_t dot = key.find('.');
+        if (key == "style")
+            s.mAiFormat.mStyle = std::stoi(value);
+        else if (key == "fnc1")
+            s.mFnc1.mMode = std::stoi(value);
+        else if (key == "fnc1text")
+            s.setFnc1Text(value.data(), length);
+        else if (key == "header" || key == "separator" || key == "trailer")
+            s.setCommonText(kindNamed(key), value.data(), length);
+        else if (dot != std::string::npos)
+            EXPECT_EQ(s.setAiText(kindNamed(key.substr(dot + 1)), key.data(), static_cast<int32_t>(dot),
+                          value.data(), length),
+                kSuccess);
+        else if (key == "nofirstheader")
+            s.mHeaderOnFirst = false;
+        else if (key == "nolasttrailer")
+            s.mTrailerOnLast = false;
+        else if (key == "order")
+            for (std::istringstream ais(value); std::getline(ais, word, ',');)
+                EXPECT_EQ(s.addOrderAi(word.data(), static_cast<int32_t>(word.size())), kSuccess);
+        else if (key == "only")
+            s.mOrderOnly = true;
+        else if (key == "gtin")
+            s.mGtinMode = std::stoi(value);
+        else if (key == "check")
+            s.mGtinCheckDigit = true;
+        else if (key == "url")
+            s.mUrlMode = std::stoi(value);
+        else if (key == "off")
+            s.mEnabled = false;
+        else if (key == "daymayhide")
+            s.setFullDate(false);
+        else if (key == "decimal")
+            s.setDecimalPoint(true);
+        else
+            ADD_FAILURE() << "unknown setting " << word;
+    }
+}
+
+const std::string kGtin = "0104912345678904";
+const std::string kBatch = "10ABC123";
+const std::string kExample = kGtin + kBatch;
+const std::string kUrl = "8200http://example.com/p";
+const std::string kOtherGtin = "0100000000000017";
+const std::string kMeasures = "3102001250"
+                              "3103001250";
+
+// Settings: style 0 digits, 1 "(01)", 2 XML, 3 data only; fnc1 0 GS, 1 nothing, 2 the
+// text; gtin 0 GTIN-14, 1 GTIN-13; url 0 after the GTIN form, 1 before it.
+struct Case {
+    const char* settings;
+    std::string data; // '^' is GS
+    const char* expected; // '^' is GS; null: -1
+    // The smallest capacity that works; 0: the output and its NUL.
+    int32_t capacity = 0;
+    // What one byte less gives ('^' is GS); null: -1.
+    const char* whenOneShort = nullptr;
+};
+
+// clang-format off
+const Case kCases[] = {
+    // The four styles.
+    /* 0*/ {"", kExample, "0104912345678904" "10ABC123"},
+    /* 1*/ {"style=1", kExample, "(01)04912345678904(10)ABC123"},
+    /* 2*/ {"style=2", kExample, "<Element AI=\"01\">04912345678904</Element><Element AI=\"10\">ABC123</Element>"},
+    /* 3*/ {"style=3", kExample, "04912345678904ABC123"},
+
+    // FNC1 after a variable-length field that another AI follows, never after the last.
+    /* 4*/ {"style=1", "10ABC123^" + kGtin, "(10)ABC123^(01)04912345678904"},
+    /* 5*/ {"style=1 fnc1=1", "10ABC123^" + kGtin, "(10)ABC123(01)04912345678904"},
+    /* 6*/ {"style=1 fnc1=2 fnc1text=<FNC1>", "10ABC123^" + kGtin, "(10)ABC123<FNC1>(01)04912345678904"},
+    /* 7*/ {"style=2 fnc1=2 fnc1text=|", "10ABC123^" + kGtin,
+            "<Element AI=\"10\">ABC123|</Element><Element AI=\"01\">04912345678904</Element>"},
+    /* 8*/ {"style=1 fnc1=2 fnc1text=<FNC1>", kExample, "(01)04912345678904(10)ABC123"},
+    /* 9*/ {"style=1", "10ABC123^", "(10)ABC123"}, // a GS at the very end is taken, not written
+    /*10*/ {"style=1 fnc1=2 fnc1text=<FNC1>", "10ABC123^", "(10)ABC123"},
+
+    // Header, separator and trailer, common and per AI.
+    /*11*/ {"style=1 header=H trailer=T", kExample, "H(01)04912345678904TH(10)ABC123T"},
+    /*12*/ {"style=1 header=H trailer=T nofirstheader nolasttrailer", kExample, "(01)04912345678904TH(10)ABC123"},
+    /*13*/ {"style=1 separator=:", kExample, "(01):04912345678904(10):ABC123"},
+    /*14*/ {"style=1 10.header=< 10.separator== 01.trailer=>", kExample, "(01)04912345678904><(10)=ABC123"},
+    /*15*/ {"style=1 10.header=X header=H", kExample, "H(01)04912345678904H(10)ABC123"}, // common before own
+    /*16*/ {"style=1 01.header=A 10.trailer=Z nofirstheader nolasttrailer", kExample, "(01)04912345678904(10)ABC123"},
+    /*17*/ {"style=2 header=[ trailer=]", kExample,
+            "[<Element AI=\"01\">04912345678904</Element>][<Element AI=\"10\">ABC123</Element>]"},
+    /*18*/ {"separator== trailer=;;", kExample, "01=04912345678904;;10=ABC123;;"},
+    /*19*/ {"style=3 header=H", kExample, "H04912345678904HABC123"},
+    /*20*/ {"style=1 3103.trailer=kg", kMeasures, "(3102)001250kg(3103)001250kg"}, // one text per family
+
+    // The order list.
+    /*21*/ {"style=1 order=10,01", kExample, "(10)ABC123^(01)04912345678904"},
+    /*22*/ {"style=1 order=10 only", kExample, "(10)ABC123"},
+    /*23*/ {"style=1 only", kExample, "(01)04912345678904(10)ABC123"}, // an empty list keeps every AI
+    /*24*/ {"style=1 order=21", kExample, "(01)04912345678904(10)ABC123"},
+    /*25*/ {"style=1 order=21 only", kExample, ""},
+    /*26*/ {"style=1 order=3103", kGtin + "3102001250", "(3102)001250(01)04912345678904"},
+
+    // The GTIN alone; it needs a capacity of 15 whatever its length.
+    /*27*/ {"gtin=1 check", kGtin, "4912345678904", 15},
+    /*28*/ {"gtin=0 check", kGtin, "04912345678904", 15},
+    /*29*/ {"gtin=0", kGtin, "0491234567890", 15},
+    /*30*/ {"gtin=1", kGtin, "491234567890", 15},
+    /*31*/ {"gtin=0 style=1 header=H", kExample, "0491234567890", 15}, // nothing else of the data
+    /*32*/ {"gtin=0", kBatch, "10ABC123"}, // no GTIN: every AI
+    /*33*/ {"gtin=0 order=10 only", kExample, "10ABC123"},
+
+    // The URL form, tried before or after the GTIN form; the next form when it fails.
+    /*34*/ {"url=1", kGtin + kUrl, "http://example.com/p/04912345678904"},
+    /*35*/ {"url=1", kUrl + "^" + kGtin, "http://example.com/p/04912345678904"}, // without 8200's GS
+    /*36*/ {"url=1 gtin=0", kGtin + kUrl, "http://example.com/p/04912345678904", 0, "0491234567890"},
+    /*37*/ {"url=0 gtin=0", kGtin + kUrl, "0491234567890", 15},
+    /*38*/ {"url=0", kUrl + "^" + kGtin, "http://example.com/p/04912345678904"},
+    /*39*/ {"url=1 style=1", kUrl, "(8200)http://example.com/p"},
+    /*40*/ {"url=0 style=1", kGtin, "(01)04912345678904"},
+
+    // GS1 formatting off: the data as it came.
+    /*41*/ {"off", "5 not ^GS1", "5 not ^GS1"},
+    /*42*/ {"off", std::string("10AB\0C", 6), nullptr},
+
+    // Data that is not an element string.
+    /*43*/ {"style=1", "^" + kGtin, nullptr},
+    /*44*/ {"style=1", "16240101", nullptr}, // an AI the table lacks
+    /*45*/ {"style=1", "010491234567890", nullptr}, // a fixed field too short
+    /*46*/ {"style=1", kGtin + "^" + kBatch, nullptr}, // a GS after a fixed field
+    /*47*/ {"style=1", "5" + kGtin, nullptr},
+    /*48*/ {"style=1", "X" + kGtin, nullptr},
+    /*49*/ {"style=1", "31A3001250", nullptr}, // AI characters that are not digits
+    /*50*/ {"style=1", kGtin + "10", nullptr}, // an AI without data
+    /*51*/ {"style=1", kGtin + "8", nullptr}, // fewer characters than the AI's digits
+    /*52*/ {"style=1", "10" + std::string(21, 'L'), nullptr}, // longer than its maximum
+    /*53*/ {"style=1", std::string("10AB\0C", 6), nullptr},
+    /*54*/ {"style=1", "", ""},
+
+    // An order list that names an AI twice takes its occurrences in turn.
+    /*55*/ {"style=1 order=10,10", "10AAA^" + kGtin, "(10)AAA^(01)04912345678904"},
+    /*56*/ {"style=1 order=10,10", "10AAA^" + kGtin + "10BBB", "(10)AAA^(10)BBB^(01)04912345678904"},
+    /*57*/ {"style=1 order=10,10 only", kGtin + "10AAA^21S^10BBB", "(10)AAA^(10)BBB"},
+    /*58*/ {"style=1 order=01", kBatch + "^" + kOtherGtin + kGtin, "(01)00000000000017(10)ABC123^(01)04912345678904"},
+
+    // Each occurrence of an AI or of a family is written with its own digits and data.
+    /*59*/ {"style=1", "10AAA^10BBB", "(10)AAA^(10)BBB"},
+    /*60*/ {"style=1", kMeasures, "(3102)001250(3103)001250"},
+    /*61*/ {"style=1 decimal", kMeasures, "(3102)12.50(3103)1.250"},
+    /*62*/ {"gtin=0 check", kGtin + kOtherGtin, "04912345678904", 15},
+    /*63*/ {"url=1", kUrl + "^" + kGtin + "8200http://other.example", "http://example.com/p/04912345678904"},
+
+    // The definitions' own output rules.
+    /*64*/ {"style=1 daymayhide", "15240100" + kBatch, "(15)2401(10)ABC123"},
+    /*65*/ {"style=2 decimal", "3103001250", "<Element AI=\"3103\">1.250</Element>"},
+};
+// clang-format on
+
+TEST(Gs1Formatter, WritesWhatTheSettingsAskForInBuffersOfExactSize)
+{
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(testing::Message() << "case " << (&c - kCases));
+        Formatter formatter;
+        apply(formatter.settings(), c.settings);
+        const std::string data = gs(c.data);
+        if (!c.expected) {
+            EXPECT_EQ(formatter.format(data, 512), "<-1>");
+            continue;
+        }
+        const std::string expected = gs(c.expected);
+        const int32_t capacity = c.capacity ? c.capacity : static_cast<int32_t>(expected.size()) + 1;
+        EXPECT_EQ(formatter.format(data, capacity), expected);
+        EXPECT_EQ(formatter.format(data, capacity - 1), c.whenOneShort ? gs(c.whenOneShort) : "<-1>");
+    }
+}
+
+TEST(Gs1Formatter, ReportsWhetherItWroteTheGtin13Form)
+{
+    Formatter formatter;
+    Settings& settings = formatter.settings();
+    settings.mGtinMode = Settings::kGtin13;
+    EXPECT_EQ(formatter.format(kGtin, 15), "491234567890");
+    EXPECT_TRUE(settings.mGtin13Produced);
+    EXPECT_EQ(formatter.format(kBatch, 15), "10ABC123");
+    EXPECT_FALSE(settings.mGtin13Produced);
+    settings.mGtinMode = Settings::kGtin14;
+    EXPECT_EQ(formatter.format(kGtin, 15), "0491234567890");
+    EXPECT_FALSE(settings.mGtin13Produced);
+    settings.mGtinMode = Settings::kGtin13;
+    EXPECT_EQ(formatter.format(kGtin, 14), "<-1>");
+    EXPECT_FALSE(settings.mGtin13Produced);
+}
+
+TEST(Gs1Formatter, TakesAtMost134Ais)
+{
+    Formatter formatter;
+    std::string data;
+    for (int32_t i = 0; i < 134; ++i)
+        data += "2001";
+    EXPECT_EQ(formatter.format(data, 1024), data);
+    EXPECT_EQ(formatter.formatter().parsedCount(), 134);
+    EXPECT_EQ(formatter.format(data + "2001", 1024), "<-1>");
+}
+
+TEST(Gs1Formatter, RefusesAbsentBuffers)
+{
+    Formatter formatter;
+    char output[32];
+    EXPECT_EQ(formatter.formatter().formatElementString(nullptr, 4, output, sizeof output), kNone);
+    EXPECT_EQ(formatter.formatter().formatElementString("2001", 4, nullptr, 32), kNone);
+    formatter.settings().mEnabled = false;
+    EXPECT_EQ(formatter.formatter().formatElementString(nullptr, 4, output, sizeof output), kNone);
+    EXPECT_EQ(formatter.formatter().formatElementString("2001", 4, nullptr, 32), kNone);
+}
+
+TEST(Gs1Formatter, MovesTheOrderedAisToTheFrontAndCountsThem)
+{
+    Formatter formatter;
+    Settings& settings = formatter.settings();
+    settings.addOrderAi("21", 2); // absent from the data
+    settings.addOrderAi("3103", 4);
+    settings.addOrderAi("10", 2);
+    settings.addOrderAi("10", 2);
+    const std::string data = gs(kGtin + "10A^3102001250" + "10B^15240101");
+    ASSERT_EQ(
+        formatter.formatter().parseElementString(data.data(), static_cast<int32_t>(data.size())), kSuccess);
+    const int32_t expected[] = {310, 10, 10, 1, 15};
+    ASSERT_EQ(formatter.formatter().parsedCount(), 5);
+    for (int32_t i = 0; i < 5; ++i)
+        EXPECT_EQ(formatter.formatter().parsedAt(i), expected[i]);
+    EXPECT_EQ(formatter.formatter().orderedCount(), 3);
+    EXPECT_EQ(formatter.formatter().findInOutput(10)->dataChar(0), 'A');
+
+    settings.clearOrderList();
+    EXPECT_EQ(formatter.formatter().orderedCount(), 0);
+}
+
+TEST(Gs1Formatter, ComputesTheEan13CheckDigit)
+{
+    EXPECT_EQ(gtinCheckDigit("491234567890", 12), 4);
+    EXPECT_EQ(gtinCheckDigit("000000000000", 12), 0);
+    EXPECT_EQ(gtinCheckDigit("400638133393", 12), 1);
+    // Characters that are not digits still give a digit.
+    for (const char* text : {"ABCDEFGHIJKL", "!!!!!!!!!!!!", "~~~~~~~~~~~~"}) {
+        const int32_t digit = gtinCheckDigit(text, 12);
+        EXPECT_GE(digit, 0);
+        EXPECT_LE(digit, 9);
+    }
+}
+
+} // namespace
+} // namespace Zalvoria::Gs1
