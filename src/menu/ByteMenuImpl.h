@@ -1,0 +1,58 @@
+#pragma once
+
+#include "menu/DecoderMenu.h"
+
+namespace Zalvoria::Menu {
+
+// Byte-sequence entry: "K" commands carry bytes as hexadecimal digits between two
+// letters K ("K4142K"), "MNUSAV" ends the sequence and keeps it, "MNUABT" ends it and
+// drops it. A menu whose settings are byte texts embeds one: it calls startEntry when
+// it executes a command that needs bytes, passes every command it is offered to the
+// entry while getState() is Collecting, and takes committed() once it is Idle again.
+// The bytes may have any value, NUL included; only the lengths tell where they end.
+class ByteMenuImpl final : public DecoderMenu {
+public:
+    enum State : int32_t { Collecting = 0, Idle = 2 };
+
+    // Both buffers hold `capacity` bytes and belong to the owner.
+    ByteMenuImpl(char* collectBuffer, char* committedBuffer, int32_t capacity, int32_t digitsPerByte);
+    ByteMenuImpl(const ByteMenuImpl&) = delete;
+    ByteMenuImpl& operator=(const ByteMenuImpl&) = delete;
+
+    void setExecute(bool execute) override { mExecute = execute; }
+    int32_t doCommand(char* echo, int32_t echoCapacity, const char* text) override;
+    int32_t getState() override { return mState; }
+
+    // The entry has nothing of its own in the settings file: its owner saves what it
+    // made of the bytes.
+    int32_t loadLine(const char* /*line*/, int32_t /*size*/) override { return kSuccess; }
+    int32_t saveLine(char* /*buffer*/, int32_t /*capacity*/) override { return kSuccess; }
+    int32_t describeValues(char* /*buffer*/, int32_t /*capacity*/) override { return kSuccess; }
+
+    // Starts an entry, or continues the one that runs.
+    void startEntry() { mState = Collecting; }
+
+    // The sequence that the last "MNUSAV" committed.
+    const char* committed() const { return mCommitted; }
+    int32_t committedLength() const { return mCommittedLength; }
+
+    // Bytes collected so far in the running entry.
+    int32_t collectedLength() const { return mLength; }
+
+private:
+    int32_t doEntry(char* echo, int32_t echoCapacity, const char* text);
+    int32_t appendDigits(const char* digits, int32_t count);
+    void commit();
+    void drop();
+
+    bool mExecute = true;
+    int32_t mLength = 0;
+    char* mBuffer;
+    int32_t mCommittedLength = 0;
+    char* mCommitted;
+    int32_t mCapacity;
+    int32_t mState = Idle;
+    int32_t mDigitsPerByte;
+};
+
+} // namespace Zalvoria::Menu
