@@ -42,7 +42,7 @@ int32_t ByteMenuImpl::doCommand(char* echo, int32_t echoCapacity, const char* te
     }
     if (recognise(kAbort, echo, echoCapacity, text)) {
         if (mExecute)
-            drop();
+            dropEntry();
         return kSuccess;
     }
     return doEntry(echo, echoCapacity, text);
@@ -86,10 +86,17 @@ void ByteMenuImpl::commit()
 {
     StringUtil::Move(mLength, mCommitted, mBuffer, mCapacity);
     mCommittedLength = mLength;
-    drop();
+    mAborted = false;
+    endEntry();
 }
 
-void ByteMenuImpl::drop()
+void ByteMenuImpl::dropEntry()
+{
+    mAborted = true;
+    endEntry();
+}
+
+void ByteMenuImpl::endEntry()
 {
     mLength = 0;
     mState = Idle;

@@ -35,6 +35,9 @@ public:
     // The sequence that the last "MNUSAV" committed.
     const char* committed() const { return mCommitted; }
     int32_t committedLength() const { return mCommittedLength; }
+    // Whether the entry that ended last was dropped by "MNUABT": committed() then
+    // still holds an older sequence, which the owner must not take for this entry.
+    bool aborted() const { return mAborted; }
 
     // Bytes collected so far in the running entry.
     int32_t collectedLength() const { return mLength; }
@@ -43,7 +46,8 @@ private:
     int32_t doEntry(char* echo, int32_t echoCapacity, const char* text);
     int32_t appendDigits(const char* digits, int32_t count);
     void commit();
-    void drop();
+    void dropEntry();
+    void endEntry();
 
     bool mExecute = true;
     int32_t mLength = 0;
@@ -53,6 +57,7 @@ private:
     int32_t mCapacity;
     int32_t mState = Idle;
     int32_t mDigitsPerByte;
+    bool mAborted = false;
 };
 
 } // namespace Zalvoria::Menu

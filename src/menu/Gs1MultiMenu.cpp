@@ -5,6 +5,7 @@ namespace Zalvoria::Menu {
 Gs1MultiMenu::Gs1MultiMenu(Platform::TraceSink& trace)
     : mDebugMenu(trace)
 {
+    addMenu(&mAffixMenu);
     addMenu(&mKeyboardMenu);
     addMenu(&mDebugMenu);
 }

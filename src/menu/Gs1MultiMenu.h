@@ -1,5 +1,6 @@
 #pragma once
 
+#include "menu/AffixMenu.h"
 #include "menu/Gs1DebugMenu.h"
 #include "menu/KeyboardMenu.h"
 #include "menu/MultiMenu.h"
@@ -16,10 +17,12 @@ class Gs1MultiMenu final : public MultiMenu {
 public:
     explicit Gs1MultiMenu(Platform::TraceSink& trace);
 
+    AffixMenu& affixMenu() { return mAffixMenu; }
     KeyboardMenu& keyboardMenu() { return mKeyboardMenu; }
     Gs1DebugMenu& debugMenu() { return mDebugMenu; }
 
 private:
+    AffixMenu mAffixMenu;
     KeyboardMenu mKeyboardMenu;
     Gs1DebugMenu mDebugMenu;
 };

@@ -182,10 +182,12 @@ TEST_F(ByteMenuTest, AbortDropsTheBytesAndKeepsTheLastCommittedSequence)
 {
     execute("K5D43K");
     execute("MNUSAV");
+    EXPECT_FALSE(entry.aborted());
     entry.startEntry();
     execute("K4142K");
     ASSERT_EQ(execute("MNUABT"), kSuccess);
     EXPECT_EQ(entry.getState(), ByteMenuImpl::Idle);
+    EXPECT_TRUE(entry.aborted());
     EXPECT_EQ(committedBytes(), "]C");
 
     // The next entry starts empty.
@@ -193,6 +195,7 @@ TEST_F(ByteMenuTest, AbortDropsTheBytesAndKeepsTheLastCommittedSequence)
     execute("K31K");
     execute("MNUSAV");
     EXPECT_EQ(committedBytes(), "1");
+    EXPECT_FALSE(entry.aborted());
 }
 
 TEST_F(ByteMenuTest, StartingAgainContinuesTheRunningEntry)

@@ -20,6 +20,7 @@ using Testing::TempDir;
 using Testing::writeBytes;
 
 constexpr char kDeclaration[] = "<?xml version=\"1.0\" encoding=\"Shift-Jis\" ?>\r\n<ZalMenu>\r\n";
+constexpr char kAffixLines[] = "<UNM cm=\"PREBK2\"></UNM>\r\n<UNM cm=\"SUFBK2\"></UNM>\r\n";
 constexpr char kKeyboardLine[] = "<KBD cm=\"ALT\">0</KBD>";
 constexpr char kDebugLine[] = "<DBG cm=\"WRNSAME\">0</DBG>";
 
@@ -38,7 +39,9 @@ protected:
     }
     int32_t write(const std::string& path) { return menus.writeToFile(path.c_str()); }
     int32_t load(const std::string& path) { return menus.loadFromFile(path.c_str()); }
-    int32_t loadText(const std::string& text)
+    // Loads a file of the affix menu's default lines and `text`.
+    int32_t loadText(const std::string& text) { return loadOnly(kAffixLines + text); }
+    int32_t loadOnly(const std::string& text)
     {
         writeBytes(dir.path("in.xml"), text);
         return load(dir.path("in.xml"));
@@ -60,7 +63,8 @@ TEST_F(SettingsFileTest, WritesDeclarationRootAndEveryMenuWithCrLf)
 {
     ASSERT_EQ(write(dir.path("s.xml")), kSuccess);
     EXPECT_EQ(readBytes(dir.path("s.xml")),
-        std::string(kDeclaration) + crlf(kKeyboardLine) + crlf(kDebugLine) + crlf("</ZalMenu>"));
+        std::string(kDeclaration) + kAffixLines + crlf(kKeyboardLine) + crlf(kDebugLine)
+            + crlf("</ZalMenu>"));
 }
 
 TEST_F(SettingsFileTest, ARoundTripGivesBackTheSameSettingsAndTheSameFile)
@@ -158,7 +162,7 @@ TEST_F(SettingsFileTest, RefusesFilesThatHoldNoSettings)
     for (int i = 0; i < 4096; ++i)
         garbage += static_cast<char>((i * 7919) % 256);
     for (const std::string& text : {std::string(), garbage, std::string("<KBD cm=\"ALT\">2")}) {
-        EXPECT_EQ(loadText(text), kFailure);
+        EXPECT_EQ(loadOnly(text), kFailure);
         EXPECT_EQ(keyboard(), "0,1");
     }
     EXPECT_EQ(load(dir.path("missing.xml")), kFailure);
@@ -249,8 +253,10 @@ TEST_F(SettingsFileTest, AFinalFullStopWritesTheFileWhenASavePathIsGiven)
 
 TEST_F(SettingsFileTest, SaveToBufferGivesEveryMenuTextFollowedByCrLf)
 {
-    const std::string expected = crlf(kKeyboardLine) + crlf(kDebugLine);
-    char buffer[64];
+    // A line feed inside a menu's text stays a line feed here.
+    const std::string expected
+        = "<UNM cm=\"PREBK2\"></UNM>\n<UNM cm=\"SUFBK2\"></UNM>\r\n" + crlf(kKeyboardLine) + crlf(kDebugLine);
+    char buffer[128];
     EXPECT_EQ(menus.saveToBuffer(buffer, static_cast<int32_t>(expected.size())), kFailure);
     ASSERT_EQ(menus.saveToBuffer(buffer, static_cast<int32_t>(expected.size()) + 1), kSuccess);
     EXPECT_EQ(buffer, expected);

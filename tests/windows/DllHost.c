@@ -193,16 +193,19 @@ static int fileEquals(const char* path, const char* expected)
         && strcmp(contents, expected) == 0;
 }
 
-/* The settings file after "KBDALT2;DBGWRNSAME1", byte for byte as every build writes it. */
+/* The settings file after kSettingsLine, byte for byte as every build writes it. */
+static const char kSettingsLine[] = "KBDALT2;DBGWRNSAME1;PREBK2;K475331K;MNUSAV;K0241K;MNUSAV";
 static const char kSettingsFile[] = "<?xml version=\"1.0\" encoding=\"Shift-Jis\" ?>\r\n"
                                     "<ZalMenu>\r\n"
+                                    "<UNM cm=\"PREBK2\"><KK cm=\"GS1\">0241</KK></UNM>\r\n"
+                                    "<UNM cm=\"SUFBK2\"></UNM>\r\n"
                                     "<KBD cm=\"ALT\">2</KBD>\r\n"
                                     "<DBG cm=\"WRNSAME\">1</DBG>\r\n"
                                     "</ZalMenu>\r\n";
 
 static void restoreDefaults(void)
 {
-    expect(zal.ZalMenuExecuteCommand("KBDDFT;DBGDFT") == 0, "restore the defaults");
+    expect(zal.ZalMenuExecuteCommand("KBDDFT;DBGDFT;PRECA2;SUFCA2") == 0, "restore the defaults");
 }
 
 static void counts(void)
@@ -242,7 +245,7 @@ static void writeAndLoad(void)
     workPath("settings.xml", path, sizeof path);
     workPath("again.xml", again, sizeof again);
 
-    expect(zal.ZalMenuExecuteCommand("KBDALT2;DBGWRNSAME1") == 0, "set values to save");
+    expect(zal.ZalMenuExecuteCommand(kSettingsLine) == 0, "set values to save");
     expect(zal.ZalMenuWriteToFile(path, NULL) == 0, "write the settings");
     expect(fileEquals(path, kSettingsFile), "the file holds the settings with CR LF");
     restoreDefaults();
@@ -265,7 +268,7 @@ static void failedWriteKeepsTheOldFile(void)
     char path[128];
     HANDLE reader;
     workPath("held.xml", path, sizeof path);
-    expect(zal.ZalMenuExecuteCommand("KBDALT2;DBGWRNSAME1") == 0, "set values to save");
+    expect(zal.ZalMenuExecuteCommand(kSettingsLine) == 0, "set values to save");
     expect(zal.ZalMenuWriteToFile(path, NULL) == 0, "write the old file");
     reader = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, 0, NULL);
     expect(reader != INVALID_HANDLE_VALUE, "another program opens it");

@@ -1,0 +1,286 @@
+#include "menu/AffixMenu.h"
+
+#include "interface/Library.h"
+#include "menu/SettingsElement.h"
+#include "util/Result.h"
+#include "util/StringUtil.h"
+
+namespace Zalvoria::Menu {
+
+namespace {
+
+enum class Action { Set, Clear, ClearAll };
+
+struct CommandRule {
+    const char* name;
+    AffixKind kind;
+    Action action;
+    int32_t sequences; // byte sequences the command takes
+};
+
+// In identifier order.
+constexpr CommandRule kRules[AffixMenu::kCommandCount] = {
+    {"PREBK2", AffixKind::Prefix, Action::Set, 2},
+    {"PRECL2", AffixKind::Prefix, Action::Clear, 1},
+    {"PRECA2", AffixKind::Prefix, Action::ClearAll, 0},
+    {"SUFBK2", AffixKind::Suffix, Action::Set, 2},
+    {"SUFCL2", AffixKind::Suffix, Action::Clear, 1},
+    {"SUFCA2", AffixKind::Suffix, Action::ClearAll, 0},
+};
+
+// The command under which each kind of affix is saved.
+const char* lineName(AffixKind kind)
+{
+    return kRules[kind == AffixKind::Prefix ? AffixMenu::SetPrefixes : AffixMenu::SetSuffixes].name;
+}
+
+constexpr char kAllName[] = "ALL";
+constexpr char kSettingsName[] = "UNM";
+constexpr char kEntryName[] = "KK";
+constexpr int32_t kMaxNameLength = 10;
+// An entry's symbology name and its affix in hexadecimal, each with its NUL.
+constexpr int32_t kEntryCmCapacity = kMaxNameLength + 1;
+constexpr int32_t kEntryContentCapacity = 2 * Library::kUserTextCapacity + 1;
+
+bool isAll(const char* bytes, int32_t length)
+{
+    return length == 3 && StringUtil::StartsWith(bytes, kAllName, 3);
+}
+
+// One byte per pair of hexadecimal digits, 0xFF for a pair that is not; an odd last
+// digit is ignored. Returns the number of bytes.
+int32_t decodeHex(const char* digits, char* bytes, int32_t capacity)
+{
+    int32_t count = 0;
+    for (int32_t i = 0; digits[i] != '\0' && digits[i + 1] != '\0' && count < capacity; i += 2) {
+        const int32_t value = StringUtil::ParseHex(digits + i, 2);
+        bytes[count++] = static_cast<char>(static_cast<uint8_t>(value & 0xFF));
+    }
+    return count;
+}
+
+} // namespace
+
+AffixMenu::AffixMenu()
+{
+    for (int32_t id = 0; id < kCommandCount; ++id)
+        mMenuCommand.addAction(kRules[id].name, id);
+    for (int32_t i = 0; i < mSymbologies.count(); ++i)
+        mAffixes.addCode(mSymbologies.codeAt(i));
+}
+
+int32_t AffixMenu::doCommand(char* echo, int32_t echoCapacity, const char* text)
+{
+    if (mByteMenu.getState() == ByteMenuImpl::Collecting)
+        return doEntryCommand(echo, echoCapacity, text);
+    return doTableCommand(echo, echoCapacity, text);
+}
+
+int32_t AffixMenu::doTableCommand(char* echo, int32_t echoCapacity, const char* text)
+{
+    if (mMenuCommand.Search(echo, echoCapacity, text) != kSuccess)
+        return kFailure;
+    if (!mExecute)
+        return kSuccess;
+    const int32_t id = mMenuCommand.foundId();
+    const CommandRule& rule = kRules[id];
+    if (rule.action == Action::ClearAll) {
+        mAffixes.clearAll(rule.kind);
+        return kSuccess;
+    }
+    mPendingCommand = id;
+    mPendingSteps = rule.sequences;
+    mByteMenu.startEntry();
+    return kSuccess;
+}
+
+// While an entry runs, the menu takes only what the entry takes; anything else goes
+// on to the next menu.
+int32_t AffixMenu::doEntryCommand(char* echo, int32_t echoCapacity, const char* text)
+{
+    mByteMenu.setExecute(mExecute);
+    const int32_t taken
+        = mExecute ? mByteMenu.doCommand(nullptr, 0, text) : mByteMenu.doCommand(echo, echoCapacity, text);
+    if (taken != kSuccess)
+        return kFailure;
+    if (mByteMenu.getState() == ByteMenuImpl::Collecting)
+        return kSuccess;
+    if (mByteMenu.aborted()) {
+        // "MNUABT" drops the whole command: acting on the sequence committed before
+        // would apply a stale list or affix.
+        mPendingSteps = 0;
+        return kSuccess;
+    }
+    --mPendingSteps;
+    if (mPendingSteps > 0)
+        mByteMenu.startEntry();
+    return takeSequence();
+}
+
+int32_t AffixMenu::takeSequence()
+{
+    if (mPendingCommand < 0 || mPendingCommand >= kCommandCount)
+        return kFailure;
+    const CommandRule& rule = kRules[mPendingCommand];
+    const char* bytes = mByteMenu.committed();
+    const int32_t length = mByteMenu.committedLength();
+    switch (rule.action) {
+    case Action::Set:
+        if (mPendingSteps == 1)
+            return parseSymbologyList(bytes, length);
+        if (mPendingSteps == 0)
+            return setSelected(rule.kind, bytes, length);
+        return kFailure;
+    case Action::Clear:
+        if (parseSymbologyList(bytes, length) != kSuccess)
+            return kFailure;
+        return clearSelected(rule.kind);
+    case Action::ClearAll:
+        break;
+    }
+    return kFailure;
+}
+
+// "ALL", or names of the symbology table separated by commas, at most kMaxSelected.
+// A list that fails selects nothing, so the affix sequence that follows a refused
+// list changes no affix.
+int32_t AffixMenu::parseSymbologyList(const char* bytes, int32_t length)
+{
+    mSelectedCount = 0;
+    mSelectAll = isAll(bytes, length);
+    if (mSelectAll || selectNames(bytes, length) == kSuccess)
+        return kSuccess;
+    mSelectedCount = 0;
+    return kFailure;
+}
+
+int32_t AffixMenu::selectNames(const char* bytes, int32_t length)
+{
+    int32_t nameStart = 0;
+    for (int32_t i = 0; i <= length; ++i) {
+        if (i < length && bytes[i] != ',') {
+            if (i - nameStart == kMaxNameLength)
+                return kFailure;
+            continue;
+        }
+        if (selectName(bytes + nameStart, i - nameStart) != kSuccess)
+            return kFailure;
+        nameStart = i + 1;
+    }
+    return kSuccess;
+}
+
+int32_t AffixMenu::selectName(const char* name, int32_t length)
+{
+    if (mSelectedCount == kMaxSelected)
+        return kFailure;
+    const int32_t code = mSymbologies.symbologyCode(name, length);
+    if (code == Format::ZalId::kUnknown)
+        return kFailure;
+    mSelected[mSelectedCount++] = code;
+    return kSuccess;
+}
+
+int32_t AffixMenu::setSelected(AffixKind kind, const char* bytes, int32_t length)
+{
+    if (mSelectAll) {
+        mAffixes.setAll(kind, bytes, length);
+        return kSuccess;
+    }
+    for (int32_t i = 0; i < mSelectedCount; ++i) {
+        if (mAffixes.set(kind, mSelected[i], bytes, length) != kSuccess)
+            return kFailure;
+    }
+    return kSuccess;
+}
+
+int32_t AffixMenu::clearSelected(AffixKind kind)
+{
+    return setSelected(kind, nullptr, 0);
+}
+
+int32_t AffixMenu::saveLine(char* buffer, int32_t capacity)
+{
+    if (!buffer || capacity <= 0)
+        return kFailure;
+    buffer[0] = '\0';
+    const bool saved = saveKind(AffixKind::Prefix, buffer, capacity) == kSuccess
+        && StringUtil::Append("\n", buffer, capacity) == kSuccess
+        && saveKind(AffixKind::Suffix, buffer, capacity) == kSuccess;
+    return saved ? kSuccess : kFailure;
+}
+
+// `<UNM cm="PREBK2">`, a `KK` element per non-empty affix with the symbology's name
+// and the affix in hexadecimal, `</UNM>`.
+int32_t AffixMenu::saveKind(AffixKind kind, char* line, int32_t capacity) const
+{
+    const SettingsElement settings(kSettingsName, lineName(kind));
+    const int32_t used = StringUtil::Length(line);
+    if (settings.buildStartTag(line + used, capacity - used) != kSuccess)
+        return kFailure;
+    for (int32_t i = 0; i < mAffixes.count(); ++i) {
+        const int32_t code = mAffixes.codeAt(i);
+        char affix[AffixTable::kAffixStorage];
+        if (mAffixes.copy(kind, code, affix, sizeof affix) != kSuccess)
+            return kFailure;
+        if (affix[0] == '\0')
+            continue;
+        const char* name = mSymbologies.symbologyName(code);
+        SettingsElement entry(kEntryName, name ? name : "");
+        char* hex = entry.textBuffer();
+        int32_t digits = 0;
+        for (const char* byte = affix; *byte != '\0'; ++byte, digits += 2)
+            StringUtil::WriteHexByte(static_cast<uint8_t>(*byte), hex + digits);
+        hex[digits] = '\0';
+        if (entry.appendElement(line, capacity) != kSuccess)
+            return kFailure;
+    }
+    return settings.appendEndTag(line, capacity);
+}
+
+void AffixMenu::beginLoad()
+{
+    mPrefixLoaded = false;
+    mSuffixLoaded = false;
+}
+
+int32_t AffixMenu::loadLine(const char* line, int32_t /*size*/)
+{
+    if (!mPrefixLoaded && loadKind(AffixKind::Prefix, line) == kSuccess)
+        mPrefixLoaded = true;
+    else if (!mSuffixLoaded && loadKind(AffixKind::Suffix, line) == kSuccess)
+        mSuffixLoaded = true;
+    return mPrefixLoaded && mSuffixLoaded ? kSuccess : kFailure;
+}
+
+// A line that holds the open tag of its kind empties every affix of that kind and
+// sets those its entries name; "ALL" sets every one and ends the line.
+int32_t AffixMenu::loadKind(AffixKind kind, const char* line)
+{
+    SettingsElement settings(kSettingsName, lineName(kind));
+    if (!line || settings.buildStartTag(settings.textBuffer(), SettingsElement::kTextCapacity) != kSuccess
+        || settings.countOccurrences(line) == 0)
+        return kFailure;
+    SettingsElement entry(kEntryName);
+    const int32_t entries = entry.countElements(line);
+    mAffixes.clearAll(kind);
+    for (int32_t n = 0; n < entries; ++n) {
+        char name[kEntryCmCapacity];
+        char hex[kEntryContentCapacity];
+        if (entry.nthCmValue(name, sizeof name, n, line) != kSuccess
+            || entry.nthContent(hex, sizeof hex, n, line) != kSuccess)
+            return kFailure;
+        char bytes[AffixTable::kAffixStorage];
+        const int32_t length = decodeHex(hex, bytes, sizeof bytes);
+        const int32_t nameLength = StringUtil::Length(name);
+        if (isAll(name, nameLength)) {
+            mAffixes.setAll(kind, bytes, length);
+            return kSuccess;
+        }
+        if (mAffixes.set(kind, mSymbologies.symbologyCode(name, nameLength), bytes, length) != kSuccess)
+            return kFailure;
+    }
+    return kSuccess;
+}
+
+} // namespace Zalvoria::Menu
