@@ -1,0 +1,75 @@
+#include "format/AimIdState.h"
+
+#include "format/ZalId.h"
+#include "util/Result.h"
+#include "util/StringUtil.h"
+
+#include <cstring>
+
+namespace Zalvoria::Format {
+
+namespace {
+
+constexpr char kAimMarker[] = "\377AIM";
+constexpr int32_t kAimMarkerLength = 4;
+constexpr char kEan13Id[] = "]E0";
+constexpr int32_t kIdLength = 3;
+
+} // namespace
+
+bool isAimMarker(const char* text)
+{
+    return StringUtil::Length(text) == kAimMarkerLength
+        && StringUtil::StartsWith(text, kAimMarker, kAimMarkerLength);
+}
+
+void AimIdState::reset()
+{
+    mAimId[0] = '\0';
+    mAimPosition = 0;
+    mAimInserted = false;
+}
+
+void AimIdState::setAimId(int32_t c1, int32_t c2)
+{
+    mAimId[0] = ']';
+    mAimId[1] = static_cast<char>(static_cast<uint8_t>(c1 & 0xFF));
+    mAimId[2] = static_cast<char>(static_cast<uint8_t>(c2 & 0xFF));
+    mAimId[3] = '\0';
+}
+
+int32_t AimIdState::appendAffix(
+    const Menu::AffixTable& affixes, Menu::AffixKind which, char* output, int32_t capacity)
+{
+    if (!output || capacity <= 0)
+        return kFailure;
+    const void* end = std::memchr(output, '\0', static_cast<size_t>(capacity));
+    if (!end)
+        return kFailure;
+    const auto q = static_cast<int32_t>(static_cast<const char*>(end) - output);
+    char* affix = output + q;
+    if (affixes.copy(which, ZalId::kGs1, affix, capacity - q) != kSuccess)
+        return kFailure;
+    mAimPosition = 0;
+    mAimInserted = false;
+    if (!isAimMarker(affix))
+        return kSuccess;
+    if (StringUtil::CopyAll(mAimId, affix, capacity - q) != kSuccess)
+        return kFailure;
+    // Only an identifier that is now in the output may later be replaced.
+    if (mAimId[0] != '\0') {
+        mAimPosition = q;
+        mAimInserted = true;
+    }
+    return kSuccess;
+}
+
+void AimIdState::markGtin13(char* output) const
+{
+    // An identifier cut short by a NUL character has no three characters to replace.
+    if (!output || !mAimInserted || StringUtil::Length(mAimId) != kIdLength)
+        return;
+    std::memcpy(output + mAimPosition, kEan13Id, kIdLength);
+}
+
+} // namespace Zalvoria::Format

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "menu/AffixTable.h"
+
+#include <cstdint>
+
+namespace Zalvoria::Format {
+
+// True when the text is exactly the AIM marker: the byte 0xFF, then "AIM".
+bool isAimMarker(const char* text);
+
+// The AIM symbology identifier the host set, and where the affix step of the last
+// format request put it into the output. An affix that is the AIM marker stands for
+// the identifier.
+class AimIdState {
+public:
+    static constexpr int32_t kIdCapacity = 4;
+
+    // No identifier, nothing inserted.
+    void reset();
+
+    // The identifier becomes "]" and the low bytes of the two characters.
+    void setAimId(int32_t c1, int32_t c2);
+    const char* aimId() const { return mAimId; }
+
+    // Appends the GS1 symbology's prefix or suffix to the text in `output`, with the
+    // AIM marker replaced by the identifier; a marker without an identifier leaves no
+    // trace. kFailure when it does not fit with its NUL.
+    int32_t appendAffix(
+        const Menu::AffixTable& affixes, Menu::AffixKind which, char* output, int32_t capacity);
+
+    // The output holds the GTIN-13 form: the identifier that the last affix step put
+    // in becomes that of EAN-13. Nothing else of the output is touched.
+    void markGtin13(char* output) const;
+
+    bool aimInserted() const { return mAimInserted; }
+    int32_t aimPosition() const { return mAimPosition; }
+
+private:
+    char mAimId[kIdCapacity] = {};
+    int32_t mAimPosition = 0;
+    bool mAimInserted = false;
+};
+
+} // namespace Zalvoria::Format

@@ -1,0 +1,147 @@
+#include "format/AimIdState.h"
+#include "format/ZalId.h"
+#include "util/Result.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace Zalvoria::Format {
+namespace {
+
+using Menu::AffixKind;
+
+constexpr char kMarker[] = "\377AIM";
+constexpr char kGuardByte = '\x5A';
+
+TEST(AimMarker, IsExactlyTheByteFFAndAIM)
+{
+    EXPECT_TRUE(isAimMarker(kMarker));
+    for (const char* text :
+        {"\377AIMX", "\377AI", "\377aim", "\376AIM", "AIM", "", static_cast<const char*>(nullptr)}) {
+        EXPECT_FALSE(isAimMarker(text)) << (text ? text : "(null)");
+    }
+}
+
+class AimIdStateTest : public testing::Test {
+protected:
+    AimIdStateTest()
+    {
+        for (int32_t code : {ZalId::kGs1, 0, 1, 2})
+            affixes.addCode(code);
+        aim.reset();
+        std::memset(output, kGuardByte, sizeof output);
+    }
+
+    // Appends the GS1 affix of that kind to `text` in a buffer of `capacity`.
+    int32_t append(AffixKind which, const char* text, int32_t capacity)
+    {
+        std::strcpy(output, text);
+        return aim.appendAffix(affixes, which, output, capacity);
+    }
+
+    Menu::AffixTable affixes;
+    AimIdState aim;
+    char output[32];
+};
+
+TEST_F(AimIdStateTest, SetsTheIdentifierFromTheLowBytes)
+{
+    EXPECT_STREQ(aim.aimId(), "");
+    aim.setAimId('C', '1');
+    EXPECT_STREQ(aim.aimId(), "]C1");
+    aim.setAimId(0x164, 0x332);
+    EXPECT_STREQ(aim.aimId(), "]d2");
+}
+
+TEST_F(AimIdStateTest, AppendsTheGs1AffixOnlyWhenItFitsWithItsNul)
+{
+    affixes.setPrefix(ZalId::kGs1, "\002A", 2);
+    affixes.setPrefix(1, "Q", 1);
+    EXPECT_EQ(append(AffixKind::Prefix, "xy", 4), kFailure);
+    EXPECT_STREQ(output, "xy");
+    ASSERT_EQ(append(AffixKind::Prefix, "xy", 5), kSuccess);
+    EXPECT_STREQ(output, "xy\002A");
+    EXPECT_EQ(output[5], kGuardByte);
+
+    // An empty affix adds nothing; a text without its NUL inside the capacity takes none.
+    ASSERT_EQ(append(AffixKind::Suffix, "xy", 3), kSuccess);
+    EXPECT_STREQ(output, "xy");
+    EXPECT_EQ(aim.appendAffix(affixes, AffixKind::Suffix, output, 2), kFailure);
+    EXPECT_EQ(aim.appendAffix(affixes, AffixKind::Suffix, nullptr, 8), kFailure);
+
+    Menu::AffixTable withoutGs1;
+    withoutGs1.addCode(1);
+    output[0] = '\0';
+    EXPECT_EQ(aim.appendAffix(withoutGs1, AffixKind::Prefix, output, sizeof output), kFailure);
+}
+
+TEST_F(AimIdStateTest, ReplacesTheMarkerByTheIdentifierAndRemembersWhere)
+{
+    aim.setAimId('C', '1');
+    affixes.setPrefix(ZalId::kGs1, kMarker, 4);
+    affixes.setSuffix(ZalId::kGs1, kMarker, 4);
+    ASSERT_EQ(append(AffixKind::Prefix, "", sizeof output), kSuccess);
+    EXPECT_STREQ(output, "]C1");
+    EXPECT_TRUE(aim.aimInserted());
+    EXPECT_EQ(aim.aimPosition(), 0);
+
+    ASSERT_EQ(append(AffixKind::Suffix, "data", sizeof output), kSuccess);
+    EXPECT_STREQ(output, "data]C1");
+    EXPECT_EQ(aim.aimPosition(), 4);
+
+    // The marker must fit before it is replaced.
+    EXPECT_EQ(append(AffixKind::Suffix, "data", 8), kFailure);
+    ASSERT_EQ(append(AffixKind::Suffix, "data", 9), kSuccess);
+
+    // Each affix step starts afresh: a plain affix forgets the identifier before it.
+    affixes.setSuffix(ZalId::kGs1, "\r", 1);
+    ASSERT_EQ(append(AffixKind::Suffix, "]C1data", sizeof output), kSuccess);
+    EXPECT_FALSE(aim.aimInserted());
+    EXPECT_EQ(aim.aimPosition(), 0);
+}
+
+TEST_F(AimIdStateTest, AMarkerWithoutAnIdentifierLeavesNoTrace)
+{
+    affixes.setPrefix(ZalId::kGs1, kMarker, 4);
+    ASSERT_EQ(append(AffixKind::Prefix, "", sizeof output), kSuccess);
+    EXPECT_STREQ(output, "");
+    EXPECT_FALSE(aim.aimInserted());
+
+    // Five bytes beginning like the marker are no marker.
+    affixes.setPrefix(ZalId::kGs1, "\377AIMZ", 5);
+    aim.setAimId('C', '1');
+    ASSERT_EQ(append(AffixKind::Prefix, "", sizeof output), kSuccess);
+    EXPECT_STREQ(output, "\377AIMZ");
+    EXPECT_FALSE(aim.aimInserted());
+}
+
+TEST_F(AimIdStateTest, TheGtin13FormReplacesOnlyAnIdentifierThatWasPutIn)
+{
+    affixes.setPrefix(ZalId::kGs1, kMarker, 4);
+    struct Case {
+        bool set;
+        int32_t c1;
+        int32_t c2;
+        const char* data;
+        const char* marked;
+    } cases[] = {
+        /* 0*/ {true, 'd', '2', "4912345678904", "]E04912345678904"},
+        /* 1*/ {false, 0, 0, "4912345678904", "4912345678904"},
+        /* 2*/ {true, 0, '1', "4912345678904", "]4912345678904"}, // an identifier cut short by a NUL
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.marked);
+        aim.reset();
+        if (c.set)
+            aim.setAimId(c.c1, c.c2);
+        ASSERT_EQ(append(AffixKind::Prefix, "", sizeof output), kSuccess);
+        std::strcat(output, c.data);
+        aim.markGtin13(output);
+        EXPECT_STREQ(output, c.marked);
+    }
+}
+
+} // namespace
+} // namespace Zalvoria::Format
