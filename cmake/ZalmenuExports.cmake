@@ -10,6 +10,8 @@ set(ZALMENU_EXPORTS
     ZalMenuAffixCharCountMax@0
     ZalMenuAiAffixCharCountMax@0
     ZalMenuFncUserDefinedCharCountMax@0
+    ZalMenuGs1Format@16
+    ZalMenuSetAimId@8
 )
 
 # The names as a shared object exports them, and as the DLL does.

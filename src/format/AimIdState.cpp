@@ -26,8 +26,7 @@ bool isAimMarker(const char* text)
 void AimIdState::reset()
 {
     mAimId[0] = '\0';
-    mAimPosition = 0;
-    mAimInserted = false;
+    forgetInsertion();
 }
 
 void AimIdState::setAimId(int32_t c1, int32_t c2)
@@ -50,8 +49,7 @@ int32_t AimIdState::appendAffix(
     char* affix = output + q;
     if (affixes.copy(which, ZalId::kGs1, affix, capacity - q) != kSuccess)
         return kFailure;
-    mAimPosition = 0;
-    mAimInserted = false;
+    forgetInsertion();
     if (!isAimMarker(affix))
         return kSuccess;
     if (StringUtil::CopyAll(mAimId, affix, capacity - q) != kSuccess)

@@ -23,6 +23,13 @@ public:
     void setAimId(int32_t c1, int32_t c2);
     const char* aimId() const { return mAimId; }
 
+    // What a new request starts from: no identifier in the output.
+    void forgetInsertion()
+    {
+        mAimPosition = 0;
+        mAimInserted = false;
+    }
+
     // Appends the GS1 symbology's prefix or suffix to the text in `output`, with the
     // AIM marker replaced by the identifier; a marker without an identifier leaves no
     // trace. kFailure when it does not fit with its NUL.

@@ -67,4 +67,15 @@ ZALMENU_API int32_t ZALMENU_CALL ZalMenuFncUserDefinedCharCountMax(void)
     return Zalvoria::Library::kUserTextCapacity;
 }
 
+ZALMENU_API int32_t ZALMENU_CALL ZalMenuGs1Format(
+    char* output, int32_t capacity, const char* data, int32_t dataLength)
+{
+    return gLoaded.library.gs1Format(output, capacity, data, dataLength);
+}
+
+ZALMENU_API int32_t ZALMENU_CALL ZalMenuSetAimId(int32_t c1, int32_t c2)
+{
+    return gLoaded.library.setAimId(c1, c2);
+}
+
 } // extern "C"

@@ -1,5 +1,6 @@
 #include "interface/Library.h"
 
+#include "format/Gs1FormatRequest.h"
 #include "util/Result.h"
 #include "util/StringUtil.h"
 
@@ -8,6 +9,7 @@ namespace Zalvoria {
 Library::Library(Platform::TraceSink& trace)
     : mMenus(trace)
 {
+    mAimId.reset();
 }
 
 void Library::onLoaderNotification()
@@ -43,6 +45,19 @@ int32_t Library::writeToFile(const char* path)
 int32_t Library::itemCount() const
 {
     return mMenus.countValueItems();
+}
+
+int32_t Library::gs1Format(char* output, int32_t capacity, const char* data, int32_t dataLength)
+{
+    Format::Gs1FormatRequest request(
+        mMenus.affixMenu().affixes(), mRegistry.formatter(), mRegistry.settings(), mAimId);
+    return request.format(output, capacity, data, dataLength);
+}
+
+int32_t Library::setAimId(int32_t c1, int32_t c2)
+{
+    mAimId.setAimId(c1, c2);
+    return kSuccess;
 }
 
 } // namespace Zalvoria

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "format/AimIdState.h"
 #include "gs1/AiRegistry.h"
 #include "menu/Gs1MultiMenu.h"
 #include "platform/TraceSink.h"
@@ -27,15 +28,21 @@ public:
     int32_t loadFromFile(const char* path);
     int32_t writeToFile(const char* path);
     int32_t itemCount() const;
+    // What the reader would transmit for GS1 data: the length written, or -1.
+    int32_t gs1Format(char* output, int32_t capacity, const char* data, int32_t dataLength);
+    // The AIM identifier "]" c1 c2 that replaces an AIM marker affix; always 0.
+    int32_t setAimId(int32_t c1, int32_t c2);
 
     // Every AI definition, with the GS1 output settings and the formatter.
     Gs1::AiRegistry& registry() { return mRegistry; }
     Menu::Gs1MultiMenu& menus() { return mMenus; }
+    const Format::AimIdState& aimIdState() const { return mAimId; }
 
 private:
     // Built before the menus, which work on it, and destroyed after them.
     Gs1::AiRegistry mRegistry;
     Menu::Gs1MultiMenu mMenus;
+    Format::AimIdState mAimId;
 };
 
 // The instance behind the exported functions.

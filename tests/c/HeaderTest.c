@@ -2,6 +2,7 @@
 #include <zalmenu/zalmenu.h>
 
 #include <stdio.h>
+#include <string.h>
 
 static int failures = 0;
 
@@ -15,6 +16,7 @@ static void expect(int condition, const char* what)
 
 int main(void)
 {
+    char output[32];
     expect(ZalMenuItemCount() == 2, "two value items");
     expect(ZalMenuAffixCharCountMax() == 30, "affix maximum");
     expect(ZalMenuAiAffixCharCountMax() == 30, "AI text maximum");
@@ -30,5 +32,11 @@ int main(void)
     expect(ZalMenuLoadFromFile("zalmenu-c-test-missing.xml") == 1, "a missing file");
     expect(ZalMenuLoadFromFile(NULL) == 1, "a null path");
     remove("zalmenu-c-test.xml");
+
+    expect(ZalMenuSetAimId('C', '1') == 0, "set the AIM identifier");
+    expect(
+        ZalMenuExecuteCommand("PREBK2;K475331K;MNUSAV;KFF41494DK;MNUSAV") == 0, "the AIM marker as prefix");
+    expect(ZalMenuGs1Format(output, sizeof output, "0104912345678904", 16) == 19, "format GS1 data");
+    expect(strcmp(output, "]C10104912345678904") == 0, "the identifier before the data");
     return failures == 0 ? 0 : 1;
 }

@@ -260,6 +260,23 @@ static void writeAndLoad(void)
     restoreDefaults();
 }
 
+/* The GS1 prefix is the AIM marker, the suffix CR: the identifier, the data (written
+ * as it is under the default settings), CR. Arguments of 16 and 8 bytes. */
+static void gs1Format(void)
+{
+    char output[32];
+    expect(zal.ZalMenuSetAimId('C', '1') == 0, "set the AIM identifier");
+    expect(zal.ZalMenuExecuteCommand(
+               "PREBK2;K475331K;MNUSAV;KFF41494DK;MNUSAV;SUFBK2;K475331K;MNUSAV;K0DK;MNUSAV")
+            == 0,
+        "set the GS1 affixes");
+    expect(zal.ZalMenuGs1Format(output, sizeof output, "0104912345678904", 16) == 20, "the length");
+    expect(strcmp(output, "]C10104912345678904\r") == 0, "identifier, data and suffix");
+    expect(zal.ZalMenuGs1Format(output, 20, "0104912345678904", 16) == -1, "no room for the NUL");
+    expect(zal.ZalMenuGs1Format(NULL, 32, "0104912345678904", 16) == -1, "no buffer");
+    restoreDefaults();
+}
+
 #if defined(_WIN32)
 /* A settings file that another program holds open, sharing it for reading only,
  * cannot be replaced: the write fails and changes nothing. */
@@ -289,6 +306,7 @@ static const struct {
     {"counts", counts},
     {"command lines", commandLines},
     {"write and load", writeAndLoad},
+    {"GS1 format", gs1Format},
 #if defined(_WIN32)
     {"failed write", failedWriteKeepsTheOldFile},
 #endif

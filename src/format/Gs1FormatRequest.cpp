@@ -1,0 +1,39 @@
+#include "format/Gs1FormatRequest.h"
+
+#include "format/AimIdState.h"
+#include "gs1/Gs1FormatSettings.h"
+#include "gs1/Gs1Formatter.h"
+#include "menu/AffixTable.h"
+#include "util/Result.h"
+#include "util/StringUtil.h"
+
+namespace Zalvoria::Format {
+
+Gs1FormatRequest::Gs1FormatRequest(const Menu::AffixTable& affixes, Gs1::Gs1Formatter& formatter,
+    const Gs1::Gs1FormatSettings& settings, AimIdState& aim)
+    : mAffixes(affixes)
+    , mFormatter(formatter)
+    , mSettings(settings)
+    , mAim(aim)
+{
+}
+
+int32_t Gs1FormatRequest::format(char* output, int32_t capacity, const char* data, int32_t dataLength)
+{
+    if (!output || capacity <= 0 || (!data && dataLength > 0))
+        return kNone;
+    mAim.forgetInsertion();
+    output[0] = '\0';
+    if (mAim.appendAffix(mAffixes, Menu::AffixKind::Prefix, output, capacity) != kSuccess)
+        return kNone;
+    const int32_t p = StringUtil::Length(output);
+    if (mFormatter.formatElementString(data, dataLength, output + p, capacity - p) < 0)
+        return kNone;
+    if (mSettings.mGtin13Produced)
+        mAim.markGtin13(output);
+    if (mAim.appendAffix(mAffixes, Menu::AffixKind::Suffix, output, capacity) != kSuccess)
+        return kNone;
+    return StringUtil::Length(output);
+}
+
+} // namespace Zalvoria::Format

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Zalvoria::Gs1 {
+class Gs1Formatter;
+class Gs1FormatSettings;
+} // namespace Zalvoria::Gs1
+
+namespace Zalvoria::Menu {
+class AffixTable;
+}
+
+namespace Zalvoria::Format {
+
+class AimIdState;
+
+// What the reader transmits for a piece of GS1 data: the GS1 symbology's prefix, the
+// data as the formatter writes it under the current settings, and the suffix, with an
+// AIM marker affix replaced by the identifier the host set. When the GTIN-13 form was
+// written, an identifier that the prefix put in becomes "]E0".
+class Gs1FormatRequest {
+public:
+    Gs1FormatRequest(const Menu::AffixTable& affixes, Gs1::Gs1Formatter& formatter,
+        const Gs1::Gs1FormatSettings& settings, AimIdState& aim);
+
+    // The length of the text written into `output` (of `capacity` bytes, the NUL
+    // included), or -1; the buffer may then hold part of a text. An absent buffer, a
+    // capacity below 1 or absent data with a positive length give -1 and touch nothing.
+    int32_t format(char* output, int32_t capacity, const char* data, int32_t dataLength);
+
+private:
+    const Menu::AffixTable& mAffixes;
+    Gs1::Gs1Formatter& mFormatter;
+    const Gs1::Gs1FormatSettings& mSettings;
+    AimIdState& mAim;
+};
+
+} // namespace Zalvoria::Format
