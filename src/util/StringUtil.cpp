@@ -154,4 +154,26 @@ void WriteHexByte(uint8_t byte, char* twoDigits)
     twoDigits[1] = kDigits[byte & 0x0F];
 }
 
+int32_t EncodeHex(const char* bytes, int32_t length, char* digits, int32_t capacity)
+{
+    if (!digits || length < 0 || (length > 0 && !bytes) || static_cast<int64_t>(length) * 2 >= capacity)
+        return kFailure;
+    for (int32_t i = 0; i < length; ++i)
+        WriteHexByte(static_cast<uint8_t>(bytes[i]), digits + 2 * i);
+    digits[2 * length] = '\0';
+    return kSuccess;
+}
+
+int32_t DecodeHex(const char* digits, char* bytes, int32_t capacity)
+{
+    if (!digits || !bytes)
+        return 0;
+    int32_t count = 0;
+    for (const char* pair = digits; pair[0] != '\0' && pair[1] != '\0' && count < capacity; pair += 2) {
+        // ParseHex gives -1 for a pair that is not hexadecimal: its low byte is 0xFF.
+        bytes[count++] = static_cast<char>(ParseHex(pair, 2) & 0xFF);
+    }
+    return count;
+}
+
 } // namespace Zalvoria::StringUtil

@@ -47,4 +47,13 @@ int32_t ParseHex(const char* chars, int32_t count);
 // Writes `byte` as two upper-case hexadecimal digits, high half first (no NUL).
 void WriteHexByte(uint8_t byte, char* twoDigits);
 
+// Writes `length` bytes as hexadecimal digits, two per byte, and a NUL; fails,
+// writing nothing, when they do not fit.
+int32_t EncodeHex(const char* bytes, int32_t length, char* digits, int32_t capacity);
+
+// Reads one byte per pair of digits of the text `digits`, at most `capacity` bytes; a
+// pair that is not two hexadecimal digits gives 0xFF, an odd last digit is ignored.
+// Returns the number of bytes.
+int32_t DecodeHex(const char* digits, char* bytes, int32_t capacity);
+
 } // namespace Zalvoria::StringUtil

@@ -158,5 +158,24 @@ TEST(StringUtilHex, ReadsDigitsOfEitherCase)
     EXPECT_EQ(std::string(pair, 2), "0D");
 }
 
+TEST(StringUtilHex, EncodesAndDecodesByteTexts)
+{
+    char digits[8] = "old";
+    EXPECT_EQ(EncodeHex("\x5D\0A", 3, digits, 6), kFailure);
+    EXPECT_STREQ(digits, "old");
+    EXPECT_EQ(EncodeHex("\x5D\0A", 3, digits, 7), kSuccess);
+    EXPECT_STREQ(digits, "5D0041");
+    EXPECT_EQ(EncodeHex(nullptr, 0, digits, 1), kSuccess);
+    EXPECT_STREQ(digits, "");
+
+    char bytes[4] = {};
+    EXPECT_EQ(DecodeHex("5d0041", bytes, 4), 3);
+    EXPECT_EQ(std::string(bytes, 3), std::string("\x5D\0A", 3));
+    EXPECT_EQ(DecodeHex("ZZ4", bytes, 4), 1); // not a pair of digits, then an odd digit
+    EXPECT_EQ(bytes[0], '\xFF');
+    EXPECT_EQ(DecodeHex("0102030405", bytes, 4), 4); // stops at the capacity
+    EXPECT_EQ(bytes[3], '\x04');
+}
+
 } // namespace
 } // namespace Zalvoria::StringUtil
