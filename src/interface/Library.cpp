@@ -7,9 +7,11 @@
 namespace Zalvoria {
 
 Library::Library(Platform::TraceSink& trace)
-    : mMenus(trace)
+    : mMenus(&mRegistry, trace)
 {
     mAimId.reset();
+    // The output settings start as the menus' defaults say, before any line or load.
+    mMenus.refreshAll();
 }
 
 void Library::onLoaderNotification()

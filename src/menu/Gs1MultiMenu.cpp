@@ -2,9 +2,10 @@
 
 namespace Zalvoria::Menu {
 
-Gs1MultiMenu::Gs1MultiMenu(Platform::TraceSink& trace)
-    : mDebugMenu(trace)
+Gs1MultiMenu::Gs1MultiMenu(Gs1::AiRegistry* registry, Platform::TraceSink& trace)
+    : mGs1Menu(registry), mDebugMenu(trace)
 {
+    addMenu(&mGs1Menu);
     addMenu(&mAffixMenu);
     addMenu(&mKeyboardMenu);
     addMenu(&mDebugMenu);

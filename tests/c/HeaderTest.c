@@ -36,7 +36,7 @@ int main(void)
     expect(ZalMenuSetAimId('C', '1') == 0, "set the AIM identifier");
     expect(
         ZalMenuExecuteCommand("PREBK2;K475331K;MNUSAV;KFF41494DK;MNUSAV") == 0, "the AIM marker as prefix");
-    expect(ZalMenuGs1Format(output, sizeof output, "0104912345678904", 16) == 19, "format GS1 data");
-    expect(strcmp(output, "]C10104912345678904") == 0, "the identifier before the data");
+    expect(ZalMenuGs1Format(output, sizeof output, "0104912345678904", 16) == 21, "format GS1 data");
+    expect(strcmp(output, "]C1(01)04912345678904") == 0, "the identifier before the data");
     return failures == 0 ? 0 : 1;
 }

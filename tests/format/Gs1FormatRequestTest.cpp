@@ -76,9 +76,10 @@ protected:
 
 TEST_F(FormatRequestTest, WithoutAffixesGivesWhatTheFormatterWrites)
 {
-    EXPECT_EQ(format(kExample), kExample); // the default settings write the data as it is
+    EXPECT_EQ(format(kExample), kBracketed); // the menus' defaults write AIs in parentheses
+    settings().mAiFormat.mStyle = AiOutputFormat::kDigits;
+    EXPECT_EQ(format(kExample), kExample);
     settings().mAiFormat.mStyle = AiOutputFormat::kParentheses;
-    EXPECT_EQ(format(kExample), kBracketed);
     EXPECT_EQ(format(""), "");
     EXPECT_EQ(format(Testing::gs("10ABC123^0104912345678904")), "(10)ABC123\x1d(01)04912345678904");
 }
@@ -118,16 +119,16 @@ TEST_F(FormatRequestTest, ReplacesTheAimMarkerByTheIdentifier)
 {
     EXPECT_EQ(library->setAimId('C', '1'), kSuccess);
     setPrefix(kMarker);
-    EXPECT_EQ(format(kExample), std::string("]C1") + kExample);
+    EXPECT_EQ(format(kExample), std::string("]C1") + kBracketed);
 
     setPrefix("");
     setSuffix(kMarker);
-    EXPECT_EQ(format(kExample), std::string(kExample) + "]C1");
+    EXPECT_EQ(format(kExample), std::string(kBracketed) + "]C1");
 
     // Five bytes that begin like the marker are output as they are.
     setPrefix("\377AIMZ");
     setSuffix("");
-    EXPECT_EQ(format(kExample), std::string("\377AIMZ") + kExample);
+    EXPECT_EQ(format(kExample), std::string("\377AIMZ") + kBracketed);
 }
 
 TEST_F(FormatRequestTest, TheGtin13FormTurnsThePrefixIdentifierIntoEan13)
@@ -146,7 +147,7 @@ TEST_F(FormatRequestTest, TheGtin13FormTurnsThePrefixIdentifierIntoEan13)
         /* 3*/ {"", kMarker, true, Gs1FormatSettings::kGtin13, "4912345678904]d2"},
         // A marker without an identifier leaves no trace, and the GTIN keeps its digits.
         /* 4*/ {kMarker, "", false, Gs1FormatSettings::kGtin13, "4912345678904"},
-        /* 5*/ {kMarker, kMarker, false, Gs1FormatSettings::kGtinOff, "0104912345678904"},
+        /* 5*/ {kMarker, kMarker, false, Gs1FormatSettings::kGtinOff, "(01)04912345678904"},
         /* 6*/ {"]d2", "", true, Gs1FormatSettings::kGtin13, "]d24912345678904"},
     };
     for (const Case& c : cases) {
@@ -205,9 +206,9 @@ TEST_F(FormatRequestTest, AffixesReachTheOutputThroughAWriteAndALoadOfTheSetting
     ASSERT_EQ(library->writeToFile(path.c_str()), kSuccess);
 
     library = std::make_unique<Library>(trace);
-    EXPECT_EQ(format(kExample), kExample);
+    EXPECT_EQ(format(kExample), kBracketed);
     ASSERT_EQ(library->loadFromFile(path.c_str()), kSuccess);
-    EXPECT_EQ(format(kExample), std::string("\002A") + kExample + "\r\n");
+    EXPECT_EQ(format(kExample), std::string("\002A") + kBracketed + "\r\n");
 }
 
 // The exported functions forward to the loaded library.
@@ -216,9 +217,9 @@ TEST(ExportedFormatFunctions, SetTheIdentifierAndFormat)
     EXPECT_EQ(ZalMenuSetAimId(0x100 + 'C', '1'), 0);
     ASSERT_EQ(ZalMenuExecuteCommand("PREBK2;K475331K;MNUSAV;KFF41494DK;MNUSAV"), 0);
     char output[32];
-    EXPECT_EQ(ZalMenuGs1Format(output, sizeof output, "0104912345678904", 16), 19);
-    EXPECT_STREQ(output, "]C10104912345678904");
-    EXPECT_EQ(ZalMenuGs1Format(output, 19, "0104912345678904", 16), -1);
+    EXPECT_EQ(ZalMenuGs1Format(output, sizeof output, "0104912345678904", 16), 21);
+    EXPECT_STREQ(output, "]C1(01)04912345678904");
+    EXPECT_EQ(ZalMenuGs1Format(output, 21, "0104912345678904", 16), -1);
     EXPECT_EQ(ZalMenuGs1Format(nullptr, 32, "0104912345678904", 16), -1);
     ASSERT_EQ(ZalMenuExecuteCommand("PRECA2"), 0);
 }

@@ -1,6 +1,8 @@
 #include "menu/AffixMenu.h"
+#include "gs1/AiRegistry.h"
 #include "menu/Gs1MultiMenu.h"
 #include "support/CapturingTrace.h"
+#include "support/DefaultSettings.h"
 #include "support/TempDir.h"
 #include "util/Result.h"
 #include "util/StringUtil.h"
@@ -57,7 +59,7 @@ protected:
     // A fresh container whose prefixes are all 'P' and suffixes all 'S'.
     void startOver()
     {
-        menus = std::make_unique<Gs1MultiMenu>(trace);
+        menus = std::make_unique<Gs1MultiMenu>(registry.get(), trace);
         menus->setRequirePrefix(false);
         ASSERT_EQ(run(kSetup), kSuccess);
         ASSERT_EQ(prefixes(), kAllP);
@@ -72,6 +74,7 @@ protected:
     std::string suffixes() { return affixesOf(menu(), AffixKind::Suffix); }
 
     Testing::CapturingTrace trace;
+    std::unique_ptr<Gs1::AiRegistry> registry = std::make_unique<Gs1::AiRegistry>();
     std::unique_ptr<Gs1MultiMenu> menus;
 };
 
@@ -209,13 +212,12 @@ TEST_F(AffixCommandTest, AffixesSurviveAWriteAndALoadOfTheSettingsFile)
         kSuccess);
     ASSERT_EQ(menus->writeToFile(path.c_str()), kSuccess);
     EXPECT_EQ(Testing::readBytes(path),
-        "<?xml version=\"1.0\" encoding=\"Shift-Jis\" ?>\r\n"
-        "<ZalMenu>\r\n"
-        "<UNM cm=\"PREBK2\"><KK cm=\"GS1\">5D4331</KK></UNM>\r\n"
-        "<UNM cm=\"SUFBK2\"><KK cm=\"QRC\">0D0A</KK><KK cm=\"PDF\">0D0A</KK></UNM>\r\n"
-        "<KBD cm=\"ALT\">0</KBD>\r\n"
-        "<DBG cm=\"WRNSAME\">0</DBG>\r\n"
-        "</ZalMenu>\r\n");
+        std::string(Testing::kDeclarationLines) + Testing::kGs1DefaultLines
+            + "<UNM cm=\"PREBK2\"><KK cm=\"GS1\">5D4331</KK></UNM>\r\n"
+              "<UNM cm=\"SUFBK2\"><KK cm=\"QRC\">0D0A</KK><KK cm=\"PDF\">0D0A</KK></UNM>\r\n"
+              "<KBD cm=\"ALT\">0</KBD>\r\n"
+              "<DBG cm=\"WRNSAME\">0</DBG>\r\n"
+              "</ZalMenu>\r\n");
 
     startOver();
     ASSERT_EQ(menus->loadFromFile(path.c_str()), kSuccess);
@@ -231,8 +233,9 @@ TEST_F(AffixCommandTest, AFileWithoutTheAffixLinesFailsAtTheAffixMenu)
     Testing::TempDir dir;
     const std::string path = dir.path("settings.xml");
     Testing::writeBytes(path,
-        "<UNM cm=\"SUFBK2\"><KK cm=\"GS1\">0D</KK></UNM>\r\n<KBD cm=\"ALT\">2</KBD>\r\n"
-        "<DBG cm=\"WRNSAME\">1</DBG>\r\n");
+        std::string(Testing::kGs1DefaultLines)
+            + "<UNM cm=\"SUFBK2\"><KK cm=\"GS1\">0D</KK></UNM>\r\n<KBD cm=\"ALT\">2</KBD>\r\n"
+              "<DBG cm=\"WRNSAME\">1</DBG>\r\n");
     EXPECT_EQ(menus->loadFromFile(path.c_str()), kFailure);
     EXPECT_EQ(prefixes(), kAllP);
     EXPECT_EQ(suffixes(), "GS1=0D"); // the line it found was read

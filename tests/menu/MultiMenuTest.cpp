@@ -1,3 +1,4 @@
+#include "gs1/AiRegistry.h"
 #include "menu/Gs1MultiMenu.h"
 #include "support/CapturingTrace.h"
 #include "util/Result.h"
@@ -209,7 +210,8 @@ protected:
     }
 
     Testing::CapturingTrace trace;
-    Gs1MultiMenu menus{trace};
+    Gs1::AiRegistry registry;
+    Gs1MultiMenu menus{&registry, trace};
 };
 
 TEST_F(Gs1Container, ExecutesCommandsOfSeveralMenusInOneLine)

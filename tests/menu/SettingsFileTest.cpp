@@ -1,5 +1,7 @@
-#include "menu/Gs1MultiMenu.h"
+#include "menu/AffixMenu.h"
+#include "menu/Gs1DebugMenu.h"
 #include "menu/KeyboardMenu.h"
+#include "menu/MultiMenu.h"
 #include "support/CapturingTrace.h"
 #include "support/TempDir.h"
 #include "util/Result.h"
@@ -20,7 +22,6 @@ using Testing::TempDir;
 using Testing::writeBytes;
 
 constexpr char kDeclaration[] = "<?xml version=\"1.0\" encoding=\"Shift-Jis\" ?>\r\n<ZalMenu>\r\n";
-constexpr char kAffixLines[] = "<UNM cm=\"PREBK2\"></UNM>\r\n<UNM cm=\"SUFBK2\"></UNM>\r\n";
 constexpr char kKeyboardLine[] = "<KBD cm=\"ALT\">0</KBD>";
 constexpr char kDebugLine[] = "<DBG cm=\"WRNSAME\">0</DBG>";
 
@@ -28,6 +29,19 @@ std::string crlf(const std::string& line)
 {
     return line + "\r\n";
 }
+
+// The file around two menus of single lines, whatever the other menus write.
+class TwoMenus : public MultiMenu {
+public:
+    explicit TwoMenus(Platform::TraceSink& trace)
+        : debug(trace)
+    {
+        addMenu(&keyboard);
+        addMenu(&debug);
+    }
+    KeyboardMenu keyboard;
+    Gs1DebugMenu debug;
+};
 
 class SettingsFileTest : public testing::Test {
 protected:
@@ -39,9 +53,7 @@ protected:
     }
     int32_t write(const std::string& path) { return menus.writeToFile(path.c_str()); }
     int32_t load(const std::string& path) { return menus.loadFromFile(path.c_str()); }
-    // Loads a file of the affix menu's default lines and `text`.
-    int32_t loadText(const std::string& text) { return loadOnly(kAffixLines + text); }
-    int32_t loadOnly(const std::string& text)
+    int32_t loadText(const std::string& text)
     {
         writeBytes(dir.path("in.xml"), text);
         return load(dir.path("in.xml"));
@@ -51,20 +63,19 @@ protected:
         char buffer[8];
         return menu.describeValues(buffer, sizeof buffer) == kSuccess ? buffer : "<failed>";
     }
-    std::string keyboard() { return values(menus.keyboardMenu()); }
-    std::string debug() { return values(menus.debugMenu()); }
+    std::string keyboard() { return values(menus.keyboard); }
+    std::string debug() { return values(menus.debug); }
 
     TempDir dir;
     Testing::CapturingTrace trace;
-    Gs1MultiMenu menus{trace};
+    TwoMenus menus{trace};
 };
 
 TEST_F(SettingsFileTest, WritesDeclarationRootAndEveryMenuWithCrLf)
 {
     ASSERT_EQ(write(dir.path("s.xml")), kSuccess);
     EXPECT_EQ(readBytes(dir.path("s.xml")),
-        std::string(kDeclaration) + kAffixLines + crlf(kKeyboardLine) + crlf(kDebugLine)
-            + crlf("</ZalMenu>"));
+        std::string(kDeclaration) + crlf(kKeyboardLine) + crlf(kDebugLine) + crlf("</ZalMenu>"));
 }
 
 TEST_F(SettingsFileTest, ARoundTripGivesBackTheSameSettingsAndTheSameFile)
@@ -162,7 +173,7 @@ TEST_F(SettingsFileTest, RefusesFilesThatHoldNoSettings)
     for (int i = 0; i < 4096; ++i)
         garbage += static_cast<char>((i * 7919) % 256);
     for (const std::string& text : {std::string(), garbage, std::string("<KBD cm=\"ALT\">2")}) {
-        EXPECT_EQ(loadOnly(text), kFailure);
+        EXPECT_EQ(loadText(text), kFailure);
         EXPECT_EQ(keyboard(), "0,1");
     }
     EXPECT_EQ(load(dir.path("missing.xml")), kFailure);
@@ -253,12 +264,18 @@ TEST_F(SettingsFileTest, AFinalFullStopWritesTheFileWhenASavePathIsGiven)
 
 TEST_F(SettingsFileTest, SaveToBufferGivesEveryMenuTextFollowedByCrLf)
 {
+    struct : MultiMenu {
+        AffixMenu affix;
+        KeyboardMenu keyboard;
+    } container;
+    container.addMenu(&container.affix);
+    container.addMenu(&container.keyboard);
     // A line feed inside a menu's text stays a line feed here.
     const std::string expected
-        = "<UNM cm=\"PREBK2\"></UNM>\n<UNM cm=\"SUFBK2\"></UNM>\r\n" + crlf(kKeyboardLine) + crlf(kDebugLine);
+        = "<UNM cm=\"PREBK2\"></UNM>\n<UNM cm=\"SUFBK2\"></UNM>\r\n" + crlf(kKeyboardLine);
     char buffer[128];
-    EXPECT_EQ(menus.saveToBuffer(buffer, static_cast<int32_t>(expected.size())), kFailure);
-    ASSERT_EQ(menus.saveToBuffer(buffer, static_cast<int32_t>(expected.size()) + 1), kSuccess);
+    EXPECT_EQ(container.saveToBuffer(buffer, static_cast<int32_t>(expected.size())), kFailure);
+    ASSERT_EQ(container.saveToBuffer(buffer, static_cast<int32_t>(expected.size()) + 1), kSuccess);
     EXPECT_EQ(buffer, expected);
 }
 

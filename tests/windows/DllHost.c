@@ -197,6 +197,15 @@ static int fileEquals(const char* path, const char* expected)
 static const char kSettingsLine[] = "KBDALT2;DBGWRNSAME1;PREBK2;K475331K;MNUSAV;K0241K;MNUSAV";
 static const char kSettingsFile[] = "<?xml version=\"1.0\" encoding=\"Shift-Jis\" ?>\r\n"
                                     "<ZalMenu>\r\n"
+                                    "<GS1 cm=\"ENA\">1</GS1><GS1 cm=\"AIENA\">2</GS1><GS1 cm=\"AIHDRFENA\">1</GS1>"
+                                    "<GS1 cm=\"AITRLLENA\">1</GS1><GS1 cm=\"FNCENA\">1</GS1><GS1 cm=\"DATENA\">1</GS1>"
+                                    "<GS1 cm=\"EXLENA\">0</GS1><GS1 cm=\"GTINENA\">0</GS1><GS1 cm=\"GTINCKD\">0</GS1>"
+                                    "<GS1 cm=\"DCPENA\">0</GS1><GS1 cm=\"URLENA\">0</GS1>\r\n"
+                                    "<GS1 cm=\"FNCBK2\"></GS1>\r\n"
+                                    "<GS1 cm=\"ORDBK2\"></GS1>\r\n"
+                                    "<GS1 cm=\"AIHDRBK2\"></GS1>\r\n"
+                                    "<GS1 cm=\"AISPRBK2\"></GS1>\r\n"
+                                    "<GS1 cm=\"AITRLBK2\"></GS1>\r\n"
                                     "<UNM cm=\"PREBK2\"><KK cm=\"GS1\">0241</KK></UNM>\r\n"
                                     "<UNM cm=\"SUFBK2\"></UNM>\r\n"
                                     "<KBD cm=\"ALT\">2</KBD>\r\n"
@@ -260,8 +269,8 @@ static void writeAndLoad(void)
     restoreDefaults();
 }
 
-/* The GS1 prefix is the AIM marker, the suffix CR: the identifier, the data (written
- * as it is under the default settings), CR. Arguments of 16 and 8 bytes. */
+/* The GS1 prefix is the AIM marker, the suffix CR: the identifier, the data (its AI in
+ * parentheses under the default settings), CR. Arguments of 16 and 8 bytes. */
 static void gs1Format(void)
 {
     char output[32];
@@ -270,9 +279,9 @@ static void gs1Format(void)
                "PREBK2;K475331K;MNUSAV;KFF41494DK;MNUSAV;SUFBK2;K475331K;MNUSAV;K0DK;MNUSAV")
             == 0,
         "set the GS1 affixes");
-    expect(zal.ZalMenuGs1Format(output, sizeof output, "0104912345678904", 16) == 20, "the length");
-    expect(strcmp(output, "]C10104912345678904\r") == 0, "identifier, data and suffix");
-    expect(zal.ZalMenuGs1Format(output, 20, "0104912345678904", 16) == -1, "no room for the NUL");
+    expect(zal.ZalMenuGs1Format(output, sizeof output, "0104912345678904", 16) == 22, "the length");
+    expect(strcmp(output, "]C1(01)04912345678904\r") == 0, "identifier, data and suffix");
+    expect(zal.ZalMenuGs1Format(output, 22, "0104912345678904", 16) == -1, "no room for the NUL");
     expect(zal.ZalMenuGs1Format(NULL, 32, "0104912345678904", 16) == -1, "no buffer");
     restoreDefaults();
 }

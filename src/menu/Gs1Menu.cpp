@@ -1,0 +1,234 @@
+#include "menu/Gs1Menu.h"
+
+#include "gs1/AiRegistry.h"
+#include "util/Result.h"
+
+namespace Zalvoria::Menu {
+
+namespace {
+
+using Gs1::AiOutputFormat;
+using Gs1::Fnc1Replacement;
+using Gs1::Gs1FormatSettings;
+using Gs1::TextKind;
+
+enum class Action {
+    Value, // the value takes effect at the next refresh
+    Defaults, // every setting back to its default, at once
+    SetOrder, // one sequence: the AI list that becomes the order list
+    ClearOrder,
+    SetTexts, // two sequences: the AI list (or ALL), then the text
+    ClearTexts, // one sequence: the AI list (or ALL)
+    ClearAllTexts,
+    SetFnc1, // one sequence: the FNC1 text
+    ClearFnc1,
+};
+
+struct CommandRule {
+    const char* name;
+    Action action;
+    TextKind kind; // for the text actions
+    int16_t maximum;
+    int16_t defaultValue;
+};
+
+// In identifier order.
+constexpr CommandRule kRules[Gs1Menu::kCommandCount] = {
+    {"DFT", Action::Defaults, TextKind::Header, 0, 0},
+    {"ENA", Action::Value, TextKind::Header, 1, 1},
+    {"ORDBK2", Action::SetOrder, TextKind::Header, 0, 0},
+    {"ORDCL2", Action::ClearOrder, TextKind::Header, 0, 0},
+    {"AIENA", Action::Value, TextKind::Header, 3, 2},
+    {"AIHDRBK2", Action::SetTexts, TextKind::Header, 0, 0},
+    {"AIHDRCL2", Action::ClearTexts, TextKind::Header, 0, 0},
+    {"AIHDRCA2", Action::ClearAllTexts, TextKind::Header, 0, 0},
+    {"AISPRBK2", Action::SetTexts, TextKind::Separator, 0, 0},
+    {"AISPRCL2", Action::ClearTexts, TextKind::Separator, 0, 0},
+    {"AISPRCA2", Action::ClearAllTexts, TextKind::Separator, 0, 0},
+    {"AITRLBK2", Action::SetTexts, TextKind::Trailer, 0, 0},
+    {"AITRLCL2", Action::ClearTexts, TextKind::Trailer, 0, 0},
+    {"AITRLCA2", Action::ClearAllTexts, TextKind::Trailer, 0, 0},
+    {"AIHDRFENA", Action::Value, TextKind::Header, 1, 1},
+    {"AITRLLENA", Action::Value, TextKind::Header, 1, 1},
+    {"FNCENA", Action::Value, TextKind::Header, 2, 1},
+    {"FNCBK2", Action::SetFnc1, TextKind::Header, 0, 0},
+    {"FNCCL2", Action::ClearFnc1, TextKind::Header, 0, 0},
+    {"DATENA", Action::Value, TextKind::Header, 1, 1},
+    {"EXLENA", Action::Value, TextKind::Header, 1, 0},
+    {"GTINENA", Action::Value, TextKind::Header, 2, 0},
+    {"GTINCKD", Action::Value, TextKind::Header, 1, 0},
+    {"DCPENA", Action::Value, TextKind::Header, 1, 0},
+    {"URLENA", Action::Value, TextKind::Header, 2, 0},
+};
+
+// The output setting that each menu value stands for; a value outside a table (only a
+// settings file can bring one) gives the fallback.
+struct ValueMap {
+    const int32_t* settings;
+    int32_t count;
+};
+
+constexpr int32_t kStyles[] = {AiOutputFormat::kDataOnly, AiOutputFormat::kDigits,
+    AiOutputFormat::kParentheses, AiOutputFormat::kXmlElement};
+constexpr int32_t kFnc1Modes[] = {Fnc1Replacement::kNothing, Fnc1Replacement::kGs, Fnc1Replacement::kText};
+constexpr int32_t kGtinModes[]
+    = {Gs1FormatSettings::kGtinOff, Gs1FormatSettings::kGtin13, Gs1FormatSettings::kGtin14};
+constexpr int32_t kUrlModes[]
+    = {Gs1FormatSettings::kUrlOff, Gs1FormatSettings::kUrlAfterGtin, Gs1FormatSettings::kUrlBeforeGtin};
+
+template <int32_t N> int32_t mapped(int32_t value, const int32_t (&settings)[N], int32_t fallback)
+{
+    return value >= 0 && value < N ? settings[value] : fallback;
+}
+
+int32_t sequencesOf(Action action)
+{
+    return action == Action::SetTexts ? 2 : 1;
+}
+
+} // namespace
+
+Gs1Menu::Gs1Menu(Gs1::AiRegistry* registry)
+    : mRegistry(registry)
+    , mMenuCommand("GS1", kCommandCount)
+    , mSettingsText(mMenuCommand, registry->settings(), mAiList)
+{
+    for (int32_t id = 0; id < kCommandCount; ++id) {
+        const CommandRule& rule = kRules[id];
+        const CommandKind kind = rule.action == Action::Value ? CommandKind::Value : CommandKind::Action;
+        mMenuCommand.addCommand(rule.name, id, kind, rule.maximum, rule.defaultValue);
+    }
+}
+
+Gs1FormatSettings& Gs1Menu::settings()
+{
+    return mRegistry->settings();
+}
+
+void Gs1Menu::setEnabled(bool on)
+{
+    if (mExecute)
+        mMenuCommand.setValueOfId(Enable, on ? 1 : 0);
+}
+
+int32_t Gs1Menu::loadLine(const char* line, int32_t size)
+{
+    return mSettingsText.loadLine(line, size);
+}
+
+void Gs1Menu::restoreDefaults()
+{
+    settings().restoreFormatDefaults();
+    mMenuCommand.restoreValues();
+}
+
+int32_t Gs1Menu::describeValues(char* buffer, int32_t capacity)
+{
+    return mMenuCommand.describeValues(buffer, capacity);
+}
+
+void Gs1Menu::refresh()
+{
+    const auto value = [this](CommandId id) { return static_cast<int32_t>(mMenuCommand.valueOfId(id)); };
+    Gs1FormatSettings& s = settings();
+    s.mEnabled = value(Enable) == 1;
+    s.mAiFormat.mStyle = mapped(value(AiStyle), kStyles, s.mAiFormat.mStyle);
+    s.mHeaderOnFirst = value(HeaderOnFirst) == 1;
+    s.mTrailerOnLast = value(TrailerOnLast) == 1;
+    s.mFnc1.mMode = mapped(value(Fnc1Mode), kFnc1Modes, s.mFnc1.mMode);
+    s.setFullDate(value(FullDate) == 1);
+    s.mOrderOnly = value(OrderOnly) == 1;
+    s.mGtinMode = mapped(value(GtinMode), kGtinModes, Gs1FormatSettings::kGtinOff);
+    s.mGtinCheckDigit = value(GtinCheckDigit) == 1;
+    s.setDecimalPoint(value(DecimalPoint) == 1);
+    s.mUrlMode = mapped(value(UrlMode), kUrlModes, Gs1FormatSettings::kUrlOff);
+}
+
+int32_t Gs1Menu::doCommand(char* echo, int32_t echoCapacity, const char* text)
+{
+    if (mEntry.running())
+        return doEntryCommand(echo, echoCapacity, text);
+    return doTableCommand(echo, echoCapacity, text);
+}
+
+int32_t Gs1Menu::doTableCommand(char* echo, int32_t echoCapacity, const char* text)
+{
+    if (mMenuCommand.Search(echo, echoCapacity, text) != kSuccess)
+        return kFailure;
+    if (!mExecute)
+        return kSuccess;
+    const int32_t id = mMenuCommand.foundId();
+    const CommandRule& rule = kRules[id];
+    switch (rule.action) {
+    case Action::Value:
+        mMenuCommand.applyFound();
+        break;
+    case Action::Defaults:
+        restoreDefaults();
+        break;
+    case Action::ClearOrder:
+        settings().clearOrderList();
+        break;
+    case Action::ClearAllTexts:
+        settings().clearAllTexts(rule.kind);
+        break;
+    case Action::ClearFnc1:
+        settings().clearFnc1Text();
+        break;
+    case Action::SetOrder:
+    case Action::SetTexts:
+    case Action::ClearTexts:
+    case Action::SetFnc1:
+        mEntry.start(id, sequencesOf(rule.action));
+        break;
+    }
+    return kSuccess;
+}
+
+// While an entry runs, the menu takes only what the entry takes; its own commands go
+// on to the next menu.
+int32_t Gs1Menu::doEntryCommand(char* echo, int32_t echoCapacity, const char* text)
+{
+    switch (mEntry.offer(mExecute, echo, echoCapacity, text)) {
+    case ByteEntry::Offer::Refused:
+        return kFailure;
+    case ByteEntry::Offer::Taken:
+        return kSuccess;
+    case ByteEntry::Offer::SequenceEnded:
+        break;
+    }
+    return takeSequence();
+}
+
+int32_t Gs1Menu::takeSequence()
+{
+    const int32_t command = mEntry.pendingCommand();
+    if (command < 0 || command >= kCommandCount)
+        return kFailure;
+    const CommandRule& rule = kRules[command];
+    const char* bytes = mEntry.sequence();
+    const int32_t length = mEntry.sequenceLength();
+    switch (rule.action) {
+    case Action::SetOrder:
+        if (mAiList.parseAiList(bytes, length, settings()) != kSuccess)
+            return kFailure;
+        return mAiList.setOrderFromList(settings());
+    case Action::SetTexts:
+        // The first sequence is the list, the second the text.
+        if (mEntry.pendingSteps() == 1)
+            return mAiList.parseAiList(bytes, length, settings());
+        if (mEntry.pendingSteps() == 0)
+            return mAiList.setTextForList(rule.kind, bytes, length, settings());
+        return kFailure;
+    case Action::ClearTexts:
+        if (mAiList.parseAiList(bytes, length, settings()) != kSuccess)
+            return kFailure;
+        return mAiList.clearTextForList(rule.kind, settings());
+    case Action::SetFnc1:
+        return settings().setFnc1Text(bytes, length);
+    default:
+        return kFailure;
+    }
+}
+
+} // namespace Zalvoria::Menu

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "menu/AiList.h"
+#include "menu/ByteEntry.h"
+#include "menu/DecoderMenu.h"
+#include "menu/Gs1SettingsText.h"
+#include "menu/MenuCommand.h"
+
+namespace Zalvoria::Gs1 {
+class AiRegistry;
+class Gs1FormatSettings;
+} // namespace Zalvoria::Gs1
+
+namespace Zalvoria::Menu {
+
+// The GS1 menu ("GS1..."): whether GS1 data is formatted, how AIs are shown, the
+// header, separator and trailer texts, the FNC1 replacement, the AI order, and the
+// date, decimal-point, GTIN and URL options. Value commands take effect in the output
+// settings at the refresh that follows a successful line or load; text commands take
+// their byte sequences and act at once ("GS1AIHDRBK2;K414C4CK;MNUSAV;K5BK;MNUSAV"
+// sets the header of every AI to "[").
+class Gs1Menu final : public DecoderMenu {
+public:
+    enum CommandId : int32_t {
+        Defaults,
+        Enable,
+        SetOrder,
+        ClearOrder,
+        AiStyle,
+        SetHeaders,
+        ClearHeaders,
+        ClearAllHeaders,
+        SetSeparators,
+        ClearSeparators,
+        ClearAllSeparators,
+        SetTrailers,
+        ClearTrailers,
+        ClearAllTrailers,
+        HeaderOnFirst,
+        TrailerOnLast,
+        Fnc1Mode,
+        SetFnc1Text,
+        ClearFnc1Text,
+        FullDate,
+        OrderOnly,
+        GtinMode,
+        GtinCheckDigit,
+        DecimalPoint,
+        UrlMode,
+        kCommandCount
+    };
+
+    explicit Gs1Menu(Gs1::AiRegistry* registry);
+
+    void setEnabled(bool on) override;
+    void setExecute(bool execute) override { mExecute = execute; }
+    void beginLoad() override { mSettingsText.beginLoad(); }
+    int32_t loadLine(const char* line, int32_t size) override;
+    int32_t saveLine(char* buffer, int32_t capacity) override { return mSettingsText.save(buffer, capacity); }
+    void restoreDefaults() override;
+    void refresh() override;
+    int32_t doCommand(char* echo, int32_t echoCapacity, const char* text) override;
+    int32_t describeValues(char* buffer, int32_t capacity) override;
+    const MenuCommand* commandTable() const override { return &mMenuCommand; }
+
+    // Whether the menu is waiting for the byte sequences of a text command.
+    bool entryRunning() { return mEntry.running(); }
+
+private:
+    int32_t doTableCommand(char* echo, int32_t echoCapacity, const char* text);
+    int32_t doEntryCommand(char* echo, int32_t echoCapacity, const char* text);
+    // Acts on the byte sequence that has just ended.
+    int32_t takeSequence();
+
+    Gs1::Gs1FormatSettings& settings();
+
+    bool mExecute = true;
+    Gs1::AiRegistry* mRegistry;
+    ByteEntry mEntry;
+    MenuCommand mMenuCommand;
+    AiList mAiList;
+    Gs1SettingsText mSettingsText;
+};
+
+} // namespace Zalvoria::Menu

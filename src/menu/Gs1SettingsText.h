@@ -1,0 +1,58 @@
+#pragma once
+
+#include "gs1/Gs1ElementString.h"
+
+#include <cstdint>
+
+namespace Zalvoria::Gs1 {
+class Gs1FormatSettings;
+}
+
+namespace Zalvoria::Menu {
+
+class AiList;
+class MenuCommand;
+
+// The GS1 menu's six lines of the settings file: its values, then the FNC1 text, the
+// order list, and the header, separator and trailer texts, all bytes in hexadecimal:
+//   <GS1 cm="ENA">1</GS1><GS1 cm="AIENA">2</GS1>...
+//   <GS1 cm="FNCBK2"></GS1>
+//   <GS1 cm="ORDBK2">312C3130</GS1>                          (the list "1,10")
+//   <GS1 cm="AIHDRBK2"><KK cm="ALL">5B</KK></GS1>            (a common header "[")
+//   <GS1 cm="AISPRBK2"><KK cm="10">2A</KK></GS1>             (AI 10's own separator "*")
+//   <GS1 cm="AITRLBK2"></GS1>
+// A load takes at most one of them from each line, so they may come in any order.
+class Gs1SettingsText {
+public:
+    static constexpr int32_t kPartCount = 6;
+    static constexpr int32_t kHexCapacity = 4030;
+
+    Gs1SettingsText(MenuCommand& values, Gs1::Gs1FormatSettings& settings, AiList& list);
+
+    int32_t save(char* buffer, int32_t capacity);
+    void beginLoad();
+    // kSuccess once all six parts have been loaded.
+    int32_t loadLine(const char* line, int32_t size);
+
+private:
+    enum Part : int32_t { Values, Fnc1Text, OrderList, Headers, Separators, Trailers };
+
+    bool loadPart(Part part, const char* line, int32_t size);
+    bool loadFnc1Text(const char* line);
+    bool loadOrderList(const char* line);
+    bool loadTexts(Gs1::TextKind kind, const char* line);
+    bool loadTextEntry(Gs1::TextKind kind, int32_t n, const char* line, bool& common);
+
+    bool saveFnc1Text(char* line, int32_t capacity);
+    bool saveOrderList(char* line, int32_t capacity);
+    bool saveTexts(Gs1::TextKind kind, char* line, int32_t capacity);
+    bool saveTextEntry(const char* key, const char* text, int32_t length, char* line, int32_t capacity);
+
+    MenuCommand& mValues;
+    Gs1::Gs1FormatSettings& mSettings;
+    AiList& mList;
+    char mHexText[kHexCapacity] = {};
+    bool mLoaded[kPartCount] = {};
+};
+
+} // namespace Zalvoria::Menu

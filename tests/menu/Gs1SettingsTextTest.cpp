@@ -1,0 +1,191 @@
+#include "interface/Library.h"
+#include "support/ByteEntry.h"
+#include "support/CapturingTrace.h"
+#include "support/TempDir.h"
+#include "util/Result.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Zalvoria::Menu {
+namespace {
+
+using Testing::entry;
+
+constexpr char kValuesLine[]
+    = "<GS1 cm=\"ENA\">1</GS1><GS1 cm=\"AIENA\">2</GS1><GS1 cm=\"AIHDRFENA\">1</GS1><GS1 "
+      "cm=\"AITRLLENA\">1</GS1>"
+      "<GS1 cm=\"FNCENA\">1</GS1><GS1 cm=\"DATENA\">1</GS1><GS1 cm=\"EXLENA\">0</GS1><GS1 "
+      "cm=\"GTINENA\">0</GS1>"
+      "<GS1 cm=\"GTINCKD\">0</GS1><GS1 cm=\"DCPENA\">0</GS1><GS1 cm=\"URLENA\">0</GS1>";
+constexpr char kFnc1Line[] = "<GS1 cm=\"FNCBK2\"></GS1>";
+constexpr char kOrderLine[] = "<GS1 cm=\"ORDBK2\"></GS1>";
+constexpr char kHeaderLine[] = "<GS1 cm=\"AIHDRBK2\"></GS1>";
+constexpr char kSeparatorLine[] = "<GS1 cm=\"AISPRBK2\"></GS1>";
+constexpr char kTrailerLine[] = "<GS1 cm=\"AITRLBK2\"></GS1>";
+
+class Gs1SettingsTextTest : public testing::Test {
+protected:
+    int32_t run(const std::string& line) { return library->executeCommand(line.c_str()); }
+    Gs1Menu& menu() { return library->menus().gs1Menu(); }
+    Gs1::Gs1FormatSettings& settings() { return library->registry().settings(); }
+
+    // The menu's six lines, one string each; empty when saving fails.
+    std::vector<std::string> saved(int32_t capacity = 2000)
+    {
+        std::vector<char> buffer(static_cast<size_t>(capacity));
+        if (menu().saveLine(buffer.data(), capacity) != kSuccess)
+            return {};
+        std::vector<std::string> lines(1);
+        for (const char* p = buffer.data(); *p != '\0'; ++p) {
+            if (*p == '\n')
+                lines.emplace_back();
+            else
+                lines.back() += *p;
+        }
+        return lines;
+    }
+
+    // Offers the lines to a fresh load of the menu; kSuccess once it has all it needs.
+    int32_t load(const std::vector<std::string>& lines)
+    {
+        menu().beginLoad();
+        for (const std::string& line : lines) {
+            if (menu().loadLine(line.c_str(), 2000) == kSuccess)
+                return kSuccess;
+        }
+        return kFailure;
+    }
+
+    std::vector<std::string> defaultsWith(int index, const std::string& line)
+    {
+        std::vector<std::string> lines
+            = {kValuesLine, kFnc1Line, kOrderLine, kHeaderLine, kSeparatorLine, kTrailerLine};
+        lines[static_cast<size_t>(index)] = line;
+        return lines;
+    }
+
+    std::string ownText(Gs1::TextKind kind, const char* ai)
+    {
+        const auto value = static_cast<int32_t>(std::stoi(ai));
+        for (int32_t n = 0;; ++n) {
+            int32_t found = 0;
+            char text[32];
+            const int32_t length = settings().aiTextAt(kind, &found, text, sizeof text, n);
+            if (length < 0)
+                return "<none>";
+            if (found == value)
+                return std::string(text, static_cast<size_t>(length));
+        }
+    }
+
+    Testing::CapturingTrace trace;
+    std::unique_ptr<Library> library = std::make_unique<Library>(trace);
+};
+
+TEST_F(Gs1SettingsTextTest, SavesTheDefaultsAsSixLines)
+{
+    EXPECT_EQ(saved(),
+        (std::vector<std::string>{
+            kValuesLine, kFnc1Line, kOrderLine, kHeaderLine, kSeparatorLine, kTrailerLine}));
+}
+
+TEST_F(Gs1SettingsTextTest, WritesTextsAsHexadecimalEntries)
+{
+    ASSERT_EQ(run("GS1ORDBK2;" + entry("00,01,3103") + ";GS1FNCBK2;" + entry(std::string("|\0|", 3))
+                  + ";GS1AIHDRBK2;" + entry("01") + ";" + entry("(") + ";GS1AIHDRBK2;" + entry("10") + ";"
+                  + entry("*") + ";GS1AITRLBK2;" + entry("ALL") + ";" + entry("]")),
+        kSuccess);
+    const std::vector<std::string> lines = saved();
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[1], "<GS1 cm=\"FNCBK2\">7C007C</GS1>");
+    EXPECT_EQ(lines[2], "<GS1 cm=\"ORDBK2\">302C312C333130</GS1>"); // "0,1,310"
+    // The registry lists AI 10 before AI 01.
+    EXPECT_EQ(lines[3], "<GS1 cm=\"AIHDRBK2\"><KK cm=\"10\">2A</KK><KK cm=\"1\">28</KK></GS1>");
+    EXPECT_EQ(lines[5], "<GS1 cm=\"AITRLBK2\"><KK cm=\"ALL\">5D</KK></GS1>");
+
+    // A common text stands for the AIs' own, so only it is saved.
+    ASSERT_EQ(run("GS1AIHDRBK2;" + entry("ALL") + ";" + entry("[")), kSuccess);
+    EXPECT_EQ(saved()[3], "<GS1 cm=\"AIHDRBK2\"><KK cm=\"ALL\">5B</KK></GS1>");
+}
+
+TEST_F(Gs1SettingsTextTest, LoadsEveryPartBackInAnyOrderAmongOtherLines)
+{
+    ASSERT_EQ(run("GS1AIENA3;GS1ORDBK2;" + entry("10,1") + ";GS1FNCBK2;" + entry("~") + ";GS1AISPRBK2;"
+                  + entry("10,21") + ";" + entry(":")),
+        kSuccess);
+    const std::vector<std::string> lines = saved();
+    ASSERT_EQ(run("GS1DFT"), kSuccess);
+    ASSERT_EQ(
+        load({"<KBD cm=\"ALT\">0</KBD>", lines[5], lines[2], "junk", lines[4], lines[0], lines[3], lines[1]}),
+        kSuccess);
+    EXPECT_EQ(saved(), lines);
+    EXPECT_EQ(settings().mOrderCount, 2);
+    EXPECT_EQ(settings().mOrderList[0], 10);
+    EXPECT_EQ(ownText(Gs1::TextKind::Separator, "21"), ":");
+}
+
+TEST_F(Gs1SettingsTextTest, AnAllEntryLoadsTheCommonTextAndLeavesTheAisOwn)
+{
+    ASSERT_EQ(run("GS1AIHDRBK2;" + entry("10") + ";" + entry("*")), kSuccess);
+    ASSERT_EQ(load(defaultsWith(3, "<GS1 cm=\"AIHDRBK2\"><KK cm=\"ALL\">5B</KK><KK cm=\"17\">2A</KK></GS1>")),
+        kSuccess);
+    char common[32];
+    EXPECT_EQ(settings().commonHeader(common, sizeof common), 1);
+    EXPECT_STREQ(common, "[");
+    EXPECT_EQ(ownText(Gs1::TextKind::Header, "10"), "*");
+    EXPECT_EQ(ownText(Gs1::TextKind::Header, "17"), "<none>"); // after ALL nothing is read
+
+    // A section without entries loads and changes nothing.
+    ASSERT_EQ(load(defaultsWith(3, kHeaderLine)), kSuccess);
+    EXPECT_EQ(ownText(Gs1::TextKind::Header, "10"), "*");
+}
+
+TEST_F(Gs1SettingsTextTest, RefusesPartsThatDoNotHoldWhatTheyName)
+{
+    const std::string longContent = "<GS1 cm=\"FNCBK2\">" + std::string(102, '4') + "</GS1>";
+    const std::string longOrder = "<GS1 cm=\"ORDBK2\">" + std::string(102, '3') + "</GS1>";
+    struct Case {
+        int index;
+        std::string line;
+    } cases[] = {
+        /* 0*/ {1, longContent},
+        /* 1*/ {2, longOrder},
+        /* 2*/ {2, "<GS1 cm=\"ORDBK2\">414C4C</GS1>"}, // ALL is no order
+        /* 3*/ {3, "<GS1 cm=\"AIHDRBK2\"><KK cm=\"55\">2A</KK></GS1>"}, // no AI 55
+        /* 4*/ {3, "<GS1 cm=\"AIHDRBK2\"><KK cm=\"10000\">2A</KK></GS1>"}, // a key of five characters
+        /* 5*/ {0, std::string(kValuesLine).substr(0, 100)}, // values missing
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(load(defaultsWith(c.index, c.line)), kFailure);
+    }
+}
+
+TEST_F(Gs1SettingsTextTest, KeepsTheFirst30BytesOfALongerEntry)
+{
+    const std::string hex(80, '4'); // 40 bytes of 0x44
+    ASSERT_EQ(load(defaultsWith(5, "<GS1 cm=\"AITRLBK2\"><KK cm=\"10\">" + hex + "</KK></GS1>")), kSuccess);
+    EXPECT_EQ(ownText(Gs1::TextKind::Trailer, "10"), std::string(30, 'D'));
+}
+
+TEST_F(Gs1SettingsTextTest, AnOrderListOfMoreThan50CharactersCannotBeSaved)
+{
+    ASSERT_EQ(
+        run("GS1ORDBK2;" + entry("240,241,242,250,251,253,254,400,401,403,410,411,412,413,414,415,420,421")),
+        kSuccess);
+    EXPECT_TRUE(saved().empty());
+
+    Testing::TempDir dir;
+    const std::string path = dir.path("s.xml");
+    Testing::writeBytes(path, "previous");
+    EXPECT_EQ(library->writeToFile(path.c_str()), kFailure);
+    EXPECT_EQ(Testing::readBytes(path), "previous");
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"s.xml"});
+}
+
+} // namespace
+} // namespace Zalvoria::Menu
