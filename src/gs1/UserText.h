@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/Limits.h"
+
 #include <cstdint>
 
 namespace Zalvoria::Gs1 {
@@ -9,7 +11,7 @@ namespace Zalvoria::Gs1 {
 // A longer text is cut to 30 without an error.
 class UserText {
 public:
-    static constexpr int32_t kMaxLength = 30;
+    static constexpr int32_t kMaxLength = kUserTextMaxLength;
 
     // Keeps the first `length` bytes (cut to 30); an absent text or a negative length
     // keeps nothing.

@@ -4,6 +4,7 @@
 #include "gs1/AiRegistry.h"
 #include "menu/Gs1MultiMenu.h"
 #include "platform/TraceSink.h"
+#include "util/Limits.h"
 
 #include <cstdint>
 
@@ -15,7 +16,7 @@ namespace Zalvoria {
 class Library {
 public:
     // The most characters kept for an affix, a per-AI text or the FNC1 text.
-    static constexpr int32_t kUserTextCapacity = 30;
+    static constexpr int32_t kUserTextCapacity = kUserTextMaxLength;
 
     explicit Library(Platform::TraceSink& trace = Platform::standardOutput());
     Library(const Library&) = delete;

@@ -1,6 +1,6 @@
 #include "menu/AffixTable.h"
 
-#include "interface/Library.h"
+#include "util/Limits.h"
 #include "util/Result.h"
 
 #include <cstring>
@@ -9,7 +9,7 @@ namespace Zalvoria::Menu {
 
 namespace {
 
-constexpr int32_t kAffixLimit = Library::kUserTextCapacity;
+constexpr int32_t kAffixLimit = kUserTextMaxLength;
 static_assert(kAffixLimit < AffixTable::kAffixStorage, "an affix and its NUL fit the storage");
 
 int32_t indexOf(AffixKind kind)

@@ -7,7 +7,7 @@ namespace Zalvoria::Menu {
 enum class AffixKind : int32_t { Prefix = 0, Suffix = 1 };
 
 // The prefix and the suffix kept for each symbology code. An affix holds up to
-// Library::kUserTextCapacity bytes of any value; it is stored with its length, and
+// kUserTextMaxLength bytes of any value; it is stored with its length, and
 // read back (copyPrefix, copySuffix) as a NUL-terminated text.
 class AffixTable {
 public:
