@@ -1,7 +1,7 @@
 #include "menu/AffixMenu.h"
 
-#include "interface/Library.h"
 #include "menu/SettingsElement.h"
+#include "util/Limits.h"
 #include "util/Result.h"
 #include "util/StringUtil.h"
 
@@ -40,23 +40,11 @@ constexpr char kEntryName[] = "KK";
 constexpr int32_t kMaxNameLength = 10;
 // An entry's symbology name and its affix in hexadecimal, each with its NUL.
 constexpr int32_t kEntryCmCapacity = kMaxNameLength + 1;
-constexpr int32_t kEntryContentCapacity = 2 * Library::kUserTextCapacity + 1;
+constexpr int32_t kEntryContentCapacity = 2 * kUserTextMaxLength + 1;
 
 bool isAll(const char* bytes, int32_t length)
 {
     return length == 3 && StringUtil::StartsWith(bytes, kAllName, 3);
-}
-
-// One byte per pair of hexadecimal digits, 0xFF for a pair that is not; an odd last
-// digit is ignored. Returns the number of bytes.
-int32_t decodeHex(const char* digits, char* bytes, int32_t capacity)
-{
-    int32_t count = 0;
-    for (int32_t i = 0; digits[i] != '\0' && digits[i + 1] != '\0' && count < capacity; i += 2) {
-        const int32_t value = StringUtil::ParseHex(digits + i, 2);
-        bytes[count++] = static_cast<char>(static_cast<uint8_t>(value & 0xFF));
-    }
-    return count;
 }
 
 } // namespace
@@ -71,7 +59,7 @@ AffixMenu::AffixMenu()
 
 int32_t AffixMenu::doCommand(char* echo, int32_t echoCapacity, const char* text)
 {
-    if (mByteMenu.getState() == ByteMenuImpl::Collecting)
+    if (mEntry.running())
         return doEntryCommand(echo, echoCapacity, text);
     return doTableCommand(echo, echoCapacity, text);
 }
@@ -88,9 +76,7 @@ int32_t AffixMenu::doTableCommand(char* echo, int32_t echoCapacity, const char* 
         mAffixes.clearAll(rule.kind);
         return kSuccess;
     }
-    mPendingCommand = id;
-    mPendingSteps = rule.sequences;
-    mByteMenu.startEntry();
+    mEntry.start(id, rule.sequences);
     return kSuccess;
 }
 
@@ -98,37 +84,31 @@ int32_t AffixMenu::doTableCommand(char* echo, int32_t echoCapacity, const char* 
 // on to the next menu.
 int32_t AffixMenu::doEntryCommand(char* echo, int32_t echoCapacity, const char* text)
 {
-    mByteMenu.setExecute(mExecute);
-    const int32_t taken
-        = mExecute ? mByteMenu.doCommand(nullptr, 0, text) : mByteMenu.doCommand(echo, echoCapacity, text);
-    if (taken != kSuccess)
+    switch (mEntry.offer(mExecute, echo, echoCapacity, text)) {
+    case ByteEntry::Offer::Refused:
         return kFailure;
-    if (mByteMenu.getState() == ByteMenuImpl::Collecting)
+    case ByteEntry::Offer::Taken:
         return kSuccess;
-    if (mByteMenu.aborted()) {
-        // "MNUABT" drops the whole command: acting on the sequence committed before
-        // would apply a stale list or affix.
-        mPendingSteps = 0;
-        return kSuccess;
+    case ByteEntry::Offer::SequenceEnded:
+        break;
     }
-    --mPendingSteps;
-    if (mPendingSteps > 0)
-        mByteMenu.startEntry();
     return takeSequence();
 }
 
 int32_t AffixMenu::takeSequence()
 {
-    if (mPendingCommand < 0 || mPendingCommand >= kCommandCount)
+    const int32_t command = mEntry.pendingCommand();
+    if (command < 0 || command >= kCommandCount)
         return kFailure;
-    const CommandRule& rule = kRules[mPendingCommand];
-    const char* bytes = mByteMenu.committed();
-    const int32_t length = mByteMenu.committedLength();
+    const CommandRule& rule = kRules[command];
+    const char* bytes = mEntry.sequence();
+    const int32_t length = mEntry.sequenceLength();
     switch (rule.action) {
     case Action::Set:
-        if (mPendingSteps == 1)
+        // The first sequence is the list, the second the affix.
+        if (mEntry.pendingSteps() == 1)
             return parseSymbologyList(bytes, length);
-        if (mPendingSteps == 0)
+        if (mEntry.pendingSteps() == 0)
             return setSelected(rule.kind, bytes, length);
         return kFailure;
     case Action::Clear:
@@ -227,12 +207,10 @@ int32_t AffixMenu::saveKind(AffixKind kind, char* line, int32_t capacity) const
             continue;
         const char* name = mSymbologies.symbologyName(code);
         SettingsElement entry(kEntryName, name ? name : "");
-        char* hex = entry.textBuffer();
-        int32_t digits = 0;
-        for (const char* byte = affix; *byte != '\0'; ++byte, digits += 2)
-            StringUtil::WriteHexByte(static_cast<uint8_t>(*byte), hex + digits);
-        hex[digits] = '\0';
-        if (entry.appendElement(line, capacity) != kSuccess)
+        if (StringUtil::EncodeHex(
+                affix, StringUtil::Length(affix), entry.textBuffer(), SettingsElement::kTextCapacity)
+                != kSuccess
+            || entry.appendElement(line, capacity) != kSuccess)
             return kFailure;
     }
     return settings.appendEndTag(line, capacity);
@@ -271,7 +249,7 @@ int32_t AffixMenu::loadKind(AffixKind kind, const char* line)
             || entry.nthContent(hex, sizeof hex, n, line) != kSuccess)
             return kFailure;
         char bytes[AffixTable::kAffixStorage];
-        const int32_t length = decodeHex(hex, bytes, sizeof bytes);
+        const int32_t length = StringUtil::DecodeHex(hex, bytes, sizeof bytes);
         const int32_t nameLength = StringUtil::Length(name);
         if (isAll(name, nameLength)) {
             mAffixes.setAll(kind, bytes, length);

@@ -2,7 +2,7 @@
 
 #include "format/ZalId.h"
 #include "menu/AffixTable.h"
-#include "menu/ByteMenuImpl.h"
+#include "menu/ByteEntry.h"
 #include "menu/MenuCommand.h"
 
 namespace Zalvoria::Menu {
@@ -22,7 +22,6 @@ public:
         ClearAllSuffixes = 5,
     };
     static constexpr int32_t kCommandCount = 6;
-    static constexpr int32_t kSequenceCapacity = 100;
     static constexpr int32_t kMaxSelected = 7;
 
     AffixMenu();
@@ -39,7 +38,7 @@ public:
 
     const AffixTable& affixes() const { return mAffixes; }
     // Whether the menu is waiting for the byte sequences of a command.
-    bool entryRunning() { return mByteMenu.getState() == ByteMenuImpl::Collecting; }
+    bool entryRunning() { return mEntry.running(); }
 
 private:
     int32_t doTableCommand(char* echo, int32_t echoCapacity, const char* text);
@@ -55,11 +54,7 @@ private:
     int32_t loadKind(AffixKind kind, const char* line);
 
     bool mExecute = true;
-    int32_t mPendingSteps = 0;
-    char mCollectBuffer[kSequenceCapacity] = {};
-    char mCommittedBuffer[kSequenceCapacity] = {};
-    ByteMenuImpl mByteMenu{mCollectBuffer, mCommittedBuffer, kSequenceCapacity, 2};
-    int32_t mPendingCommand = 0;
+    ByteEntry mEntry;
     MenuCommand mMenuCommand{"", kCommandCount};
     AffixTable mAffixes;
     bool mSelectAll = false;
