@@ -50,6 +50,7 @@ bool isAll(const char* bytes, int32_t length)
 } // namespace
 
 AffixMenu::AffixMenu()
+    : ByteTextMenu("", kCommandCount)
 {
     for (int32_t id = 0; id < kCommandCount; ++id)
         mMenuCommand.addAction(kRules[id].name, id);
@@ -57,20 +58,8 @@ AffixMenu::AffixMenu()
         mAffixes.addCode(mSymbologies.codeAt(i));
 }
 
-int32_t AffixMenu::doCommand(char* echo, int32_t echoCapacity, const char* text)
+int32_t AffixMenu::applyCommand(int32_t id)
 {
-    if (mEntry.running())
-        return doEntryCommand(echo, echoCapacity, text);
-    return doTableCommand(echo, echoCapacity, text);
-}
-
-int32_t AffixMenu::doTableCommand(char* echo, int32_t echoCapacity, const char* text)
-{
-    if (mMenuCommand.Search(echo, echoCapacity, text) != kSuccess)
-        return kFailure;
-    if (!mExecute)
-        return kSuccess;
-    const int32_t id = mMenuCommand.foundId();
     const CommandRule& rule = kRules[id];
     if (rule.action == Action::ClearAll) {
         mAffixes.clearAll(rule.kind);
@@ -80,35 +69,15 @@ int32_t AffixMenu::doTableCommand(char* echo, int32_t echoCapacity, const char* 
     return kSuccess;
 }
 
-// While an entry runs, the menu takes only what the entry takes; anything else goes
-// on to the next menu.
-int32_t AffixMenu::doEntryCommand(char* echo, int32_t echoCapacity, const char* text)
+int32_t AffixMenu::takeSequence(int32_t command, int32_t stepsLeft, const char* bytes, int32_t length)
 {
-    switch (mEntry.offer(mExecute, echo, echoCapacity, text)) {
-    case ByteEntry::Offer::Refused:
-        return kFailure;
-    case ByteEntry::Offer::Taken:
-        return kSuccess;
-    case ByteEntry::Offer::SequenceEnded:
-        break;
-    }
-    return takeSequence();
-}
-
-int32_t AffixMenu::takeSequence()
-{
-    const int32_t command = mEntry.pendingCommand();
-    if (command < 0 || command >= kCommandCount)
-        return kFailure;
     const CommandRule& rule = kRules[command];
-    const char* bytes = mEntry.sequence();
-    const int32_t length = mEntry.sequenceLength();
     switch (rule.action) {
     case Action::Set:
         // The first sequence is the list, the second the affix.
-        if (mEntry.pendingSteps() == 1)
+        if (stepsLeft == 1)
             return parseSymbologyList(bytes, length);
-        if (mEntry.pendingSteps() == 0)
+        if (stepsLeft == 0)
             return setSelected(rule.kind, bytes, length);
         return kFailure;
     case Action::Clear:

@@ -2,7 +2,7 @@
 
 #include "format/ZalId.h"
 #include "menu/AffixTable.h"
-#include "menu/ByteEntry.h"
+#include "menu/ByteTextMenu.h"
 #include "menu/MenuCommand.h"
 
 namespace Zalvoria::Menu {
@@ -11,7 +11,7 @@ namespace Zalvoria::Menu {
 // sequences (a symbology list, then the affix), "PRECL2" and "SUFCL2" one (the list),
 // "PRECA2" and "SUFCA2" none. A list is "ALL" or names of the symbology table joined
 // by commas: "PREBK2;K475331K;MNUSAV;K0241K;MNUSAV" sets the GS1 prefix to 0x02 'A'.
-class AffixMenu final : public DecoderMenu {
+class AffixMenu final : public ByteTextMenu {
 public:
     enum CommandId : int32_t {
         SetPrefixes = 0,
@@ -26,25 +26,18 @@ public:
 
     AffixMenu();
 
-    void setExecute(bool execute) override { mExecute = execute; }
     void beginLoad() override;
     // kSuccess once both the prefix line and the suffix line have been read.
     int32_t loadLine(const char* line, int32_t size) override;
     // Two lines: the prefixes, a line feed, the suffixes.
     int32_t saveLine(char* buffer, int32_t capacity) override;
-    int32_t doCommand(char* echo, int32_t echoCapacity, const char* text) override;
     int32_t describeValues(char* /*buffer*/, int32_t /*capacity*/) override { return kSuccess; }
-    const MenuCommand* commandTable() const override { return &mMenuCommand; }
 
     const AffixTable& affixes() const { return mAffixes; }
-    // Whether the menu is waiting for the byte sequences of a command.
-    bool entryRunning() { return mEntry.running(); }
 
 private:
-    int32_t doTableCommand(char* echo, int32_t echoCapacity, const char* text);
-    int32_t doEntryCommand(char* echo, int32_t echoCapacity, const char* text);
-    // Acts on the sequence that has just ended.
-    int32_t takeSequence();
+    int32_t applyCommand(int32_t id) override;
+    int32_t takeSequence(int32_t command, int32_t stepsLeft, const char* bytes, int32_t length) override;
     int32_t parseSymbologyList(const char* bytes, int32_t length);
     int32_t selectNames(const char* bytes, int32_t length);
     int32_t selectName(const char* name, int32_t length);
@@ -53,9 +46,6 @@ private:
     int32_t saveKind(AffixKind kind, char* line, int32_t capacity) const;
     int32_t loadKind(AffixKind kind, const char* line);
 
-    bool mExecute = true;
-    ByteEntry mEntry;
-    MenuCommand mMenuCommand{"", kCommandCount};
     AffixTable mAffixes;
     bool mSelectAll = false;
     int32_t mSelectedCount = 0;

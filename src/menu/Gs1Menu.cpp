@@ -89,8 +89,8 @@ int32_t sequencesOf(Action action)
 } // namespace
 
 Gs1Menu::Gs1Menu(Gs1::AiRegistry* registry)
-    : mRegistry(registry)
-    , mMenuCommand("GS1", kCommandCount)
+    : ByteTextMenu("GS1", kCommandCount)
+    , mRegistry(registry)
     , mSettingsText(mMenuCommand, registry->settings(), mAiList)
 {
     for (int32_t id = 0; id < kCommandCount; ++id) {
@@ -144,20 +144,8 @@ void Gs1Menu::refresh()
     s.mUrlMode = mapped(value(UrlMode), kUrlModes, Gs1FormatSettings::kUrlOff);
 }
 
-int32_t Gs1Menu::doCommand(char* echo, int32_t echoCapacity, const char* text)
+int32_t Gs1Menu::applyCommand(int32_t id)
 {
-    if (mEntry.running())
-        return doEntryCommand(echo, echoCapacity, text);
-    return doTableCommand(echo, echoCapacity, text);
-}
-
-int32_t Gs1Menu::doTableCommand(char* echo, int32_t echoCapacity, const char* text)
-{
-    if (mMenuCommand.Search(echo, echoCapacity, text) != kSuccess)
-        return kFailure;
-    if (!mExecute)
-        return kSuccess;
-    const int32_t id = mMenuCommand.foundId();
     const CommandRule& rule = kRules[id];
     switch (rule.action) {
     case Action::Value:
@@ -185,29 +173,9 @@ int32_t Gs1Menu::doTableCommand(char* echo, int32_t echoCapacity, const char* te
     return kSuccess;
 }
 
-// While an entry runs, the menu takes only what the entry takes; its own commands go
-// on to the next menu.
-int32_t Gs1Menu::doEntryCommand(char* echo, int32_t echoCapacity, const char* text)
+int32_t Gs1Menu::takeSequence(int32_t command, int32_t stepsLeft, const char* bytes, int32_t length)
 {
-    switch (mEntry.offer(mExecute, echo, echoCapacity, text)) {
-    case ByteEntry::Offer::Refused:
-        return kFailure;
-    case ByteEntry::Offer::Taken:
-        return kSuccess;
-    case ByteEntry::Offer::SequenceEnded:
-        break;
-    }
-    return takeSequence();
-}
-
-int32_t Gs1Menu::takeSequence()
-{
-    const int32_t command = mEntry.pendingCommand();
-    if (command < 0 || command >= kCommandCount)
-        return kFailure;
     const CommandRule& rule = kRules[command];
-    const char* bytes = mEntry.sequence();
-    const int32_t length = mEntry.sequenceLength();
     switch (rule.action) {
     case Action::SetOrder:
         if (mAiList.parseAiList(bytes, length, settings()) != kSuccess)
@@ -215,9 +183,9 @@ int32_t Gs1Menu::takeSequence()
         return mAiList.setOrderFromList(settings());
     case Action::SetTexts:
         // The first sequence is the list, the second the text.
-        if (mEntry.pendingSteps() == 1)
+        if (stepsLeft == 1)
             return mAiList.parseAiList(bytes, length, settings());
-        if (mEntry.pendingSteps() == 0)
+        if (stepsLeft == 0)
             return mAiList.setTextForList(rule.kind, bytes, length, settings());
         return kFailure;
     case Action::ClearTexts:

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "menu/AiList.h"
-#include "menu/ByteEntry.h"
-#include "menu/DecoderMenu.h"
+#include "menu/ByteTextMenu.h"
 #include "menu/Gs1SettingsText.h"
-#include "menu/MenuCommand.h"
 
 namespace Zalvoria::Gs1 {
 class AiRegistry;
@@ -19,7 +17,7 @@ namespace Zalvoria::Menu {
 // settings at the refresh that follows a successful line or load; text commands take
 // their byte sequences and act at once ("GS1AIHDRBK2;K414C4CK;MNUSAV;K5BK;MNUSAV"
 // sets the header of every AI to "[").
-class Gs1Menu final : public DecoderMenu {
+class Gs1Menu final : public ByteTextMenu {
 public:
     enum CommandId : int32_t {
         Defaults,
@@ -53,31 +51,19 @@ public:
     explicit Gs1Menu(Gs1::AiRegistry* registry);
 
     void setEnabled(bool on) override;
-    void setExecute(bool execute) override { mExecute = execute; }
     void beginLoad() override { mSettingsText.beginLoad(); }
     int32_t loadLine(const char* line, int32_t size) override;
     int32_t saveLine(char* buffer, int32_t capacity) override { return mSettingsText.save(buffer, capacity); }
     void restoreDefaults() override;
     void refresh() override;
-    int32_t doCommand(char* echo, int32_t echoCapacity, const char* text) override;
     int32_t describeValues(char* buffer, int32_t capacity) override;
-    const MenuCommand* commandTable() const override { return &mMenuCommand; }
-
-    // Whether the menu is waiting for the byte sequences of a text command.
-    bool entryRunning() { return mEntry.running(); }
 
 private:
-    int32_t doTableCommand(char* echo, int32_t echoCapacity, const char* text);
-    int32_t doEntryCommand(char* echo, int32_t echoCapacity, const char* text);
-    // Acts on the byte sequence that has just ended.
-    int32_t takeSequence();
-
+    int32_t applyCommand(int32_t id) override;
+    int32_t takeSequence(int32_t command, int32_t stepsLeft, const char* bytes, int32_t length) override;
     Gs1::Gs1FormatSettings& settings();
 
-    bool mExecute = true;
     Gs1::AiRegistry* mRegistry;
-    ByteEntry mEntry;
-    MenuCommand mMenuCommand;
     AiList mAiList;
     Gs1SettingsText mSettingsText;
 };

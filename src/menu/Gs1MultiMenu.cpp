@@ -3,7 +3,8 @@
 namespace Zalvoria::Menu {
 
 Gs1MultiMenu::Gs1MultiMenu(Gs1::AiRegistry* registry, Platform::TraceSink& trace)
-    : mGs1Menu(registry), mDebugMenu(trace)
+    : mGs1Menu(registry)
+    , mDebugMenu(trace)
 {
     addMenu(&mGs1Menu);
     addMenu(&mAffixMenu);
