@@ -1,0 +1,53 @@
+// Command lines from outside: each input is a few lines executed one after another on
+// a library of its own, so that no input depends on an earlier one.
+#include "FuzzSupport.h"
+
+#include "interface/Library.h"
+#include "util/Result.h"
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using Zalvoria::Fuzzing::require;
+using Reason = Zalvoria::Menu::LineFailure::Reason;
+
+constexpr size_t kMaxLines = 8;
+
+// Every menu's settings text, or "" when it does not fit.
+std::string settingsText(Zalvoria::Library& library)
+{
+    static char buffer[16384];
+    return library.menus().saveToBuffer(buffer, sizeof buffer) == Zalvoria::kSuccess ? buffer : "";
+}
+
+void executeLine(Zalvoria::Library& library, const std::string& line)
+{
+    const std::string before = settingsText(library);
+    const int32_t result = library.executeCommand(line.c_str());
+    require(result == Zalvoria::kSuccess || result == Zalvoria::kFailure, "a line gives 0 or 1");
+
+    const auto& failure = library.menus().lastFailure();
+    require((result == Zalvoria::kSuccess) == (failure.reason == Reason::None), "0 exactly when no failure");
+    if (result == Zalvoria::kFailure) {
+        require(failure.position >= 0 && static_cast<size_t>(failure.position) <= line.size(),
+            "a failure lies within the line");
+        // Checking a command changes nothing, so a line whose first command no menu
+        // took leaves every setting as it was.
+        if (failure.reason == Reason::Unrecognised && failure.position == 0)
+            require(settingsText(library) == before, "a refused first command changes nothing");
+    }
+    require(library.itemCount() == 2, "the item count stays");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static Zalvoria::Fuzzing::SilentTrace trace;
+    const auto library = std::make_unique<Zalvoria::Library>(trace);
+    for (const std::string& line : Zalvoria::Fuzzing::splitLines(data, size, kMaxLines))
+        executeLine(*library, line);
+    return 0;
+}
