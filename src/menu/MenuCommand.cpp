@@ -190,9 +190,12 @@ int32_t MenuCommand::loadValues(const char* line, int32_t /*size*/)
         SettingsElement element(mPrefix, mNames[i]);
         if (element.elementContent(element.textBuffer(), SettingsElement::kTextCapacity, line) != kSuccess)
             return kFailure;
-        // Content that is not all digits, a sign included, reads as 0.
+        // Content that is not all digits, a sign included, reads as 0; so does a number
+        // whose low 32 bits are negative, which would be saved with a sign.
         const char* content = element.text();
-        mValues[i] = static_cast<int32_t>(StringUtil::ParseDecimal(content, StringUtil::Length(content)));
+        const auto value
+            = static_cast<int32_t>(StringUtil::ParseDecimal(content, StringUtil::Length(content)));
+        mValues[i] = value < 0 ? 0 : value;
     }
     return kSuccess;
 }
