@@ -1,0 +1,167 @@
+// Faults of the file system met through the exported functions: each time the write
+// fails, the settings file that was there survives byte for byte, still loads, and
+// no temporary file is left behind.
+#include "support/TempDir.h"
+
+#include <zalmenu/zalmenu.h>
+
+#include <gtest/gtest.h>
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Zalvoria::Testing::readBytes;
+using Zalvoria::Testing::TempDir;
+using Zalvoria::Testing::writeBytes;
+
+namespace fs = std::filesystem;
+
+constexpr uid_t kNobody = 65534;
+
+// Runs `body` in a child process, whose faults and settings stay its own; its exit
+// status.
+template <typename Body> int inChild(Body body)
+{
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(body());
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+// The file written for these settings, through the exported functions.
+std::string settingsFileFor(const char* commands, const std::string& path)
+{
+    if (ZalMenuExecuteCommand(commands) != 0 || ZalMenuWriteToFile(path.c_str(), nullptr) != 0)
+        return "<not written>";
+    return readBytes(path);
+}
+
+std::vector<std::string> entriesOf(const fs::path& directory)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(directory))
+        names.push_back(entry.path().filename().string());
+    return names;
+}
+
+class ExportedFileFaults : public testing::Test {
+protected:
+    void TearDown() override { ZalMenuExecuteCommand("KBDDFT;DBGDFT"); }
+
+    // Writes the old file, then changes the settings so that a new file would differ.
+    std::string writeOldFile(const std::string& target)
+    {
+        const std::string old = settingsFileFor("KBDALT2;DBGWRNSAME1", target);
+        EXPECT_EQ(ZalMenuExecuteCommand("KBDALT1;DBGDFT"), 0);
+        return old;
+    }
+
+    // The write, in a child under the fault, must fail and leave the old file as it
+    // was, still a whole settings file.
+    void expectWriteFailsAndKeeps(const std::string& target, const std::string& old, int (*fault)())
+    {
+        const auto before = entriesOf(fs::path(target).parent_path());
+        EXPECT_EQ(inChild([&] {
+            const int arranged = fault();
+            if (arranged != 0)
+                return arranged;
+            return ZalMenuWriteToFile(target.c_str(), nullptr) == 1 ? 0 : 1;
+        }),
+            0);
+        EXPECT_EQ(readBytes(target), old);
+        EXPECT_EQ(entriesOf(fs::path(target).parent_path()), before);
+        EXPECT_EQ(ZalMenuLoadFromFile(target.c_str()), 0);
+        EXPECT_EQ(ZalMenuWriteToFile(dir.path("reloaded.xml").c_str(), nullptr), 0);
+        EXPECT_EQ(readBytes(dir.path("reloaded.xml")), old);
+    }
+
+    TempDir dir;
+};
+
+TEST_F(ExportedFileFaults, AFullDiskFailsTheWrite)
+{
+    const std::string target = dir.path("s.xml");
+    const std::string old = writeOldFile(target);
+    // A file-size limit below the file's size stands in for a full disk: the write
+    // that passes it fails with EFBIG instead of raising SIGXFSZ.
+    expectWriteFailsAndKeeps(target, old, [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit small{16, 16};
+        return setrlimit(RLIMIT_FSIZE, &small) == 0 ? 0 : 2;
+    });
+}
+
+TEST_F(ExportedFileFaults, AnUnwritableDirectoryFailsTheWrite)
+{
+    fs::create_directory(dir.path("locked"));
+    const std::string target = dir.path("locked/s.xml");
+    const std::string old = writeOldFile(target);
+    fs::permissions(dir.path("locked"),
+        fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
+    // Permissions do not bind the superuser: write as an ordinary user then.
+    expectWriteFailsAndKeeps(target, old, [] {
+        if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
+            return 3;
+        return 0;
+    });
+}
+
+TEST_F(ExportedFileFaults, ATargetThatIsADirectoryFailsTheWrite)
+{
+    fs::create_directory(dir.path("sub"));
+    writeBytes(dir.path("sub/kept"), "kept");
+    const auto before = entriesOf(dir.root());
+    EXPECT_EQ(ZalMenuWriteToFile(dir.path("sub").c_str(), nullptr), 1);
+    EXPECT_TRUE(fs::is_directory(dir.path("sub")));
+    EXPECT_EQ(readBytes(dir.path("sub/kept")), "kept");
+    EXPECT_EQ(entriesOf(dir.path("sub")), std::vector<std::string>{"kept"});
+    EXPECT_EQ(entriesOf(dir.root()), before);
+}
+
+// A file system that is really full: a small tmpfs, mounted in a mount namespace of
+// the child's own, so that nothing outlives the test. Skipped where mounting is not
+// allowed.
+TEST_F(ExportedFileFaults, ATmpfsThatIsFullFailsTheWrite)
+{
+    enum Outcome { Kept = 0, WriteSucceeded, OldFileChanged, LeftSomething, Skipped = 77 };
+    const std::string mountPoint = dir.path("full");
+    fs::create_directory(mountPoint);
+    const int outcome = inChild([&] {
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+            || mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=64k") != 0)
+            return int{Skipped};
+        const std::string target = mountPoint + "/s.xml";
+        const std::string old = settingsFileFor("KBDALT2", target);
+        // Fill what is left, page by page, until the file system refuses.
+        {
+            std::ofstream filler(mountPoint + "/filler", std::ios::binary);
+            const std::string page(4096, 'f');
+            while (filler.write(page.data(), static_cast<std::streamsize>(page.size())) && filler.flush()) { }
+        }
+        ZalMenuExecuteCommand("KBDALT1");
+        if (ZalMenuWriteToFile(target.c_str(), nullptr) != 1)
+            return int{WriteSucceeded};
+        if (readBytes(target) != old)
+            return int{OldFileChanged};
+        return entriesOf(mountPoint).size() == 2 ? int{Kept} : int{LeftSomething};
+    });
+    if (outcome == Skipped)
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    EXPECT_EQ(outcome, Kept) << "1: the write succeeded, 2: the old file changed, 3: a file was left";
+}
+
+} // namespace
