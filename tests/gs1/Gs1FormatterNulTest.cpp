@@ -1,0 +1,46 @@
+#include "gs1/AiRegistry.h"
+#include "util/Result.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace Zalvoria::Gs1 {
+namespace {
+
+// A NUL in the data can never be handed back inside a text, whose length would then
+// differ from the result: such data is not a valid element string in any style.
+TEST(Gs1FormatterNul, DataHoldingANulIsRefusedInEveryStyle)
+{
+    const std::string cases[] = {
+        /* 0*/ std::string("310\0"
+                           "001250",
+            10), // in a measure's fourth AI place
+        /* 1*/
+        std::string("0104912345678904"
+                    "392\0"
+                    "12",
+            22),
+        /* 2*/ std::string("10AB\0C", 6), // in a data field
+    };
+    const auto registry = std::make_unique<AiRegistry>();
+    for (int32_t style = AiOutputFormat::kDigits; style <= AiOutputFormat::kDataOnly; ++style) {
+        registry->settings().mAiFormat.mStyle = style;
+        for (const std::string& data : cases) {
+            SCOPED_TRACE(testing::Message() << "style " << style << ", " << data.size() << " bytes");
+            char output[64] = {};
+            EXPECT_EQ(registry->formatter().formatElementString(
+                          data.data(), static_cast<int32_t>(data.size()), output, sizeof output),
+                kNone);
+        }
+    }
+    // The same measure with a digit there is written.
+    registry->settings().mAiFormat.mStyle = AiOutputFormat::kParentheses;
+    char output[64];
+    ASSERT_EQ(registry->formatter().formatElementString("3103001250", 10, output, sizeof output), 12);
+    EXPECT_STREQ(output, "(3103)001250");
+}
+
+} // namespace
+} // namespace Zalvoria::Gs1
