@@ -3,6 +3,8 @@
 // process. The library allocates only while it starts; the calls a host makes after
 // that must allocate nothing. Only the calls under test are counted: the test
 // framework allocates as it likes around them.
+#include "gs1/AiRegistry.h"
+#include "interface/Library.h"
 #include "support/TempDir.h"
 
 #include <zalmenu/zalmenu.h>
@@ -232,6 +234,34 @@ TEST(NoAllocation, WriteAndLoadOfTheSettingsFile)
     EXPECT_EQ(results[3], 1);
     EXPECT_EQ(results[4], 1);
     ZalMenuExecuteCommand("KBDDFT;DBGDFT");
+}
+
+TEST(NoAllocation, Gs1Formatting)
+{
+    // The loaded library's formatter, in every style, for valid, invalid and
+    // unformatted data and for a buffer that is too small.
+    Zalvoria::Gs1::AiRegistry& registry = Zalvoria::loadedLibrary().registry();
+    auto& settings = registry.settings();
+    const std::string data[] = {"0104912345678904"
+                                "10ABC123\x1d"
+                                "3103001250",
+        "16240101", "10AB"};
+    char output[128];
+    for (int32_t style = 0; style <= 3; ++style) {
+        const Counts counts = allocationsOf([&] {
+            settings.mAiFormat.mStyle = style;
+            settings.mEnabled = style != 3;
+            for (const std::string& text : data) {
+                const auto length = static_cast<int32_t>(text.size());
+                registry.formatter().formatElementString(text.c_str(), length, output, sizeof output);
+                registry.formatter().formatElementString(text.c_str(), length, output, 8);
+            }
+        });
+        EXPECT_EQ(counts.news, 0);
+        EXPECT_EQ(counts.mallocs, 0);
+    }
+    settings.mAiFormat.mStyle = 0;
+    settings.mEnabled = true;
 }
 
 } // namespace
