@@ -1,10 +1,12 @@
 // Command lines from outside: each input is a few lines executed one after another on
-// a library of its own, so that no input depends on an earlier one.
+// a library of its own, so that no input depends on an earlier one, with a format
+// request after each line.
 #include "FuzzSupport.h"
 
 #include "interface/Library.h"
 #include "util/Result.h"
 
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -20,6 +22,25 @@ std::string settingsText(Zalvoria::Library& library)
 {
     static char buffer[16384];
     return library.menus().saveToBuffer(buffer, sizeof buffer) == Zalvoria::kSuccess ? buffer : "";
+}
+
+// GS1 data under whatever the lines set: the text fits the capacity, ends with a NUL
+// where the result says, and nothing behind the buffer changes.
+void formatRequest(Zalvoria::Library& library)
+{
+    static const char data[] = "0104912345678904"
+                               "10ABC123\x1d"
+                               "3103001250";
+    constexpr int32_t kCapacity = 128;
+    constexpr int32_t kGuard = 16;
+    char output[kCapacity + kGuard];
+    std::memset(output, 0x5A, sizeof output);
+    const int32_t result = library.gs1Format(output, kCapacity, data, sizeof data - 1);
+    for (int32_t i = kCapacity; i < kCapacity + kGuard; ++i)
+        require(output[i] == 0x5A, "nothing is written past the capacity");
+    require(result >= -1 && result < kCapacity, "a request gives -1 or a length that fits");
+    if (result >= 0)
+        require(std::strlen(output) == static_cast<size_t>(result), "the result is the text's length");
 }
 
 void executeLine(Zalvoria::Library& library, const std::string& line)
@@ -39,6 +60,7 @@ void executeLine(Zalvoria::Library& library, const std::string& line)
             require(settingsText(library) == before, "a refused first command changes nothing");
     }
     require(library.itemCount() == 2, "the item count stays");
+    formatRequest(library);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-// GS1 data from outside, formatted on a library of its own. The first bytes of the
-// input choose the settings and the capacity of the output buffer, the rest is the
-// data:
+// GS1 data from outside, given to the format request of a library of its own. The
+// first bytes of the input choose the settings and the capacity of the output buffer,
+// the rest is the data:
 //   byte 0  formatting on (bit 0), AI style (bits 1-2), header on first (3), trailer
 //           on last (4), full dates (5), order only (6), decimal points (7)
 //   byte 1  FNC1 mode (% 3), GTIN form (/ 3 % 3), check digit (/ 9 % 2), URL form
@@ -8,16 +8,20 @@
 //   byte 2  texts, one bit each: common header, separator, trailer, FNC1 text, AI 01's
 //           own header, the order lists "10,01" and "3103,21", AI 3103's own trailer
 //   byte 3, 4  the capacity, little-endian, % 1024, less 1 (so -1 to 1022)
+//   byte 5  affixes of the GS1 symbology, one bit each: prefix 02 41, suffix 0D, the
+//           AIM marker as prefix, as suffix, the identifier ]d2 set, a prefix of 30
+//           bytes, a QRC prefix (which the request never uses)
 // The output buffer is followed by guard bytes that must stay untouched; a result is
 // -1 or the length of the text, which ends with a NUL inside the capacity.
 #include "FuzzSupport.h"
 
 #include "gs1/Gs1FormatSettings.h"
-#include "gs1/Gs1Formatter.h"
 #include "interface/Library.h"
+#include "util/Result.h"
 
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -25,7 +29,7 @@ namespace {
 using Zalvoria::Fuzzing::require;
 using Zalvoria::Gs1::Gs1FormatSettings;
 
-constexpr size_t kSettingsBytes = 5;
+constexpr size_t kSettingsBytes = 6;
 constexpr int32_t kGuardBytes = 32;
 constexpr char kUntouched = '\xA5';
 
@@ -77,9 +81,41 @@ void applySettings(Gs1FormatSettings& settings, const uint8_t* bytes)
         settings.setAiTrailer("3103", 4, "kg", 2);
 }
 
+// Byte entries of the affix menu: "PREBK2" or "SUFBK2", the symbology list, the bytes.
+std::string affixCommand(const char* command, const char* listHex, const std::string& bytesHex)
+{
+    return std::string(command) + ";K" + listHex + "K;MNUSAV;K" + bytesHex + "K;MNUSAV";
+}
+
+void applyAffixes(Zalvoria::Library& library, uint8_t affixes)
+{
+    const char* gs1 = "475331";
+    const char* aimMarker = "FF41494D";
+    std::string line = "PRECA2;SUFCA2";
+    if (affixes & 1)
+        line += ";" + affixCommand("PREBK2", gs1, "0241");
+    if (affixes & 2)
+        line += ";" + affixCommand("SUFBK2", gs1, "0D");
+    if (affixes & 4)
+        line += ";" + affixCommand("PREBK2", gs1, aimMarker);
+    if (affixes & 8)
+        line += ";" + affixCommand("SUFBK2", gs1, aimMarker);
+    if (affixes & 32) {
+        std::string thirty;
+        for (int i = 0; i < 30; ++i)
+            thirty += "41";
+        line += ";" + affixCommand("PREBK2", gs1, thirty);
+    }
+    if (affixes & 64)
+        line += ";" + affixCommand("PREBK2", "515243", "51");
+    require(library.executeCommand(line.c_str()) == Zalvoria::kSuccess, "the affix commands are taken");
+    if (affixes & 16)
+        library.setAimId('d', '2');
+}
+
 int32_t format(Zalvoria::Library& library, char* output, int32_t capacity, const char* data, int32_t length)
 {
-    return library.registry().formatter().formatElementString(data, length, output, capacity);
+    return library.gs1Format(output, capacity, data, length);
 }
 
 } // namespace
@@ -90,6 +126,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t size)
         return 0;
     static Zalvoria::Fuzzing::SilentTrace trace;
     const auto library = std::make_unique<Zalvoria::Library>(trace);
+    // The commands first: the refresh after a command line publishes menu values.
+    applyAffixes(*library, input[5]);
     applySettings(library->registry().settings(), input);
     const int32_t capacity = (input[3] | input[4] << 8) % 1024 - 1;
     // The data in a buffer of exactly its size, so that reading past it is caught.
@@ -106,9 +144,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t size)
     if (result >= 0) {
         require(result < capacity && output[static_cast<size_t>(result)] == '\0', "the text ends inside");
         require(std::strlen(output.data()) == static_cast<size_t>(result), "the result is the text's length");
-        if (!library->registry().settings().mEnabled)
+        if (!library->registry().settings().mEnabled && input[5] == 0)
             require(std::memcmp(output.data(), data.data(), data.size()) == 0 && result == length,
-                "with formatting off the data passes unchanged");
+                "with formatting off and no affixes the data passes unchanged");
     }
 
     // The definitions hold the last parse; the same request again gives the same text.

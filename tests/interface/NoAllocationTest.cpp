@@ -3,7 +3,7 @@
 // process. The library allocates only while it starts; the calls a host makes after
 // that must allocate nothing. Only the calls under test are counted: the test
 // framework allocates as it likes around them.
-#include "gs1/AiRegistry.h"
+#include "gs1/Gs1FormatSettings.h"
 #include "interface/Library.h"
 #include "support/TempDir.h"
 
@@ -193,7 +193,8 @@ TEST(AllocationCounter, SeesNewAndMalloc)
 
 TEST(NoAllocation, CommandLines)
 {
-    // Accepted, refused, unknown (which the debug menu traces), long and absent lines.
+    // Accepted, refused, unknown (which the debug menu traces), long and absent lines,
+    // and byte entries of the affix menu.
     const std::string longLine = [] {
         std::string line;
         for (int i = 0; i < 120; ++i)
@@ -201,7 +202,9 @@ TEST(NoAllocation, CommandLines)
         return line + "KBDDFT";
     }();
     const char* lines[] = {"KBDALT1;DBGWRNSAME1", "KBDALT2.", "KBDALT1;KBDALT9", "XYZ", "9900KBDALT1",
-        "KBDALT1;;DBGDFT", "", nullptr, longLine.c_str(), "KBDDFT;DBGDFT"};
+        "KBDALT1;;DBGDFT", "", nullptr, longLine.c_str(), "KBDDFT;DBGDFT",
+        "PREBK2;K475331K;MNUSAV;K0241K;MNUSAV", "SUFBK2;K414C4CK;MNUSAV;K0D0AK;MNUABT",
+        "PRECL2;K475331K;MNUSAV", "PREBK2;K414243K;MNUSAV", "K41K;MNUSAV", "PRECA2;SUFCA2"};
     for (const char* line : lines) {
         SCOPED_TRACE(line ? line : "(null)");
         const Counts counts = allocationsOf([&] { ZalMenuExecuteCommand(line); });
@@ -236,25 +239,28 @@ TEST(NoAllocation, WriteAndLoadOfTheSettingsFile)
     ZalMenuExecuteCommand("KBDDFT;DBGDFT");
 }
 
-TEST(NoAllocation, Gs1Formatting)
+TEST(NoAllocation, FormatRequests)
 {
-    // The loaded library's formatter, in every style, for valid, invalid and
+    // In every style, with affixes and the AIM identifier, for valid, invalid and
     // unformatted data and for a buffer that is too small.
-    Zalvoria::Gs1::AiRegistry& registry = Zalvoria::loadedLibrary().registry();
-    auto& settings = registry.settings();
+    ASSERT_EQ(
+        ZalMenuExecuteCommand("PREBK2;K475331K;MNUSAV;KFF41494DK;MNUSAV;SUFBK2;K475331K;MNUSAV;K0DK;MNUSAV"),
+        0);
+    Zalvoria::Gs1::Gs1FormatSettings& settings = Zalvoria::loadedLibrary().registry().settings();
     const std::string data[] = {"0104912345678904"
                                 "10ABC123\x1d"
                                 "3103001250",
         "16240101", "10AB"};
     char output[128];
     for (int32_t style = 0; style <= 3; ++style) {
+        settings.mAiFormat.mStyle = style;
+        settings.mEnabled = style != 3;
         const Counts counts = allocationsOf([&] {
-            settings.mAiFormat.mStyle = style;
-            settings.mEnabled = style != 3;
+            ZalMenuSetAimId('d', '2');
             for (const std::string& text : data) {
                 const auto length = static_cast<int32_t>(text.size());
-                registry.formatter().formatElementString(text.c_str(), length, output, sizeof output);
-                registry.formatter().formatElementString(text.c_str(), length, output, 8);
+                ZalMenuGs1Format(output, sizeof output, text.c_str(), length);
+                ZalMenuGs1Format(output, 8, text.c_str(), length);
             }
         });
         EXPECT_EQ(counts.news, 0);
@@ -262,6 +268,7 @@ TEST(NoAllocation, Gs1Formatting)
     }
     settings.mAiFormat.mStyle = 0;
     settings.mEnabled = true;
+    EXPECT_EQ(ZalMenuExecuteCommand("PRECA2;SUFCA2"), 0);
 }
 
 } // namespace
