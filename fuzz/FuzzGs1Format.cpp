@@ -1,10 +1,9 @@
 // GS1 data from outside, given to the format request of a library of its own. The
-// first bytes of the input choose the settings and the capacity of the output buffer,
-// the rest is the data:
-//   byte 0  formatting on (bit 0), AI style (bits 1-2), header on first (3), trailer
-//           on last (4), full dates (5), order only (6), decimal points (7)
-//   byte 1  FNC1 mode (% 3), GTIN form (/ 3 % 3), check digit (/ 9 % 2), URL form
-//           (/ 18 % 3)
+// first bytes of the input choose the settings, which are set by command lines as a
+// host sets them, and the capacity of the output buffer; the rest is the data:
+//   byte 0  the GS1 menu's ENA (bit 0), AIENA (bits 1-2), AIHDRFENA (3), AITRLLENA
+//           (4), DATENA (5), EXLENA (6), DCPENA (7)
+//   byte 1  FNCENA (% 3), GTINENA (/ 3 % 3), GTINCKD (/ 9 % 2), URLENA (/ 18 % 3)
 //   byte 2  texts, one bit each: common header, separator, trailer, FNC1 text, AI 01's
 //           own header, the order lists "10,01" and "3103,21", AI 3103's own trailer
 //   byte 3, 4  the capacity, little-endian, % 1024, less 1 (so -1 to 1022)
@@ -15,7 +14,6 @@
 // -1 or the length of the text, which ends with a NUL inside the capacity.
 #include "FuzzSupport.h"
 
-#include "gs1/Gs1FormatSettings.h"
 #include "interface/Library.h"
 #include "util/Result.h"
 
@@ -27,58 +25,48 @@
 namespace {
 
 using Zalvoria::Fuzzing::require;
-using Zalvoria::Gs1::Gs1FormatSettings;
 
 constexpr size_t kSettingsBytes = 6;
 constexpr int32_t kGuardBytes = 32;
 constexpr char kUntouched = '\xA5';
 
-void setText(
-    int32_t (Gs1FormatSettings::*set)(const char*, int32_t), Gs1FormatSettings& settings, const char* text)
-{
-    (settings.*set)(text, static_cast<int32_t>(std::strlen(text)));
-}
-
-void addOrder(Gs1FormatSettings& settings, const char* first, const char* second)
-{
-    settings.addOrderAi(first, static_cast<int32_t>(std::strlen(first)));
-    settings.addOrderAi(second, static_cast<int32_t>(std::strlen(second)));
-}
-
-void applySettings(Gs1FormatSettings& settings, const uint8_t* bytes)
+// The GS1 menu's value commands, for the values the first two bytes choose.
+std::string valueCommands(const uint8_t* bytes)
 {
     const uint8_t switches = bytes[0];
-    settings.mEnabled = (switches & 1) != 0;
-    settings.mAiFormat.mStyle = (switches >> 1) & 3;
-    settings.mHeaderOnFirst = (switches & 8) != 0;
-    settings.mTrailerOnLast = (switches & 16) != 0;
-    settings.setFullDate((switches & 32) != 0);
-    settings.mOrderOnly = (switches & 64) != 0;
-    settings.setDecimalPoint((switches & 128) != 0);
-
     const int32_t modes = bytes[1];
-    settings.mFnc1.mMode = modes % 3;
-    settings.mGtinMode = modes / 3 % 3;
-    settings.mGtinCheckDigit = modes / 9 % 2 != 0;
-    settings.mUrlMode = modes / 18 % 3;
+    const auto bit = [&](int shift) { return std::to_string((switches >> shift) & 1); };
+    return "GS1ENA" + bit(0) + ";GS1AIENA" + std::to_string((switches >> 1) & 3) + ";GS1AIHDRFENA" + bit(3)
+        + ";GS1AITRLLENA" + bit(4) + ";GS1DATENA" + bit(5) + ";GS1EXLENA" + bit(6) + ";GS1DCPENA" + bit(7)
+        + ";GS1FNCENA" + std::to_string(modes % 3) + ";GS1GTINENA" + std::to_string(modes / 3 % 3)
+        + ";GS1GTINCKD" + std::to_string(modes / 9 % 2) + ";GS1URLENA" + std::to_string(modes / 18 % 3);
+}
 
-    const uint8_t texts = bytes[2];
+// The GS1 menu's text commands: a list of AIs (or ALL) and a text, both in hexadecimal.
+std::string textCommands(uint8_t texts)
+{
+    const char* all = "414C4C";
+    const auto text = [](const char* command, const char* listHex, const char* textHex) {
+        return std::string(";GS1") + command + ";K" + listHex + "K;MNUSAV;K" + textHex + "K;MNUSAV";
+    };
+    std::string line;
     if (texts & 1)
-        setText(&Gs1FormatSettings::setCommonHeader, settings, "[");
+        line += text("AIHDRBK2", all, "5B"); // [
     if (texts & 2)
-        setText(&Gs1FormatSettings::setCommonSeparator, settings, ":");
+        line += text("AISPRBK2", all, "3A"); // :
     if (texts & 4)
-        setText(&Gs1FormatSettings::setCommonTrailer, settings, "]");
+        line += text("AITRLBK2", all, "5D"); // ]
     if (texts & 8)
-        setText(&Gs1FormatSettings::setFnc1Text, settings, "<FNC1>");
+        line += ";GS1FNCBK2;K3C464E43313EK;MNUSAV"; // <FNC1>
     if (texts & 16)
-        settings.setAiHeader("01", 2, "(", 1);
+        line += text("AIHDRBK2", "3031", "28"); // AI 01: (
     if (texts & 32)
-        addOrder(settings, "10", "01");
+        line += ";GS1ORDBK2;K31302C3031K;MNUSAV"; // 10,01
     if (texts & 64)
-        addOrder(settings, "3103", "21");
+        line += ";GS1ORDBK2;K333130332C3231K;MNUSAV"; // 3103,21
     if (texts & 128)
-        settings.setAiTrailer("3103", 4, "kg", 2);
+        line += text("AITRLBK2", "33313033", "6B67"); // AI 3103: kg
+    return line;
 }
 
 // Byte entries of the affix menu: "PREBK2" or "SUFBK2", the symbology list, the bytes.
@@ -87,11 +75,12 @@ std::string affixCommand(const char* command, const char* listHex, const std::st
     return std::string(command) + ";K" + listHex + "K;MNUSAV;K" + bytesHex + "K;MNUSAV";
 }
 
-void applyAffixes(Zalvoria::Library& library, uint8_t affixes)
+void applySettings(Zalvoria::Library& library, const uint8_t* bytes)
 {
     const char* gs1 = "475331";
     const char* aimMarker = "FF41494D";
-    std::string line = "PRECA2;SUFCA2";
+    const uint8_t affixes = bytes[5];
+    std::string line = valueCommands(bytes) + textCommands(bytes[2]);
     if (affixes & 1)
         line += ";" + affixCommand("PREBK2", gs1, "0241");
     if (affixes & 2)
@@ -100,15 +89,11 @@ void applyAffixes(Zalvoria::Library& library, uint8_t affixes)
         line += ";" + affixCommand("PREBK2", gs1, aimMarker);
     if (affixes & 8)
         line += ";" + affixCommand("SUFBK2", gs1, aimMarker);
-    if (affixes & 32) {
-        std::string thirty;
-        for (int i = 0; i < 30; ++i)
-            thirty += "41";
-        line += ";" + affixCommand("PREBK2", gs1, thirty);
-    }
+    if (affixes & 32)
+        line += ";" + affixCommand("PREBK2", gs1, std::string(60, '4'));
     if (affixes & 64)
         line += ";" + affixCommand("PREBK2", "515243", "51");
-    require(library.executeCommand(line.c_str()) == Zalvoria::kSuccess, "the affix commands are taken");
+    require(library.executeCommand(line.c_str()) == Zalvoria::kSuccess, "the settings' commands are taken");
     if (affixes & 16)
         library.setAimId('d', '2');
 }
@@ -126,9 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t size)
         return 0;
     static Zalvoria::Fuzzing::SilentTrace trace;
     const auto library = std::make_unique<Zalvoria::Library>(trace);
-    // The commands first: the refresh after a command line publishes menu values.
-    applyAffixes(*library, input[5]);
-    applySettings(library->registry().settings(), input);
+    applySettings(*library, input);
     const int32_t capacity = (input[3] | input[4] << 8) % 1024 - 1;
     // The data in a buffer of exactly its size, so that reading past it is caught.
     const std::vector<char> data(input + kSettingsBytes, input + size);
@@ -144,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t size)
     if (result >= 0) {
         require(result < capacity && output[static_cast<size_t>(result)] == '\0', "the text ends inside");
         require(std::strlen(output.data()) == static_cast<size_t>(result), "the result is the text's length");
-        if (!library->registry().settings().mEnabled && input[5] == 0)
+        if ((input[0] & 1) == 0 && input[5] == 0)
             require(std::memcmp(output.data(), data.data(), data.size()) == 0 && result == length,
                 "with formatting off and no affixes the data passes unchanged");
     }

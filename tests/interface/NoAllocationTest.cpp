@@ -3,8 +3,6 @@
 // process. The library allocates only while it starts; the calls a host makes after
 // that must allocate nothing. Only the calls under test are counted: the test
 // framework allocates as it likes around them.
-#include "gs1/Gs1FormatSettings.h"
-#include "interface/Library.h"
 #include "support/TempDir.h"
 
 #include <zalmenu/zalmenu.h>
@@ -204,7 +202,9 @@ TEST(NoAllocation, CommandLines)
     const char* lines[] = {"KBDALT1;DBGWRNSAME1", "KBDALT2.", "KBDALT1;KBDALT9", "XYZ", "9900KBDALT1",
         "KBDALT1;;DBGDFT", "", nullptr, longLine.c_str(), "KBDDFT;DBGDFT",
         "PREBK2;K475331K;MNUSAV;K0241K;MNUSAV", "SUFBK2;K414C4CK;MNUSAV;K0D0AK;MNUABT",
-        "PRECL2;K475331K;MNUSAV", "PREBK2;K414243K;MNUSAV", "K41K;MNUSAV", "PRECA2;SUFCA2"};
+        "PRECL2;K475331K;MNUSAV", "PREBK2;K414243K;MNUSAV", "K41K;MNUSAV", "PRECA2;SUFCA2",
+        "GS1AIHDRBK2;K414C4CK;MNUSAV;K5BK;MNUSAV", "GS1AITRLBK2;K3031K;MNUSAV;K5DK;MNUSAV",
+        "GS1ORDBK2;K30312C3130K;MNUSAV;GS1FNCBK2;K2AK;MNUSAV", "GS1AIENA3;GS1GTINENA1;GS1URLENA2", "GS1DFT"};
     for (const char* line : lines) {
         SCOPED_TRACE(line ? line : "(null)");
         const Counts counts = allocationsOf([&] { ZalMenuExecuteCommand(line); });
@@ -241,20 +241,20 @@ TEST(NoAllocation, WriteAndLoadOfTheSettingsFile)
 
 TEST(NoAllocation, FormatRequests)
 {
-    // In every style, with affixes and the AIM identifier, for valid, invalid and
-    // unformatted data and for a buffer that is too small.
+    // In every style and unformatted, with affixes and the AIM identifier, for valid
+    // and invalid data and for a buffer that is too small.
     ASSERT_EQ(
         ZalMenuExecuteCommand("PREBK2;K475331K;MNUSAV;KFF41494DK;MNUSAV;SUFBK2;K475331K;MNUSAV;K0DK;MNUSAV"),
         0);
-    Zalvoria::Gs1::Gs1FormatSettings& settings = Zalvoria::loadedLibrary().registry().settings();
     const std::string data[] = {"0104912345678904"
                                 "10ABC123\x1d"
                                 "3103001250",
         "16240101", "10AB"};
+    const char* settings[] = {"GS1AIENA0", "GS1AIENA1", "GS1AIENA2", "GS1AIENA3", "GS1GTINENA1", "GS1ENA0"};
     char output[128];
-    for (int32_t style = 0; style <= 3; ++style) {
-        settings.mAiFormat.mStyle = style;
-        settings.mEnabled = style != 3;
+    for (const char* line : settings) {
+        SCOPED_TRACE(line);
+        ASSERT_EQ(ZalMenuExecuteCommand(line), 0);
         const Counts counts = allocationsOf([&] {
             ZalMenuSetAimId('d', '2');
             for (const std::string& text : data) {
@@ -266,9 +266,7 @@ TEST(NoAllocation, FormatRequests)
         EXPECT_EQ(counts.news, 0);
         EXPECT_EQ(counts.mallocs, 0);
     }
-    settings.mAiFormat.mStyle = 0;
-    settings.mEnabled = true;
-    EXPECT_EQ(ZalMenuExecuteCommand("PRECA2;SUFCA2"), 0);
+    EXPECT_EQ(ZalMenuExecuteCommand("PRECA2;SUFCA2;GS1DFT;GS1ENA1"), 0);
 }
 
 } // namespace
