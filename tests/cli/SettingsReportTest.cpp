@@ -1,0 +1,73 @@
+#include "SettingsReport.h"
+
+#include "interface/Library.h"
+#include "support/CapturingTrace.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace Zalvoria::Tool {
+namespace {
+
+class SettingsReportTest : public testing::Test {
+protected:
+    // The value shown for a key, or "missing".
+    std::string valueOf(const std::string& key)
+    {
+        const SettingsReport report(*library);
+        for (const SettingRow& row : report.rows()) {
+            if (row.key == key)
+                return row.value;
+        }
+        return "missing";
+    }
+
+    Testing::CapturingTrace trace;
+    std::unique_ptr<Library> library = std::make_unique<Library>(trace);
+    Gs1::Gs1FormatSettings& settings = library->registry().settings();
+};
+
+TEST_F(SettingsReportTest, ShowsTheOrderListByAiAndTextsQuotedAndReadable)
+{
+    EXPECT_EQ(valueOf("GS1ORDBK2"), "(none)");
+    EXPECT_EQ(valueOf("GS1AIHDRBK2 ALL"), "(none)");
+    EXPECT_EQ(valueOf("GS1AITRLBK2 10"), "missing");
+
+    for (const char* ai : {"10", "01", "3103", "99"})
+        settings.addOrderAi(ai, static_cast<int32_t>(std::char_traits<char>::length(ai)));
+    settings.setFnc1Text("\x1d\0x", 3);
+    settings.setCommonHeader(" [", 2);
+    settings.setAiTrailer("10", 2, "]\r\n", 3);
+
+    EXPECT_EQ(valueOf("GS1ORDBK2"), "10,01,310n,99");
+    EXPECT_EQ(valueOf("GS1FNCBK2"), "\"<GS><NUL>x\"");
+    EXPECT_EQ(valueOf("GS1AIHDRBK2 ALL"), "\" [\"");
+    EXPECT_EQ(valueOf("GS1AITRLBK2 10"), "\"]<CR><LF>\"");
+    EXPECT_EQ(valueOf("GS1AITRLBK2 01"), "missing");
+}
+
+TEST_F(SettingsReportTest, ListsTheChangesBetweenTwoReports)
+{
+    const SettingsReport before(*library);
+    ASSERT_EQ(library->executeCommand("KBDALT2"), kSuccess);
+    settings.setAiHeader("01", 2, "<", 1);
+    const SettingsReport changed(*library);
+    settings.clearAiHeader("01", 2);
+
+    std::FILE* out = std::tmpfile();
+    ASSERT_NE(out, nullptr);
+    before.printChanges(changed, out);
+    changed.printChanges(SettingsReport(*library), out);
+    std::rewind(out);
+    char text[512] = {};
+    text[std::fread(text, 1, sizeof text - 1, out)] = '\0';
+    std::fclose(out);
+    EXPECT_STREQ(text,
+        "KBDALT: 0 -> 2 (keyboard setting 2; no output depends on it)\n"
+        "GS1AIHDRBK2 01: (none) -> \"<\" (the header of AI 01, Global Trade Item Number(GTIN))\n"
+        "GS1AIHDRBK2 01: \"<\" -> (none)\n");
+}
+
+} // namespace
+} // namespace Zalvoria::Tool

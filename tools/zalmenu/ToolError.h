@@ -1,0 +1,30 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace Zalvoria::Tool {
+
+// The tool's exit codes, as its help lists them.
+enum class ExitCode : int {
+    Done = 0, // every job was done
+    Failed = 1, // a command line or a format request failed
+    Usage = 2, // wrong usage, or a file that cannot be read or written
+};
+
+// Ends the tool: the message goes to standard error, the code is the exit code.
+class ToolError : public std::runtime_error {
+public:
+    ToolError(ExitCode code, const std::string& message)
+        : std::runtime_error(message)
+        , mCode(code)
+    {
+    }
+
+    ExitCode code() const { return mCode; }
+
+private:
+    ExitCode mCode;
+};
+
+} // namespace Zalvoria::Tool
