@@ -186,6 +186,25 @@ TEST_F(ToolTest, FormatPrintsWhatTheReaderWouldTransmit)
     expectRuns(cases);
 }
 
+// Lines that straddle the pieces standard input is read in come out whole and in order.
+TEST_F(ToolTest, FormatReadsLongBatchesLineByLine)
+{
+    std::string input;
+    std::string expected;
+    for (int i = 0; i < 20000; ++i) {
+        const std::string serial = std::to_string(i);
+        input += "0104912345678904"
+                 "21"
+            + serial + "\n";
+        expected += "(01)04912345678904(21)" + serial + "\n";
+    }
+    ASSERT_GT(input.size(), 4u << 16);
+    const ToolRun result = run({"format"}, input);
+    EXPECT_EQ(result.out, expected);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.code, 0);
+}
+
 TEST_F(ToolTest, ExecSavesOnlyWithSaveAndOnlyWhenEveryLineSucceeded)
 {
     const std::string path = dir.path("reader.xml");

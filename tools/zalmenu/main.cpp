@@ -7,10 +7,20 @@
 #include "ShowCommand.h"
 
 #include <cstdio>
+#include <exception>
 
 using namespace Zalvoria::Tool;
 
-int main(int argc, char** argv)
+namespace {
+
+int fail(ExitCode code, const char* message)
+{
+    std::fflush(stdout);
+    std::fprintf(stderr, "zalmenu: %s\n", message);
+    return static_cast<int>(code);
+}
+
+int runTool(int argc, char** argv)
 {
     CLI::App tool;
     setUpTool(tool);
@@ -26,15 +36,23 @@ int main(int argc, char** argv)
         // Help and --version end the parse as well, with the code 0.
         return tool.exit(error) == 0 ? static_cast<int>(ExitCode::Done) : static_cast<int>(ExitCode::Usage);
     }
-    try {
-        for (Subcommand* command : commands) {
-            if (command->selected())
-                return static_cast<int>(command->run());
-        }
-    } catch (const ToolError& error) {
-        std::fflush(stdout);
-        std::fprintf(stderr, "zalmenu: %s\n", error.what());
-        return static_cast<int>(error.code());
+    for (Subcommand* command : commands) {
+        if (command->selected())
+            return static_cast<int>(command->run());
     }
     return static_cast<int>(ExitCode::Usage);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        return runTool(argc, argv);
+    } catch (const ToolError& error) {
+        return fail(error.code(), error.what());
+    } catch (const std::exception& error) {
+        // Such as a scratch directory that cannot be found.
+        return fail(ExitCode::Usage, error.what());
+    }
 }
