@@ -50,7 +50,7 @@ FormatCommand::FormatCommand(CLI::App& tool)
         ->add_option("--capacity", mCapacity,
             "Output buffer a host passes, NUL included (default: room for any output)")
         ->type_name("BYTES")
-        ->check(CLI::Range(1, std::numeric_limits<int32_t>::max()));
+        ->check(CLI::Range(1, std::numeric_limits<int32_t>::max()).description(""));
     addTraceFlag(*mCommand, mTrace);
     mCommand->add_option(
         "DATA", mData, "GS1 data, such as '0104912345678904'; '-' or none reads lines from standard input");
