@@ -1,8 +1,7 @@
 #include "SettingsReport.h"
 
-#include "SettingMeanings.h"
-
 #include "ReadableBytes.h"
+#include "SettingMeanings.h"
 
 #include "format/ZalId.h"
 #include "gs1/AiRegistry.h"
@@ -21,8 +20,7 @@ namespace {
 constexpr char kValueSection[] = "Value commands";
 constexpr char kGs1TextSection[] = "GS1 texts";
 constexpr char kAffixSection[] = "Prefixes and suffixes";
-constexpr char kAimMarker[] = "\xff"
-                              "AIM";
+constexpr char kAimMarker[] = {'\xff', 'A', 'I', 'M', '\0'};
 
 // A user text as show writes it: quoted and readable, so that blanks show.
 std::string quoted(const char* text, int32_t length)
