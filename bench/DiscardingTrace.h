@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/TraceSink.h"
+
+namespace Zalvoria::Bench {
+
+// Drops the debug menu's trace lines, which would otherwise be written to the
+// benchmark's own output.
+class DiscardingTrace final : public Platform::TraceSink {
+public:
+    void writeLine(const char*, const char*) override { }
+};
+
+} // namespace Zalvoria::Bench

@@ -1,0 +1,97 @@
+#include "DiscardingTrace.h"
+#include "PerCall.h"
+
+#include "interface/Library.h"
+#include "util/Result.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace Zalvoria::Bench {
+
+namespace {
+
+// A directory of its own for the benchmark's settings file, removed afterwards.
+class ScratchDirectory {
+public:
+    ScratchDirectory()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "zalmenu-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            std::abort();
+        mPath = pattern;
+    }
+    ~ScratchDirectory()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(mPath, ignored);
+    }
+    ScratchDirectory(const ScratchDirectory&) = delete;
+    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+
+    std::string file(const char* name) const { return (mPath / name).string(); }
+
+private:
+    std::filesystem::path mPath;
+};
+
+// Settings away from their defaults, so that the file says something.
+std::unique_ptr<Library> configuredLibrary(Platform::TraceSink& trace)
+{
+    auto library = std::make_unique<Library>(trace);
+    library->executeCommand("KBDALT2;DBGWRNSAME1");
+    return library;
+}
+
+// A write replaces the file through a synced temporary file, so it measures the disk
+// as much as the library, and is timed by the clock on the wall.
+void writeSettingsFile(benchmark::State& state)
+{
+    DiscardingTrace trace;
+    auto library = configuredLibrary(trace);
+    ScratchDirectory directory;
+    const std::string path = directory.file("settings.xml");
+    PerCall perCall(1);
+    for (auto _ : state) {
+        perCall.begin();
+        if (library->writeToFile(path.c_str()) != kSuccess) {
+            state.SkipWithError("not written");
+            break;
+        }
+        perCall.end();
+    }
+    perCall.report(state);
+}
+
+void loadSettingsFile(benchmark::State& state)
+{
+    DiscardingTrace trace;
+    auto library = configuredLibrary(trace);
+    ScratchDirectory directory;
+    const std::string path = directory.file("settings.xml");
+    if (library->writeToFile(path.c_str()) != kSuccess) {
+        state.SkipWithError("not written");
+        return;
+    }
+    PerCall perCall(1);
+    for (auto _ : state) {
+        perCall.begin();
+        if (library->loadFromFile(path.c_str()) != kSuccess) {
+            state.SkipWithError("not loaded");
+            break;
+        }
+        perCall.end();
+    }
+    perCall.report(state);
+}
+
+BENCHMARK(writeSettingsFile)->Name("SettingsFile/write")->UseRealTime();
+BENCHMARK(loadSettingsFile)->Name("SettingsFile/load");
+
+} // namespace
+
+} // namespace Zalvoria::Bench
