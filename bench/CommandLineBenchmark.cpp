@@ -13,19 +13,20 @@ namespace Zalvoria::Bench {
 
 namespace {
 
-// Ten commands of the kinds a configuration program sends, value commands and
-// defaults of each menu; a line of n commands repeats them.
+// Ten commands of the kinds a configuration program sends: value commands of each
+// menu, and a GS1 prefix entered as two byte sequences (the symbology list, then the
+// affix). A line of n commands repeats them; 10 and 100 end with a whole entry.
 const char* const kCommands[] = {
+    "GS1AIENA2",
     "KBDALT1",
+    "GS1FNCENA0",
     "DBGWRNSAME1",
-    "KBDALT2",
-    "DBGWRNSAME0",
-    "KBDDFT",
-    "KBDALT0",
-    "DBGDFT",
-    "KBDALT1",
-    "DBGWRNSAME1",
-    "KBDALT2",
+    "GS1GTINENA0",
+    "PREBK2",
+    "K475331K",
+    "MNUSAV",
+    "K0241K",
+    "MNUSAV",
 };
 constexpr int64_t kBlockSize = sizeof kCommands / sizeof kCommands[0];
 
@@ -41,7 +42,7 @@ std::string commandLine(int64_t commands)
 }
 
 // A line of state.range(0) commands on a library of its own, whose debug menu
-// traces into nothing.
+// traces into nothing. The settings are refreshed once per line.
 void executeCommandLine(benchmark::State& state)
 {
     DiscardingTrace trace;

@@ -17,15 +17,17 @@ namespace {
 
 constexpr int32_t kOutputCapacity = 512;
 
-// The formatter of a library of its own, set to one form.
+// The format request of a library of its own, set to one form.
 class FormFormatter {
 public:
-    explicit FormFormatter(const char* form) { applyForm(mLibrary->registry().settings(), outputForm(form)); }
+    explicit FormFormatter(const char* form) { EXPECT_EQ(execute(outputForm(form).commands), 0) << form; }
+
+    int32_t execute(const char* commandLine) { return mLibrary->executeCommand(commandLine); }
 
     int32_t formatInto(const CorpusEntry& entry, char (&output)[kOutputCapacity])
     {
-        return mLibrary->registry().formatter().formatElementString(
-            entry.data.data(), static_cast<int32_t>(entry.data.size()), output, kOutputCapacity);
+        return mLibrary->gs1Format(
+            output, kOutputCapacity, entry.data.data(), static_cast<int32_t>(entry.data.size()));
     }
 
     // The text, or "<-1>".
@@ -52,6 +54,18 @@ TEST(Corpus, ParenthesesFormIsTheHumanReadableText)
     FormFormatter formatter("parentheses");
     for (const CorpusEntry& entry : corpus())
         EXPECT_EQ(formatter.format(entry), entry.parentheses) << entry.name;
+}
+
+TEST(Corpus, FramedFormHasThePrefixAndSuffixAround)
+{
+    FormFormatter formatter("parentheses");
+    ASSERT_EQ(formatter.execute(kFramingCommands), 0);
+    for (const CorpusEntry& entry : corpus())
+        EXPECT_EQ(formatter.format(entry),
+            "\x02"
+            "A" + entry.parentheses
+                + "\r\n")
+            << entry.name;
 }
 
 #if defined(ZALMENU_BENCH_ZXING)

@@ -1,19 +1,9 @@
 #include "OutputForms.h"
 
-#include "gs1/Fnc1Replacement.h"
-
 #include <cstdlib>
 #include <cstring>
 
 namespace Zalvoria::Bench {
-
-namespace {
-
-using Settings = Gs1::Gs1FormatSettings;
-using Style = Gs1::AiOutputFormat;
-using Fnc1 = Gs1::Fnc1Replacement;
-
-} // namespace
 
 std::vector<CorpusEntry> OutputForm::entries() const
 {
@@ -32,13 +22,13 @@ const std::vector<OutputForm>& outputForms()
 {
     // clang-format off
     static const std::vector<OutputForm> forms = {
-        {"digits",      Style::kDigits,      Fnc1::kGs,      Settings::kGtinOff, Settings::kUrlOff,        false, {}},
-        {"parentheses", Style::kParentheses, Fnc1::kNothing, Settings::kGtinOff, Settings::kUrlOff,        false, {}},
-        {"xml",         Style::kXmlElement,  Fnc1::kGs,      Settings::kGtinOff, Settings::kUrlOff,        false, {}},
-        {"data",        Style::kDataOnly,    Fnc1::kGs,      Settings::kGtinOff, Settings::kUrlOff,        false, {}},
-        {"gtin14",      Style::kDigits,      Fnc1::kGs,      Settings::kGtin14,  Settings::kUrlOff,        true,  {"01"}},
-        {"gtin13",      Style::kDigits,      Fnc1::kGs,      Settings::kGtin13,  Settings::kUrlOff,        true,  {"01"}},
-        {"url",         Style::kDigits,      Fnc1::kGs,      Settings::kGtinOff, Settings::kUrlBeforeGtin, false, {"8200", "01"}},
+        {"digits",      "GS1AIENA1;GS1FNCENA1;GS1GTINENA0;GS1GTINCKD0;GS1URLENA0", {}},
+        {"parentheses", "GS1AIENA2;GS1FNCENA0;GS1GTINENA0;GS1GTINCKD0;GS1URLENA0", {}},
+        {"xml",         "GS1AIENA3;GS1FNCENA1;GS1GTINENA0;GS1GTINCKD0;GS1URLENA0", {}},
+        {"data",        "GS1AIENA0;GS1FNCENA1;GS1GTINENA0;GS1GTINCKD0;GS1URLENA0", {}},
+        {"gtin14",      "GS1AIENA1;GS1FNCENA1;GS1GTINENA2;GS1GTINCKD1;GS1URLENA0", {"01"}},
+        {"gtin13",      "GS1AIENA1;GS1FNCENA1;GS1GTINENA1;GS1GTINCKD1;GS1URLENA0", {"01"}},
+        {"url",         "GS1AIENA1;GS1FNCENA1;GS1GTINENA0;GS1GTINCKD0;GS1URLENA2", {"8200", "01"}},
     };
     // clang-format on
     return forms;
@@ -51,18 +41,6 @@ const OutputForm& outputForm(const char* name)
             return form;
     }
     std::abort();
-}
-
-void applyForm(Settings& settings, const OutputForm& form)
-{
-    settings.mEnabled = true;
-    settings.restoreFormatDefaults();
-    settings.setDecimalPoint(false);
-    settings.mAiFormat.mStyle = form.style;
-    settings.mFnc1.mMode = form.fnc1Mode;
-    settings.mGtinMode = form.gtinMode;
-    settings.mUrlMode = form.urlMode;
-    settings.mGtinCheckDigit = form.checkDigit;
 }
 
 } // namespace Zalvoria::Bench

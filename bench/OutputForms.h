@@ -2,21 +2,16 @@
 
 #include "Corpus.h"
 
-#include "gs1/Gs1FormatSettings.h"
-
-#include <cstdint>
 #include <vector>
 
 namespace Zalvoria::Bench {
 
-// A set of GS1 output settings and the corpus entries it applies to.
+// A GS1 output form as a host sets it, by command line, and the corpus entries it
+// applies to.
 struct OutputForm {
     const char* name;
-    int32_t style;
-    int32_t fnc1Mode;
-    int32_t gtinMode;
-    int32_t urlMode;
-    bool checkDigit;
+    // Every GS1 value command the forms differ in.
+    const char* commands;
     // The AIs an entry needs for the form to be written: 01 for the GTIN forms, 8200
     // and 01 for the URL.
     std::vector<const char*> needs;
@@ -29,7 +24,10 @@ struct OutputForm {
 const std::vector<OutputForm>& outputForms();
 const OutputForm& outputForm(const char* name);
 
-// Sets the form on the settings, every other setting at its default.
-void applyForm(Gs1::Gs1FormatSettings& settings, const OutputForm& form);
+// Sets the GS1 prefix to 0x02 'A' and the suffix to CR LF, as a host frames its
+// scans; kUnframingCommands empties them again.
+constexpr const char* kFramingCommands
+    = "PREBK2;K475331K;MNUSAV;K0241K;MNUSAV;SUFBK2;K475331K;MNUSAV;K0D0AK;MNUSAV";
+constexpr const char* kUnframingCommands = "PRECA2;SUFCA2";
 
 } // namespace Zalvoria::Bench

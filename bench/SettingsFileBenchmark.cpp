@@ -39,22 +39,23 @@ private:
     std::filesystem::path mPath;
 };
 
-// Settings away from their defaults, so that the file says something.
-std::unique_ptr<Library> configuredLibrary(Platform::TraceSink& trace)
-{
-    auto library = std::make_unique<Library>(trace);
-    library->executeCommand("KBDALT2;DBGWRNSAME1");
-    return library;
-}
+// Settings away from their defaults, so that the file says something: an XML style,
+// the order list 01,10 and a GS1 prefix.
+constexpr const char* kSettings = "KBDALT2;DBGWRNSAME1;GS1AIENA3;GS1ORDBK2;K30312C3130K;MNUSAV;"
+                                  "PREBK2;K475331K;MNUSAV;K0241K;MNUSAV";
 
 // A write replaces the file through a synced temporary file, so it measures the disk
 // as much as the library, and is timed by the clock on the wall.
 void writeSettingsFile(benchmark::State& state)
 {
     DiscardingTrace trace;
-    auto library = configuredLibrary(trace);
+    auto library = std::make_unique<Library>(trace);
     ScratchDirectory directory;
     const std::string path = directory.file("settings.xml");
+    if (library->executeCommand(kSettings) != kSuccess) {
+        state.SkipWithError("settings refused");
+        return;
+    }
     PerCall perCall(1);
     for (auto _ : state) {
         perCall.begin();
@@ -70,10 +71,10 @@ void writeSettingsFile(benchmark::State& state)
 void loadSettingsFile(benchmark::State& state)
 {
     DiscardingTrace trace;
-    auto library = configuredLibrary(trace);
+    auto library = std::make_unique<Library>(trace);
     ScratchDirectory directory;
     const std::string path = directory.file("settings.xml");
-    if (library->writeToFile(path.c_str()) != kSuccess) {
+    if (library->executeCommand(kSettings) != kSuccess || library->writeToFile(path.c_str()) != kSuccess) {
         state.SkipWithError("not written");
         return;
     }
