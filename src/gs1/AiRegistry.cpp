@@ -53,6 +53,10 @@ void AiRegistry::addDefinition(const AiRow& row)
         if (std::strcmp(definition->aiCode().text(), kLongDataAis[i]) == 0)
             definition->useBuffer(mLongBuffers[i], kLongBufferSize);
     }
+    // Values are unique in the table; were one repeated, the first would keep it.
+    const int32_t value = definition->aiValue();
+    if (value >= 0 && value < kAiValueLimit && mListedByValue[value] == 0)
+        mListedByValue[value] = static_cast<uint8_t>(mDefinitionCount + 1);
     mDefinitions[mDefinitionCount++] = definition;
 }
 
@@ -98,12 +102,9 @@ Gs1ElementString* AiRegistry::definitionAt(int32_t position)
 
 Gs1ElementString* AiRegistry::findDefinition(int32_t aiValue)
 {
-    // A walk of the list: element strings hold a few AIs, the list 134.
-    for (int32_t i = 0; i < mDefinitionCount; ++i) {
-        if (mDefinitions[i]->aiValue() == aiValue)
-            return mDefinitions[i];
-    }
-    return nullptr;
+    if (aiValue < 0 || aiValue >= kAiValueLimit || mListedByValue[aiValue] == 0)
+        return nullptr;
+    return mDefinitions[mListedByValue[aiValue] - 1];
 }
 
 RecognisedAi AiRegistry::recogniseAi(const char* text, int32_t length)

@@ -29,6 +29,8 @@ public:
     static constexpr int32_t kDefinitionCapacity = 134;
     // The data buffer of AIs 8110 and 8200, whose fields reach 70 characters.
     static constexpr int32_t kLongBufferSize = 72;
+    // Every value an AI of at most four digits can have.
+    static constexpr int32_t kAiValueLimit = 10000;
 
     // A pool holds exactly the table's rows of its class, so every pool ends up full.
     template <typename Definition, AiClass Class>
@@ -44,7 +46,7 @@ public:
     // The definition at a position of the list (0 to 133); null outside it.
     Gs1ElementString* definitionAt(int32_t position);
     // The first definition whose aiValue is `aiValue` (a measure family by its three
-    // digits: 310, not 3103); null when none carries it.
+    // digits: 310, not 3103); null when none carries it. One look in a table.
     Gs1ElementString* findDefinition(int32_t aiValue);
     // The AI at the start of `text` (of `length` characters) and its definition. The
     // caller then gives the definition the AI found (setAi) and lets it take its field
@@ -92,6 +94,11 @@ private:
 
     int32_t mDefinitionCount = 0;
     Gs1ElementString* mDefinitions[kDefinitionCapacity] = {};
+    // For each AI value, 1 + the list position of the first definition that carries
+    // it, 0 for none: what findDefinition answers, without walking the list through a
+    // virtual call per definition, several times for each AI formatted.
+    static_assert(kDefinitionCapacity < 0xFF);
+    uint8_t mListedByValue[kAiValueLimit] = {};
     char mLongBuffers[2][kLongBufferSize] = {};
     Gs1FormatSettings mSettings{*this};
     Gs1Formatter mFormatter{*this, mSettings};

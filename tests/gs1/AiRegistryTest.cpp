@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <iterator>
 #include <memory>
 #include <set>
@@ -256,6 +257,25 @@ TEST_F(AiRegistryTest, FindsAMeasureFamilyByItsThreeDigitsOnly)
     EXPECT_EQ(registry->findDefinition(3103), nullptr);
     EXPECT_EQ(registry->findDefinition(16), nullptr);
     EXPECT_EQ(registry->findDefinition(kNone), nullptr);
+}
+
+TEST_F(AiRegistryTest, FindsWhatAWalkOfTheListFindsForEveryValue)
+{
+    const auto walk = [&](int32_t value) -> Gs1ElementString* {
+        for (int32_t i = 0; i < registry->definitionCount(); ++i) {
+            if (registry->definitionAt(i)->aiValue() == value)
+                return registry->definitionAt(i);
+        }
+        return nullptr;
+    };
+    int32_t found = 0;
+    for (int32_t value = 0; value <= 9999; ++value) {
+        EXPECT_EQ(registry->findDefinition(value), walk(value)) << "AI value " << value;
+        found += registry->findDefinition(value) ? 1 : 0;
+    }
+    EXPECT_EQ(found, 134);
+    for (const int32_t outside : {kNone, 10000, 31030, INT32_MIN, INT32_MAX})
+        EXPECT_EQ(registry->findDefinition(outside), nullptr) << outside;
 }
 
 TEST_F(AiRegistryTest, RecognisesTheAiAtTheStartOfAText)
