@@ -15,12 +15,17 @@ constexpr int32_t kAimMarkerLength = 4;
 constexpr char kEan13Id[] = "]E0";
 constexpr int32_t kIdLength = 3;
 
+// The marker test for a text whose length is known.
+bool isAimMarker(const char* text, int32_t length)
+{
+    return length == kAimMarkerLength && StringUtil::StartsWith(text, kAimMarker, kAimMarkerLength);
+}
+
 } // namespace
 
 bool isAimMarker(const char* text)
 {
-    return StringUtil::Length(text) == kAimMarkerLength
-        && StringUtil::StartsWith(text, kAimMarker, kAimMarkerLength);
+    return isAimMarker(text, StringUtil::Length(text));
 }
 
 void AimIdState::reset()
@@ -46,20 +51,29 @@ int32_t AimIdState::appendAffix(
     if (!end)
         return kFailure;
     const auto q = static_cast<int32_t>(static_cast<const char*>(end) - output);
-    char* affix = output + q;
-    if (affixes.copy(which, ZalId::kGs1, affix, capacity - q) != kSuccess)
-        return kFailure;
+    return appendAffixAt(affixes, which, output, capacity, q) < 0 ? kFailure : kSuccess;
+}
+
+int32_t AimIdState::appendAffixAt(
+    const Menu::AffixTable& affixes, Menu::AffixKind which, char* output, int32_t capacity, int32_t length)
+{
+    char* affix = output + length;
+    if (affixes.copy(which, ZalId::kGs1, affix, capacity - length) != kSuccess)
+        return kNone;
     forgetInsertion();
-    if (!isAimMarker(affix))
-        return kSuccess;
-    if (StringUtil::CopyAll(mAimId, affix, capacity - q) != kSuccess)
-        return kFailure;
+    // An affix is read as a text: it ends at a NUL it may hold. The table says where,
+    // so that the bytes just copied are not read back.
+    const int32_t affixLength = affixes.textLength(which, ZalId::kGs1);
+    if (!isAimMarker(affix, affixLength))
+        return length + affixLength;
+    if (StringUtil::CopyAll(mAimId, affix, capacity - length) != kSuccess)
+        return kNone;
     // Only an identifier that is now in the output may later be replaced.
     if (mAimId[0] != '\0') {
-        mAimPosition = q;
+        mAimPosition = length;
         mAimInserted = true;
     }
-    return kSuccess;
+    return length + StringUtil::Length(affix);
 }
 
 void AimIdState::markGtin13(char* output) const

@@ -35,6 +35,10 @@ public:
     // trace. kFailure when it does not fit with its NUL.
     int32_t appendAffix(
         const Menu::AffixTable& affixes, Menu::AffixKind which, char* output, int32_t capacity);
+    // The same for a caller that knows the text's `length`; returns the new length of
+    // the text, or -1.
+    int32_t appendAffixAt(const Menu::AffixTable& affixes, Menu::AffixKind which, char* output,
+        int32_t capacity, int32_t length);
 
     // The output holds the GTIN-13 form: the identifier that the last affix step put
     // in becomes that of EAN-13. Nothing else of the output is touched.

@@ -24,16 +24,17 @@ int32_t Gs1FormatRequest::format(char* output, int32_t capacity, const char* dat
         return kNone;
     mAim.forgetInsertion();
     output[0] = '\0';
-    if (mAim.appendAffix(mAffixes, Menu::AffixKind::Prefix, output, capacity) != kSuccess)
+    const int32_t p = mAim.appendAffixAt(mAffixes, Menu::AffixKind::Prefix, output, capacity, 0);
+    if (p < 0)
         return kNone;
-    const int32_t p = StringUtil::Length(output);
-    if (mFormatter.formatElementString(data, dataLength, output + p, capacity - p) < 0)
+    const int32_t formatted = mFormatter.formatElementString(data, dataLength, output + p, capacity - p);
+    if (formatted < 0)
         return kNone;
     if (mSettings.mGtin13Produced)
         mAim.markGtin13(output);
-    if (mAim.appendAffix(mAffixes, Menu::AffixKind::Suffix, output, capacity) != kSuccess)
-        return kNone;
-    return StringUtil::Length(output);
+    // The text ends at its first NUL, which a user text of the GS1 settings may hold.
+    const int32_t text = mFormatter.outputHoldsNul() ? p + StringUtil::Length(output + p) : p + formatted;
+    return mAim.appendAffixAt(mAffixes, Menu::AffixKind::Suffix, output, capacity, text);
 }
 
 } // namespace Zalvoria::Format

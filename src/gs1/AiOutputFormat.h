@@ -41,17 +41,12 @@ public:
     bool mWriteHeader = true;
     bool mWriteSeparator = true;
     bool mWriteTrailer = true;
+    // Whether a text written since the formatter cleared it held a NUL.
+    bool mWroteNul = false;
 
 private:
-    void startPiece(char* output, int32_t capacity);
-    int32_t pieceResult(bool written) const { return written ? mOutPos : -1; }
-    // The common text when it is not empty, else the AI's own.
-    bool writeText(const UserText& own, const UserText& common);
-    bool writeAiOpen(const Gs1ElementString& definition);
-    bool writeAiClose();
-    bool appendText(const char* text);
-    // Appends all `count` bytes, or nothing when they do not fit.
-    bool append(const char* bytes, int32_t count);
+    // Leaves the cursor where the piece ended; its length, or -1 when a part did not fit.
+    int32_t endPiece(char* output, int32_t capacity, int32_t used, bool fits);
 };
 
 } // namespace Zalvoria::Gs1

@@ -95,32 +95,6 @@ Gs1ElementString* AiRegistry::defineFromRow(const AiRow& row)
     return defineIn(mFixedLengths, row.ai, row.length, row.description);
 }
 
-Gs1ElementString* AiRegistry::definitionAt(int32_t position)
-{
-    return position >= 0 && position < mDefinitionCount ? mDefinitions[position] : nullptr;
-}
-
-Gs1ElementString* AiRegistry::findDefinition(int32_t aiValue)
-{
-    if (aiValue < 0 || aiValue >= kAiValueLimit || mListedByValue[aiValue] == 0)
-        return nullptr;
-    return mDefinitions[mListedByValue[aiValue] - 1];
-}
-
-RecognisedAi AiRegistry::recogniseAi(const char* text, int32_t length)
-{
-    const int32_t digitCount = aiLengthForPrefix(text, length);
-    if (digitCount < 0 || digitCount > length)
-        return {};
-    const int32_t value = aiValueOf(text, digitCount);
-    if (value < 0)
-        return {};
-    Gs1ElementString* definition = findDefinition(value);
-    if (!definition)
-        return {};
-    return {definition, digitCount};
-}
-
 std::optional<AiClass> AiRegistry::classOf(const Gs1ElementString* definition) const
 {
     std::optional<AiClass> found;

@@ -18,6 +18,8 @@ struct RecognisedAi {
     // Null when the text starts no AI or the registry lacks it.
     Gs1ElementString* definition = nullptr;
     int32_t digitCount = kNone;
+    // The definition's position in the list.
+    int32_t position = kNone;
 };
 
 // The one table of every AI the library knows: 134 definitions held in one pool per
@@ -44,14 +46,34 @@ public:
 
     int32_t definitionCount() const { return mDefinitionCount; }
     // The definition at a position of the list (0 to 133); null outside it.
-    Gs1ElementString* definitionAt(int32_t position);
+    Gs1ElementString* definitionAt(int32_t position)
+    {
+        const bool listed = position >= 0 && position < mDefinitionCount && position < kDefinitionCapacity;
+        return listed ? mDefinitions[position] : nullptr;
+    }
     // The first definition whose aiValue is `aiValue` (a measure family by its three
     // digits: 310, not 3103); null when none carries it. One look in a table.
-    Gs1ElementString* findDefinition(int32_t aiValue);
+    Gs1ElementString* findDefinition(int32_t aiValue) { return definitionAt(positionOf(aiValue)); }
+    // The position in the list of that definition; -1 when none carries the value.
+    int32_t positionOf(int32_t aiValue) const
+    {
+        if (aiValue < 0 || aiValue >= kAiValueLimit)
+            return kNone;
+        return static_cast<int32_t>(mListedByValue[aiValue]) - 1;
+    }
     // The AI at the start of `text` (of `length` characters) and its definition. The
     // caller then gives the definition the AI found (setAi) and lets it take its field
     // (parseData of the text after the digits).
-    RecognisedAi recogniseAi(const char* text, int32_t length);
+    RecognisedAi recogniseAi(const char* text, int32_t length)
+    {
+        const int32_t digitCount = aiLengthForPrefix(text, length);
+        if (digitCount < 0 || digitCount > length)
+            return {};
+        const int32_t position = positionOf(aiValueOf(text, digitCount));
+        if (position < 0)
+            return {};
+        return {mDefinitions[position], digitCount, position};
+    }
 
     // Written by the GS1 menu; read by the formatter and the format request.
     Gs1FormatSettings& settings() { return mSettings; }

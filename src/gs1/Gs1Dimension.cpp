@@ -40,6 +40,18 @@ char Gs1Dimension::outputChar(int32_t index) const
     return composeDecimalText(decimal) > index ? decimal[index] : '\0';
 }
 
+void Gs1Dimension::copyOutput(char* destination, int32_t count) const
+{
+    if (!mDecimalPoint) {
+        Gs1ElementString::copyOutput(destination, count);
+        return;
+    }
+    char decimal[kDecimalTextCapacity];
+    const int32_t length = composeDecimalText(decimal);
+    for (int32_t i = 0; i < count; ++i)
+        destination[i] = i < length ? decimal[i] : '\0';
+}
+
 int32_t Gs1Dimension::decimalText(char* buffer, int32_t capacity) const
 {
     char decimal[kDecimalTextCapacity];

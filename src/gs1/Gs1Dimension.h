@@ -19,6 +19,7 @@ public:
     int32_t parseData(const char* text, int32_t length) override;
     int32_t outputLength() const override;
     char outputChar(int32_t index) const override;
+    void copyOutput(char* destination, int32_t count) const override;
 
     void setDecimalPoint(bool decimalPoint) { mDecimalPoint = decimalPoint; }
     bool decimalPoint() const { return mDecimalPoint; }

@@ -3,61 +3,56 @@
 #include "util/Result.h"
 #include "util/StringUtil.h"
 
+#include <cstring>
+
 namespace Zalvoria::Gs1 {
 
 int32_t Gs1ElementString::parseData(const char* text, int32_t length)
 {
-    mConsumed = measureField(text, length);
+    bool holdsNul = false;
+    mConsumed = measureField(text, length, holdsNul);
     if (mConsumed < 0)
         return kFailure;
     // A field that leaves no room for the NUL, or holds a NUL, keeps the old data.
-    return StringUtil::Copy(text, mConsumed, mBuffer, mBufferSize);
+    if (mConsumed >= mBufferSize || holdsNul)
+        return kFailure;
+    std::memcpy(mBuffer, text, static_cast<size_t>(mConsumed));
+    mBuffer[mConsumed] = '\0';
+    return kSuccess;
 }
 
-int32_t Gs1ElementString::measureField(const char* text, int32_t length) const
+// One pass finds where the field ends and whether it holds a NUL.
+int32_t Gs1ElementString::measureField(const char* text, int32_t length, bool& holdsNul) const
 {
     if (!text)
         return kNone;
-    if (!mVariable)
-        return mFieldLength <= length && mFieldLength < kInlineBufferSize ? mFieldLength : kNone;
+    if (!mVariable) {
+        if (mFieldLength > length || mFieldLength >= kInlineBufferSize)
+            return kNone;
+        for (int32_t i = 0; i < mFieldLength; ++i)
+            holdsNul |= text[i] == '\0';
+        return mFieldLength;
+    }
     // A field of the full maximum may still be followed by its GS.
     const int32_t scanned = length < mFieldLength + 1 ? length : mFieldLength + 1;
     for (int32_t i = 0; i < scanned; ++i) {
         if (text[i] == kGroupSeparator)
             return i + 1;
+        holdsNul |= text[i] == '\0';
     }
     // Without a GS the field must end the input, and is no longer than its maximum there
     // either.
     return length <= mFieldLength ? length : kNone;
 }
 
-int32_t Gs1ElementString::setAi(const char* text, int32_t digitCount)
+void Gs1ElementString::copyOutput(char* destination, int32_t count) const
 {
-    mAiCode = Gs1AiCode(text, digitCount);
-    return kSuccess;
+    std::memcpy(destination, mBuffer, static_cast<size_t>(count));
 }
 
 int32_t Gs1ElementString::descriptionLength() const
 {
     return StringUtil::Length(mDescription);
-}
-
-UserText& Gs1ElementString::text(TextKind kind)
-{
-    switch (kind) {
-    case TextKind::Header:
-        return mHeader;
-    case TextKind::Separator:
-        return mSeparator;
-    case TextKind::Trailer:
-        break;
-    }
-    return mTrailer;
-}
-
-const UserText& Gs1ElementString::text(TextKind kind) const
-{
-    return const_cast<Gs1ElementString*>(this)->text(kind);
 }
 
 void Gs1ElementString::useBuffer(char* buffer, int32_t size)

@@ -33,6 +33,9 @@ public:
     Gs1ElementString(const Gs1ElementString&) = delete;
     Gs1ElementString& operator=(const Gs1ElementString&) = delete;
 
+    // Operations that no kind of AI changes are final, so that the parser and the
+    // formatter call them directly.
+
     // The characters the formatter writes for the data; a GS that ended the field is
     // the last of them.
     virtual int32_t outputLength() const { return mConsumed; }
@@ -42,26 +45,36 @@ public:
     // it) or to the end of the input, of at most its maximum length either way.
     // kSuccess, or kFailure when no field fits or it cannot be stored.
     virtual int32_t parseData(const char* text, int32_t length);
-    virtual int32_t aiLength() const { return mAiCode.digitCount(); }
-    virtual char aiChar(int32_t index) const { return mAiCode.text()[index]; }
-    virtual int32_t aiValue() const { return mAiCode.value(); }
+    virtual int32_t aiLength() const final { return mAiCode.digitCount(); }
+    virtual char aiChar(int32_t index) const final { return mAiCode.text()[index]; }
+    virtual int32_t aiValue() const final { return mAiCode.value(); }
     // The AI the parser found for this definition; always kSuccess.
-    virtual int32_t setAi(const char* text, int32_t digitCount);
+    virtual int32_t setAi(const char* text, int32_t digitCount) final
+    {
+        mAiCode.assign(text, digitCount);
+        return kSuccess;
+    }
     // Input characters the last parse took, a terminating GS included; -1 after a
     // parse that found no field.
-    virtual int32_t consumedLength() const { return mConsumed; }
-    virtual char dataChar(int32_t index) const { return mBuffer[index]; }
-    virtual int32_t descriptionLength() const;
-    virtual char descriptionChar(int32_t index) const { return mDescription[index]; }
-    virtual bool isVariableLength() const { return mVariable; }
+    virtual int32_t consumedLength() const final { return mConsumed; }
+    virtual char dataChar(int32_t index) const final { return mBuffer[index]; }
+    virtual int32_t descriptionLength() const final;
+    virtual char descriptionChar(int32_t index) const final { return mDescription[index]; }
+    virtual bool isVariableLength() const final { return mVariable; }
+    // Writes the first `count` output characters (as outputChar gives them) at once;
+    // the formatter's way of writing a field.
+    virtual void copyOutput(char* destination, int32_t count) const;
 
     const Gs1AiCode& aiCode() const { return mAiCode; }
     // The fixed length of the field, or its maximum when it is variable.
     int32_t fieldLength() const { return mFieldLength; }
     int32_t bufferSize() const { return mBufferSize; }
     const char* description() const { return mDescription; }
-    UserText& text(TextKind kind);
-    const UserText& text(TextKind kind) const;
+    UserText& text(TextKind kind)
+    {
+        return kind == TextKind::Header ? mHeader : kind == TextKind::Separator ? mSeparator : mTrailer;
+    }
+    const UserText& text(TextKind kind) const { return const_cast<Gs1ElementString*>(this)->text(kind); }
 
     // Stores parsed fields in `buffer` (owned by the caller, `size` characters with the
     // NUL) instead of the inline buffer: for the AIs whose data outgrows it.
@@ -74,7 +87,7 @@ protected:
 
 private:
     // The number of characters the field takes at the start of the input, or -1.
-    int32_t measureField(const char* text, int32_t length) const;
+    int32_t measureField(const char* text, int32_t length, bool& holdsNul) const;
 
     Gs1AiCode mAiCode;
     UserText mHeader;

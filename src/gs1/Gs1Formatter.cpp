@@ -7,6 +7,9 @@
 
 namespace Zalvoria::Gs1 {
 
+// A definition's position in the registry indexes mHeldEntry.
+static_assert(AiRegistry::kDefinitionCapacity <= Gs1Formatter::kParsedCapacity);
+
 namespace {
 
 // A GTIN-14, or a GTIN-13 and its check digit, and the NUL.
@@ -21,17 +24,6 @@ int32_t writtenLength(const Gs1ElementString& definition)
     return length;
 }
 
-// Writes `count` output characters of the definition at `output`; false, writing
-// nothing, when they do not fit.
-bool writeField(const Gs1ElementString& definition, int32_t count, char* output, int32_t capacity)
-{
-    if (count > capacity)
-        return false;
-    for (int32_t i = 0; i < count; ++i)
-        output[i] = definition.outputChar(i);
-    return true;
-}
-
 } // namespace
 
 Gs1Formatter::Gs1Formatter(AiRegistry& registry, Gs1FormatSettings& settings)
@@ -43,6 +35,7 @@ Gs1Formatter::Gs1Formatter(AiRegistry& registry, Gs1FormatSettings& settings)
 int32_t Gs1Formatter::formatElementString(const char* data, int32_t length, char* output, int32_t capacity)
 {
     mSettings.mGtin13Produced = false;
+    mSettings.mAiFormat.mWroteNul = false;
     if (!mSettings.mEnabled)
         return copyUnformatted(data, length, output, capacity);
     int32_t result = kNone;
@@ -52,6 +45,11 @@ int32_t Gs1Formatter::formatElementString(const char* data, int32_t length, char
     mData = nullptr;
     mDataLength = 0;
     return result;
+}
+
+bool Gs1Formatter::outputHoldsNul() const
+{
+    return mSettings.mAiFormat.mWroteNul;
 }
 
 int32_t Gs1Formatter::copyUnformatted(const char* data, int32_t length, char* output, int32_t capacity) const
@@ -105,6 +103,8 @@ int32_t Gs1Formatter::parseElementString(const char* data, int32_t length)
             return kFailure;
         mParsedList[mParsedCount] = ai.definition->aiValue();
         mParsedStart[mParsedCount] = position;
+        mParsedPosition[mParsedCount] = static_cast<int16_t>(ai.position);
+        mHeldEntry[ai.position] = static_cast<int16_t>(mParsedCount);
         ++mParsedCount;
         position += ai.digitCount + ai.definition->consumedLength();
         remaining -= ai.definition->consumedLength();
@@ -133,12 +133,18 @@ void Gs1Formatter::moveEntry(int32_t from, int32_t to)
 {
     const int32_t value = mParsedList[from];
     const int32_t start = mParsedStart[from];
+    const int16_t position = mParsedPosition[from];
     for (int32_t k = from; k > to; --k) {
         mParsedList[k] = mParsedList[k - 1];
         mParsedStart[k] = mParsedStart[k - 1];
+        mParsedPosition[k] = mParsedPosition[k - 1];
     }
     mParsedList[to] = value;
     mParsedStart[to] = start;
+    mParsedPosition[to] = position;
+    // Entries moved, so every definition is taken again when an entry is read.
+    for (int32_t k = to; k <= from; ++k)
+        mHeldEntry[mParsedPosition[k]] = -1;
 }
 
 int32_t Gs1Formatter::outputCount() const
@@ -148,11 +154,15 @@ int32_t Gs1Formatter::outputCount() const
 
 Gs1ElementString* Gs1Formatter::takeOccurrence(int32_t index)
 {
-    Gs1ElementString* definition = mRegistry.findDefinition(mParsedList[index]);
+    const int32_t position = mParsedPosition[index];
+    Gs1ElementString* definition = mRegistry.definitionAt(position);
     if (!definition || !mData)
         return nullptr;
-    // The definition holds the last occurrence parsed; this one is taken again, as the
-    // parse took it.
+    if (mHeldEntry[position] == index)
+        return definition;
+    // The definition holds another occurrence; this one is taken again, as the parse
+    // took it.
+    mHeldEntry[position] = static_cast<int16_t>(index);
     const char* at = mData + mParsedStart[index];
     const int32_t remaining = mDataLength - mParsedStart[index];
     const int32_t digitCount = aiLengthForPrefix(at, remaining);
@@ -207,14 +217,17 @@ int32_t Gs1Formatter::writeElement(int32_t index, char* output, int32_t capacity
     if (written < 0)
         return kNone;
     const int32_t fieldLength = writtenLength(*definition);
-    if (!writeField(*definition, fieldLength, output + written, capacity - written))
+    if (fieldLength > capacity - written)
         return kNone;
+    definition->copyOutput(output + written, fieldLength);
     written += fieldLength;
     // FNC1 stands only between a variable-length field and the AI after it.
     if (definition->isVariableLength() && !last) {
-        const int32_t replacement = mSettings.mFnc1.writeReplacement(output + written, capacity - written);
+        const Fnc1Replacement& fnc1 = mSettings.mFnc1;
+        const int32_t replacement = fnc1.writeReplacement(output + written, capacity - written);
         if (replacement < 0)
             return kNone;
+        format.mWroteNul |= fnc1.mMode == Fnc1Replacement::kText && fnc1.mText.holdsNul();
         written += replacement;
     }
     format.mWriteTrailer = !last || mSettings.mTrailerOnLast;
@@ -258,9 +271,9 @@ int32_t Gs1Formatter::formatUrl(char* output, int32_t capacity)
     const int32_t gtinLength = gtin->outputLength();
     if (capacity < urlLength + gtinLength + 2)
         return kNone;
-    writeField(*url, urlLength, output, capacity);
+    url->copyOutput(output, urlLength);
     output[urlLength] = '/';
-    writeField(*gtin, gtinLength, output + urlLength + 1, capacity - urlLength - 1);
+    gtin->copyOutput(output + urlLength + 1, gtinLength);
     output[urlLength + 1 + gtinLength] = '\0';
     return urlLength + 1 + gtinLength;
 }

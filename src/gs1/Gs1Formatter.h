@@ -36,6 +36,9 @@ public:
     // off the data is copied unchanged. Clears mGtin13Produced first and sets it when
     // the GTIN-13 form is written.
     int32_t formatElementString(const char* data, int32_t length, char* output, int32_t capacity);
+    // Whether the last request's text holds a NUL (from a user text), so that as a
+    // text it ends before the length formatElementString returned.
+    bool outputHoldsNul() const;
 
     // Splits the data into its AIs and runs the reorder step; kFailure when the data is
     // not a valid element string. The operations below work on the data of the last
@@ -80,8 +83,13 @@ private:
     int32_t mParsedCount = 0;
     int32_t mParsedList[kParsedCapacity] = {};
     int32_t mOrderedCount = 0;
-    // Where each entry's AI begins in the data, kept in step with mParsedList.
+    // Where each entry's AI begins in the data, and its definition's position in the
+    // registry, kept in step with mParsedList.
     int32_t mParsedStart[kParsedCapacity] = {};
+    int16_t mParsedPosition[kParsedCapacity] = {};
+    // For each definition of this request, the entry whose AI and field it holds now,
+    // so that an AI found once is not taken a second time.
+    int16_t mHeldEntry[kParsedCapacity] = {};
     const char* mData = nullptr;
     int32_t mDataLength = 0;
 };

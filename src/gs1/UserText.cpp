@@ -13,12 +13,14 @@ void UserText::set(const char* text, int32_t length)
     std::memcpy(mText, text ? text : "", static_cast<size_t>(kept));
     mText[kept] = '\0';
     mLength = kept;
+    mHoldsNul = std::memchr(mText, '\0', static_cast<size_t>(kept)) != nullptr;
 }
 
 void UserText::clear()
 {
     mText[0] = '\0';
     mLength = 0;
+    mHoldsNul = false;
 }
 
 int32_t UserText::copyTo(char* buffer, int32_t capacity) const

@@ -21,6 +21,8 @@ public:
     int32_t length() const { return mLength; }
     bool isEmpty() const { return mLength == 0; }
     const char* text() const { return mText; }
+    // Whether a NUL is among its bytes, which would end the output as a text there.
+    bool holdsNul() const { return mHoldsNul; }
 
     // Returns the length; copies the text and a NUL only when the length is less than
     // the capacity.
@@ -29,6 +31,7 @@ public:
 private:
     char mText[kMaxLength + 2] = {};
     int32_t mLength = 0;
+    bool mHoldsNul = false;
 };
 
 } // namespace Zalvoria::Gs1

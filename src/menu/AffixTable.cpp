@@ -74,6 +74,18 @@ void AffixTable::clearAll(AffixKind kind)
     setAll(kind, nullptr, 0);
 }
 
+int32_t AffixTable::textLength(AffixKind kind, int32_t code) const
+{
+    const int32_t index = find(code);
+    if (index == kNone)
+        return kNone;
+    const Affix& affix = mAffixes[indexOf(kind)][index];
+    int32_t length = 0;
+    while (length < affix.length && affix.bytes[length] != '\0')
+        ++length;
+    return length;
+}
+
 int32_t AffixTable::copy(AffixKind kind, int32_t code, char* buffer, int32_t capacity) const
 {
     const int32_t index = find(code);
@@ -82,7 +94,8 @@ int32_t AffixTable::copy(AffixKind kind, int32_t code, char* buffer, int32_t cap
     const Affix& affix = mAffixes[indexOf(kind)][index];
     if (affix.length >= capacity)
         return kFailure;
-    std::memcpy(buffer, affix.bytes, static_cast<size_t>(affix.length));
+    for (int32_t i = 0; i < affix.length; ++i)
+        buffer[i] = affix.bytes[i];
     buffer[affix.length] = '\0';
     return kSuccess;
 }

@@ -51,6 +51,10 @@ public:
         return copy(AffixKind::Suffix, code, buffer, capacity);
     }
 
+    // The length of the affix as copy gives it, a text that ends at a NUL it may hold;
+    // -1 when no entry has the code.
+    int32_t textLength(AffixKind kind, int32_t code) const;
+
     int32_t count() const { return mCount; }
     int32_t codeAt(int32_t index) const { return mCodes[index]; }
 

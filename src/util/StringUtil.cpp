@@ -11,11 +11,7 @@ namespace {
 // True when `text` holds at least `count` characters before its NUL; reads no further.
 bool HasAtLeast(const char* text, int32_t count)
 {
-    for (int32_t i = 0; i < count; ++i) {
-        if (text[i] == '\0')
-            return false;
-    }
-    return true;
+    return std::memchr(text, '\0', static_cast<size_t>(count)) == nullptr;
 }
 
 bool IsDecimalDigit(char c)

@@ -187,6 +187,19 @@ TEST_F(FormatRequestTest, RefusesBadArgumentsAndTouchesNothing)
     EXPECT_STREQ(output, "]d2]d2");
 }
 
+TEST_F(FormatRequestTest, TheTextEndsAtANulThatAUserTextOrAnAffixHolds)
+{
+    // An FNC1 text of one NUL byte: the suffix follows the text up to that NUL.
+    ASSERT_EQ(library->executeCommand("GS1FNCENA2;GS1FNCBK2;K00K;MNUSAV"), kSuccess);
+    setSuffix("!");
+    EXPECT_EQ(format(Testing::gs("10A^10B")), "(10)A!");
+
+    // A prefix is read up to a NUL it holds, too.
+    ASSERT_EQ(library->executeCommand("GS1FNCENA1"), kSuccess);
+    setPrefix(std::string("P\0Q", 3));
+    EXPECT_EQ(format("10A"), "P(10)A!");
+}
+
 TEST_F(FormatRequestTest, DataThatIsNoElementStringGivesMinusOne)
 {
     setPrefix("P");
