@@ -1,11 +1,11 @@
 #include "Corpus.h"
-#include "AllocationCounter.h"
 #include "OutputForms.h"
 #if defined(ZALMENU_BENCH_ZXING)
 #include "ZxingHri.h"
 #endif
 
 #include "interface/Library.h"
+#include "support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,8 @@
 
 namespace Zalvoria::Bench {
 namespace {
+
+using Testing::AllocationScope;
 
 constexpr int32_t kOutputCapacity = 512;
 

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "AllocationCounter.h"
+#include "support/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 
 namespace Zalvoria::Bench {
+
+using Testing::allocationCount;
 
 // Counts the calls and allocations of a benchmark's timed loop and reports them per
 // call: "per_call" in seconds and "allocs_per_call".

@@ -1,4 +1,4 @@
-#include "AllocationCounter.h"
+#include "support/AllocationCounter.h"
 
 #include <atomic>
 #include <cstddef>
@@ -7,17 +7,19 @@
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer) || __has_feature(thread_sanitizer)
-#define ZALMENU_BENCH_SANITIZED 1
+#define ZALMENU_SANITIZED_HEAP 1
 #endif
 #endif
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define ZALMENU_BENCH_SANITIZED 1
+#define ZALMENU_SANITIZED_HEAP 1
 #endif
 
-// glibc lets a program replace malloc by defining it; the replacements hand every
-// request to glibc's own allocator. The sanitizers replace malloc themselves.
-#if defined(__GLIBC__) && !defined(ZALMENU_BENCH_SANITIZED)
-#define ZALMENU_BENCH_COUNT_MALLOC 1
+// Counts every heap allocation of the process that links it, whichever library makes
+// it: it replaces the global operator new and delete and, with glibc, malloc and its
+// sisters, which hand every request to glibc's own allocator. Under a sanitizer, which
+// owns malloc, a hook of the sanitizer counts instead.
+#if defined(__GLIBC__) && !defined(ZALMENU_SANITIZED_HEAP)
+#define ZALMENU_COUNT_MALLOC 1
 #endif
 
 namespace {
@@ -29,9 +31,20 @@ void count()
     gAllocations.fetch_add(1, std::memory_order_relaxed);
 }
 
+#if defined(ZALMENU_SANITIZED_HEAP)
+// The sanitizer owns malloc and reports each of its allocations to a hook, operator
+// new's included: new then does not count a second time.
+void countNew() { }
+#else
+void countNew()
+{
+    count();
+}
+#endif
+
 } // namespace
 
-#if defined(ZALMENU_BENCH_COUNT_MALLOC)
+#if defined(ZALMENU_COUNT_MALLOC)
 
 extern "C" {
 void* __libc_malloc(size_t size);
@@ -128,7 +141,7 @@ namespace {
 
 void* allocate(size_t size)
 {
-    count();
+    countNew();
     void* pointer = rawAllocate(size == 0 ? 1 : size);
     if (!pointer)
         throw std::bad_alloc();
@@ -137,7 +150,7 @@ void* allocate(size_t size)
 
 void* allocateAligned(size_t size, std::align_val_t alignment)
 {
-    count();
+    countNew();
     void* pointer = rawAllocateAligned(static_cast<size_t>(alignment), size == 0 ? 1 : size);
     if (!pointer)
         throw std::bad_alloc();
@@ -156,12 +169,12 @@ void* operator new[](size_t size)
 }
 void* operator new(size_t size, const std::nothrow_t&) noexcept
 {
-    count();
+    countNew();
     return rawAllocate(size == 0 ? 1 : size);
 }
 void* operator new[](size_t size, const std::nothrow_t&) noexcept
 {
-    count();
+    countNew();
     return rawAllocate(size == 0 ? 1 : size);
 }
 void* operator new(size_t size, std::align_val_t alignment)
@@ -205,7 +218,16 @@ void operator delete[](void* pointer, size_t, std::align_val_t) noexcept
     rawFree(pointer);
 }
 
-namespace Zalvoria::Bench {
+#if defined(ZALMENU_SANITIZED_HEAP)
+extern "C" int __sanitizer_install_malloc_and_free_hooks(
+    void (*onMalloc)(const volatile void*, size_t), void (*onFree)(const volatile void*));
+namespace {
+const int gHooksInstalled = __sanitizer_install_malloc_and_free_hooks(
+    [](const volatile void*, size_t) { count(); }, [](const volatile void*) {});
+} // namespace
+#endif
+
+namespace Zalvoria::Testing {
 
 uint64_t allocationCount()
 {
@@ -214,11 +236,11 @@ uint64_t allocationCount()
 
 bool countsMalloc()
 {
-#if defined(ZALMENU_BENCH_COUNT_MALLOC)
+#if defined(ZALMENU_COUNT_MALLOC) || defined(ZALMENU_SANITIZED_HEAP)
     return true;
 #else
     return false;
 #endif
 }
 
-} // namespace Zalvoria::Bench
+} // namespace Zalvoria::Testing

@@ -1,11 +1,11 @@
-#include "AllocationCounter.h"
+#include "support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 
-namespace Zalvoria::Bench {
+namespace Zalvoria::Testing {
 namespace {
 
 // Where allocations escape to, so that the compiler keeps them.
@@ -28,4 +28,4 @@ TEST(AllocationCounter, CountsEachAllocationOnce)
 }
 
 } // namespace
-} // namespace Zalvoria::Bench
+} // namespace Zalvoria::Testing

@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
-namespace Zalvoria::Bench {
+namespace Zalvoria::Testing {
 
 // The heap allocations this process has made so far: every operator new and, with
-// glibc outside the sanitizers, every malloc, calloc, realloc and aligned allocation,
-// whichever library makes them.
+// glibc or under a sanitizer, every malloc, calloc, realloc and aligned allocation,
+// whichever library makes them. Link AllocationCounter.cpp into a program of its own.
 uint64_t allocationCount();
 // Whether malloc and its kin are counted, and not only operator new.
 bool countsMalloc();
@@ -24,4 +24,4 @@ private:
     uint64_t mStart;
 };
 
-} // namespace Zalvoria::Bench
+} // namespace Zalvoria::Testing
