@@ -212,7 +212,7 @@ TEST_F(AffixCommandTest, AffixesSurviveAWriteAndALoadOfTheSettingsFile)
         kSuccess);
     ASSERT_EQ(menus->writeToFile(path.c_str()), kSuccess);
     EXPECT_EQ(Testing::readBytes(path),
-        std::string(Testing::kDeclarationLines) + Testing::kGs1DefaultLines
+        Testing::kDeclarationLines + Testing::gs1DefaultLines()
             + "<UNM cm=\"PREBK2\"><KK cm=\"GS1\">5D4331</KK></UNM>\r\n"
               "<UNM cm=\"SUFBK2\"><KK cm=\"QRC\">0D0A</KK><KK cm=\"PDF\">0D0A</KK></UNM>\r\n"
               "<KBD cm=\"ALT\">0</KBD>\r\n"
@@ -233,7 +233,7 @@ TEST_F(AffixCommandTest, AFileWithoutTheAffixLinesFailsAtTheAffixMenu)
     Testing::TempDir dir;
     const std::string path = dir.path("settings.xml");
     Testing::writeBytes(path,
-        std::string(Testing::kGs1DefaultLines)
+        Testing::gs1DefaultLines()
             + "<UNM cm=\"SUFBK2\"><KK cm=\"GS1\">0D</KK></UNM>\r\n<KBD cm=\"ALT\">2</KBD>\r\n"
               "<DBG cm=\"WRNSAME\">1</DBG>\r\n");
     EXPECT_EQ(menus->loadFromFile(path.c_str()), kFailure);

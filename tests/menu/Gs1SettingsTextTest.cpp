@@ -1,6 +1,7 @@
 #include "interface/Library.h"
 #include "support/ByteEntry.h"
 #include "support/CapturingTrace.h"
+#include "support/DefaultSettings.h"
 #include "support/TempDir.h"
 #include "util/Result.h"
 
@@ -15,17 +16,10 @@ namespace {
 
 using Testing::entry;
 
-constexpr char kValuesLine[]
-    = "<GS1 cm=\"ENA\">1</GS1><GS1 cm=\"AIENA\">2</GS1><GS1 cm=\"AIHDRFENA\">1</GS1><GS1 "
-      "cm=\"AITRLLENA\">1</GS1>"
-      "<GS1 cm=\"FNCENA\">1</GS1><GS1 cm=\"DATENA\">1</GS1><GS1 cm=\"EXLENA\">0</GS1><GS1 "
-      "cm=\"GTINENA\">0</GS1>"
-      "<GS1 cm=\"GTINCKD\">0</GS1><GS1 cm=\"DCPENA\">0</GS1><GS1 cm=\"URLENA\">0</GS1>";
-constexpr char kFnc1Line[] = "<GS1 cm=\"FNCBK2\"></GS1>";
-constexpr char kOrderLine[] = "<GS1 cm=\"ORDBK2\"></GS1>";
-constexpr char kHeaderLine[] = "<GS1 cm=\"AIHDRBK2\"></GS1>";
-constexpr char kSeparatorLine[] = "<GS1 cm=\"AISPRBK2\"></GS1>";
-constexpr char kTrailerLine[] = "<GS1 cm=\"AITRLBK2\"></GS1>";
+// The default lines, by part.
+const std::vector<std::string>& kDefaults = Testing::gs1DefaultLineList();
+const std::string& kValuesLine = kDefaults[0];
+const std::string& kHeaderLine = kDefaults[3];
 
 class Gs1SettingsTextTest : public testing::Test {
 protected:
@@ -62,8 +56,7 @@ protected:
 
     std::vector<std::string> defaultsWith(int index, const std::string& line)
     {
-        std::vector<std::string> lines
-            = {kValuesLine, kFnc1Line, kOrderLine, kHeaderLine, kSeparatorLine, kTrailerLine};
+        std::vector<std::string> lines = kDefaults;
         lines[static_cast<size_t>(index)] = line;
         return lines;
     }
@@ -88,9 +81,7 @@ protected:
 
 TEST_F(Gs1SettingsTextTest, SavesTheDefaultsAsSixLines)
 {
-    EXPECT_EQ(saved(),
-        (std::vector<std::string>{
-            kValuesLine, kFnc1Line, kOrderLine, kHeaderLine, kSeparatorLine, kTrailerLine}));
+    EXPECT_EQ(saved(), kDefaults);
 }
 
 TEST_F(Gs1SettingsTextTest, WritesTextsAsHexadecimalEntries)
