@@ -30,6 +30,7 @@ constexpr AiBrackets kBrackets[] = {
     {piece("<Element AI=\""), piece("\">")},
 };
 constexpr Piece kXmlEnd = piece("</Element>");
+constexpr Piece kNothing = piece("");
 
 // Copies a part of a piece: a few bytes, most often none, for which a call of memcpy
 // would cost more than the copy.
@@ -86,7 +87,7 @@ int32_t AiOutputFormat::writeElementStart(const Gs1ElementString& definition, ch
 
 int32_t AiOutputFormat::writeElementEnd(const Gs1ElementString& definition, char* output, int32_t capacity)
 {
-    const Piece& end = mStyle == kXmlElement ? kXmlEnd : kBrackets[kDigits].close;
+    const Piece& end = mStyle == kXmlElement ? kXmlEnd : kNothing;
     const UserText* trailer = chosenText(mWriteTrailer, definition.text(TextKind::Trailer), mCommonTrailer);
     const int32_t length = end.length + lengthOf(trailer);
     if (length > capacity)

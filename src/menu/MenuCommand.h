@@ -52,7 +52,6 @@ public:
     CommandKind kindAt(int32_t index) const { return mKinds[index]; }
     int16_t maximumAt(int32_t index) const { return mMaxima[index]; }
     int32_t valueAt(int32_t index) const { return mValues[index]; }
-    void setValueAt(int32_t index, int32_t value) { mValues[index] = value; }
 
 private:
     bool isValidIndex(int32_t index) const { return index >= 0 && index < mCount; }
