@@ -2,21 +2,28 @@
 
 #include "util/Result.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 namespace Zalvoria::Gs1 {
 
 namespace {
 
-// A constant text with its length, so that writing it measures nothing.
+// A constant text in storage that a padded copy may read whole.
 struct Piece {
-    const char* text;
+    char text[kPaddedLength];
     int32_t length;
 };
 
 template <std::size_t N> constexpr Piece piece(const char (&text)[N])
 {
-    return {text, static_cast<int32_t>(N - 1)};
+    static_assert(N <= kPaddedLength);
+    Piece made{};
+    for (std::size_t i = 0; i + 1 < N; ++i)
+        made.text[i] = text[i];
+    made.length = static_cast<int32_t>(N - 1);
+    return made;
 }
 
 // The texts around the AI's digits, by style; the data-only style writes no AI.
@@ -30,70 +37,75 @@ constexpr AiBrackets kBrackets[] = {
     {piece("<Element AI=\""), piece("\">")},
 };
 constexpr Piece kXmlEnd = piece("</Element>");
-constexpr Piece kNothing = piece("");
 
-// Copies a part of a piece: a few bytes, most often none, for which a call of memcpy
-// would cost more than the copy.
-char* copyPart(char* out, const char* bytes, int32_t count)
+// An AI has at most four digits; its text is read as four bytes at once.
+constexpr int32_t kAiMaxLength = Gs1AiCode::kTextCapacity - 1;
+
+constexpr int32_t longestBrackets()
 {
-    for (int32_t i = 0; i < count; ++i)
-        out[i] = bytes[i];
-    return out + count;
+    int32_t longest = 0;
+    for (const AiBrackets& brackets : kBrackets)
+        longest = std::max(longest, brackets.open.length + brackets.close.length);
+    return longest;
 }
 
-// The common text when it is not empty, else the AI's own; none when it is not written.
-const UserText* chosenText(bool written, const UserText& own, const UserText& common)
-{
-    if (!written)
-        return nullptr;
-    return common.isEmpty() ? &own : &common;
-}
+static_assert(UserText::kStorageSize >= kPaddedLength);
+static_assert(AiOutputFormat::kStartMaxLength == 2 * UserText::kMaxLength + longestBrackets() + kAiMaxLength);
+static_assert(AiOutputFormat::kEndMaxLength == kXmlEnd.length + UserText::kMaxLength);
 
-int32_t lengthOf(const UserText* text)
+char* appendPiece(char* out, const Piece& piece)
 {
-    return text ? text->length() : 0;
-}
-
-char* copyText(char* out, const UserText* text, bool& wroteNul)
-{
-    if (!text)
-        return out;
-    wroteNul |= text->holdsNul();
-    return copyPart(out, text->text(), text->length());
+    return appendPadded(out, piece.text, piece.length);
 }
 
 } // namespace
 
-// Each piece is measured first and then written whole, or not at all.
 int32_t AiOutputFormat::writeElementStart(const Gs1ElementString& definition, char* output, int32_t capacity)
 {
-    const UserText* header = chosenText(mWriteHeader, definition.text(TextKind::Header), mCommonHeader);
-    const UserText* separator
-        = chosenText(mWriteSeparator, definition.text(TextKind::Separator), mCommonSeparator);
-    const bool aiWritten = mStyle >= kDigits && mStyle <= kXmlElement;
-    const AiBrackets& brackets = kBrackets[aiWritten ? mStyle : kDigits];
-    const int32_t aiLength = aiWritten ? definition.aiLength() : 0;
-    const int32_t length
-        = lengthOf(header) + brackets.open.length + aiLength + brackets.close.length + lengthOf(separator);
-    if (length > capacity)
-        return endPiece(output, capacity, 0, false);
-    char* out = copyText(output, header, mWroteNul);
-    out = copyPart(out, brackets.open.text, brackets.open.length);
-    out = copyPart(out, definition.aiCode().text(), aiLength);
-    out = copyPart(out, brackets.close.text, brackets.close.length);
-    copyText(out, separator, mWroteNul);
-    return endPiece(output, capacity, length, true);
+    const int32_t written = writeComposed<kStartRoom>(
+        output, capacity, [&](char* out) { return composeStart(definition, out); });
+    return endPiece(output, capacity, written);
 }
 
 int32_t AiOutputFormat::writeElementEnd(const Gs1ElementString& definition, char* output, int32_t capacity)
 {
-    const Piece& end = mStyle == kXmlElement ? kXmlEnd : kNothing;
-    const UserText* trailer = chosenText(mWriteTrailer, definition.text(TextKind::Trailer), mCommonTrailer);
-    const int32_t length = end.length + lengthOf(trailer);
-    if (length > capacity)
-        return endPiece(output, capacity, 0, false);
-    copyText(copyPart(output, end.text, end.length), trailer, mWroteNul);
-    return endPiece(output, capacity, length, true);
+    const int32_t written
+        = writeComposed<kEndRoom>(output, capacity, [&](char* out) { return composeEnd(definition, out); });
+    return endPiece(output, capacity, written);
+}
+
+int32_t AiOutputFormat::composeStart(const Gs1ElementString& definition, char* out)
+{
+    char* at = out;
+    if (mWriteHeader)
+        at = appendText(at, definition.text(TextKind::Header), mCommonHeader);
+    if (mStyle >= kDigits && mStyle <= kXmlElement) {
+        const AiBrackets& brackets = kBrackets[mStyle];
+        at = appendPiece(at, brackets.open);
+        std::memcpy(at, definition.aiCode().text(), kAiMaxLength);
+        at += std::min(definition.aiLength(), kAiMaxLength);
+        at = appendPiece(at, brackets.close);
+    }
+    if (mWriteSeparator)
+        at = appendText(at, definition.text(TextKind::Separator), mCommonSeparator);
+    return static_cast<int32_t>(at - out);
+}
+
+int32_t AiOutputFormat::composeEnd(const Gs1ElementString& definition, char* out)
+{
+    char* at = out;
+    if (mStyle == kXmlElement)
+        at = appendPiece(at, kXmlEnd);
+    if (mWriteTrailer)
+        at = appendText(at, definition.text(TextKind::Trailer), mCommonTrailer);
+    return static_cast<int32_t>(at - out);
+}
+
+char* AiOutputFormat::appendText(char* out, const UserText& own, const UserText& common)
+{
+    const UserText& text = common.isEmpty() ? own : common;
+    mWroteNul |= text.holdsNul();
+    return appendPadded(out, text.text(), text.length());
 }
 
 UserText& AiOutputFormat::commonText(TextKind kind)
@@ -114,12 +126,12 @@ const UserText& AiOutputFormat::commonText(TextKind kind) const
     return const_cast<AiOutputFormat*>(this)->commonText(kind);
 }
 
-int32_t AiOutputFormat::endPiece(char* output, int32_t capacity, int32_t used, bool fits)
+int32_t AiOutputFormat::endPiece(char* output, int32_t capacity, int32_t written)
 {
     mOutBuffer = output;
     mOutCapacity = capacity;
-    mOutPos = used;
-    return fits ? used : kNone;
+    mOutPos = written > 0 ? written : 0;
+    return written;
 }
 
 } // namespace Zalvoria::Gs1

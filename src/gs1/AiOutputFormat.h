@@ -2,6 +2,7 @@
 
 #include "gs1/Gs1ElementString.h"
 #include "gs1/UserText.h"
+#include "util/ComposedText.h"
 
 #include <cstdint>
 
@@ -19,12 +20,25 @@ public:
     static constexpr int32_t kXmlElement = 2;
     static constexpr int32_t kDataOnly = 3;
 
+    // The longest start of an element (header, AI in the XML style, separator) and the
+    // longest end (end tag, trailer).
+    static constexpr int32_t kStartMaxLength = 2 * UserText::kMaxLength + 13 + 4 + 2;
+    static constexpr int32_t kEndMaxLength = 10 + UserText::kMaxLength;
+    // The room a start or an end is composed in: its longest text and the slack of its
+    // last padded copy.
+    static constexpr int32_t kStartRoom = kStartMaxLength + kPaddedLength;
+    static constexpr int32_t kEndRoom = kEndMaxLength + kPaddedLength;
+
     // The piece before the data: header (when mWriteHeader), the AI and the separator.
-    // Returns the number of characters written at `output` (no NUL), or -1 when a part
-    // does not fit in `capacity`; the parts that fitted stay written.
+    // Returns the number of characters written at `output` (no NUL), or -1 when the
+    // piece does not fit in `capacity`; a piece is written whole or not at all.
     int32_t writeElementStart(const Gs1ElementString& definition, char* output, int32_t capacity);
     // The piece after the data: the end tag and the trailer (when mWriteTrailer).
     int32_t writeElementEnd(const Gs1ElementString& definition, char* output, int32_t capacity);
+    // The same pieces composed at `out`, which has room for kStartRoom or kEndRoom
+    // bytes; they return the piece's length. The formatter composes whole elements so.
+    int32_t composeStart(const Gs1ElementString& definition, char* out);
+    int32_t composeEnd(const Gs1ElementString& definition, char* out);
 
     // A common text, when not empty, stands for the AI's own text of its kind.
     UserText& commonText(TextKind kind);
@@ -45,8 +59,10 @@ public:
     bool mWroteNul = false;
 
 private:
-    // Leaves the cursor where the piece ended; its length, or -1 when a part did not fit.
-    int32_t endPiece(char* output, int32_t capacity, int32_t used, bool fits);
+    // Appends the common text of a kind when it is not empty, else the AI's own.
+    char* appendText(char* out, const UserText& own, const UserText& common);
+    // Leaves the cursor where the piece ended; returns `written`.
+    int32_t endPiece(char* output, int32_t capacity, int32_t written);
 };
 
 } // namespace Zalvoria::Gs1

@@ -8,6 +8,7 @@ namespace {
 
 // The AIs whose data outgrows the inline buffer, one long buffer each.
 constexpr const char* kLongDataAis[] = {"8110", "8200"};
+static_assert(AiRegistry::kLongBufferSize <= Gs1ElementString::kFieldMaxLength + 1);
 
 // Defines the pool's next element; a pool holds as many as the table has rows of its
 // class, so it never runs dry.

@@ -2,22 +2,23 @@
 
 #include "gs1/Gs1ElementString.h"
 #include "util/Result.h"
-#include "util/StringUtil.h"
 
 namespace Zalvoria::Gs1 {
 
 int32_t Fnc1Replacement::writeReplacement(char* output, int32_t capacity) const
 {
-    const char* text = nullptr;
-    int32_t length = 0;
+    return writeComposed<kRoom>(output, capacity, [this](char* out) { return composeReplacement(out); });
+}
+
+int32_t Fnc1Replacement::composeReplacement(char* out) const
+{
     if (mMode == kGs) {
-        text = &kGroupSeparator;
-        length = 1;
-    } else if (mMode == kText) {
-        text = mText.text();
-        length = mText.length();
+        out[0] = kGroupSeparator;
+        return 1;
     }
-    return StringUtil::Move(length, output, text, capacity) == kSuccess ? length : kNone;
+    if (mMode == kText)
+        return static_cast<int32_t>(appendPadded(out, mText.text(), mText.length()) - out);
+    return 0;
 }
 
 } // namespace Zalvoria::Gs1

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gs1/UserText.h"
+#include "util/ComposedText.h"
 
 #include <cstdint>
 
@@ -17,6 +18,13 @@ public:
     // Writes the replacement at `output` (no NUL); returns the number of characters
     // written, or -1 (writing nothing) when they do not fit in `capacity`.
     int32_t writeReplacement(char* output, int32_t capacity) const;
+    // The same composed at `out`, which has room for kRoom bytes; returns its length.
+    int32_t composeReplacement(char* out) const;
+    // Whether the replacement written is a text holding a NUL.
+    bool holdsNul() const { return mMode == kText && mText.holdsNul(); }
+
+    static constexpr int32_t kMaxLength = UserText::kMaxLength;
+    static constexpr int32_t kRoom = kMaxLength + kPaddedLength;
 
     UserText mText;
     // kGs, kNothing or kText; any other mode writes nothing.

@@ -3,6 +3,7 @@
 #include "util/Result.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace Zalvoria::Gs1 {
 
@@ -93,12 +94,17 @@ private:
     // AI text empty.
     bool copyText(const char* text, int32_t digitCount)
     {
-        bool copied = text && digitCount >= 0 && digitCount < kTextCapacity;
-        for (int32_t i = 0; copied && i < digitCount; ++i)
-            copied = text[i] != '\0';
-        for (int32_t i = 0; i < kTextCapacity; ++i)
-            mText[i] = copied && i < digitCount ? text[i] : '\0';
-        return copied;
+        std::memset(mText, 0, sizeof mText);
+        if (!text || digitCount < 0 || digitCount >= kTextCapacity)
+            return false;
+        for (int32_t i = 0; i < digitCount; ++i) {
+            if (text[i] == '\0') {
+                std::memset(mText, 0, sizeof mText);
+                return false;
+            }
+            mText[i] = text[i];
+        }
+        return true;
     }
     void placeDecimalIndicator();
 

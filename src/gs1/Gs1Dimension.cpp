@@ -40,16 +40,10 @@ char Gs1Dimension::outputChar(int32_t index) const
     return composeDecimalText(decimal) > index ? decimal[index] : '\0';
 }
 
-void Gs1Dimension::copyOutput(char* destination, int32_t count) const
+int32_t Gs1Dimension::composeField(char* out) const
 {
-    if (!mDecimalPoint) {
-        Gs1ElementString::copyOutput(destination, count);
-        return;
-    }
-    char decimal[kDecimalTextCapacity];
-    const int32_t length = composeDecimalText(decimal);
-    for (int32_t i = 0; i < count; ++i)
-        destination[i] = i < length ? decimal[i] : '\0';
+    // A measure's field is fixed, so no GS ended it.
+    return mDecimalPoint ? composeDecimalText(out) : Gs1ElementString::composeField(out);
 }
 
 int32_t Gs1Dimension::decimalText(char* buffer, int32_t capacity) const
@@ -59,7 +53,7 @@ int32_t Gs1Dimension::decimalText(char* buffer, int32_t capacity) const
     return StringUtil::Copy(decimal, length, buffer, capacity) == kSuccess ? length : kNone;
 }
 
-int32_t Gs1Dimension::composeDecimalText(char (&text)[kDecimalTextCapacity]) const
+int32_t Gs1Dimension::composeDecimalText(char* text) const
 {
     const int32_t digits = consumedLength();
     const uint8_t indicator = aiCode().decimalIndicator();

@@ -12,6 +12,7 @@ public:
     // Room for the decimal text of any field the inline buffer holds: its characters,
     // a point and a NUL.
     static constexpr int32_t kDecimalTextCapacity = kInlineBufferSize + 2;
+    static_assert(kDecimalTextCapacity <= kFieldRoom);
 
     void define(const char* ai, const char* description);
 
@@ -19,7 +20,7 @@ public:
     int32_t parseData(const char* text, int32_t length) override;
     int32_t outputLength() const override;
     char outputChar(int32_t index) const override;
-    void copyOutput(char* destination, int32_t count) const override;
+    int32_t composeField(char* out) const override;
 
     void setDecimalPoint(bool decimalPoint) { mDecimalPoint = decimalPoint; }
     bool decimalPoint() const { return mDecimalPoint; }
@@ -31,7 +32,9 @@ public:
     int32_t decimalText(char* buffer, int32_t capacity) const;
 
 private:
-    int32_t composeDecimalText(char (&text)[kDecimalTextCapacity]) const;
+    // Writes the decimal text and a NUL at `text`, which has room for
+    // kDecimalTextCapacity bytes; returns its length.
+    int32_t composeDecimalText(char* text) const;
 
     int32_t mDecimalTextLength = 0;
     bool mDecimalPoint = false;

@@ -9,45 +9,41 @@ namespace Zalvoria::Gs1 {
 
 int32_t Gs1ElementString::parseData(const char* text, int32_t length)
 {
-    bool holdsNul = false;
-    mConsumed = measureField(text, length, holdsNul);
+    mConsumed = measureField(text, length);
     if (mConsumed < 0)
         return kFailure;
     // A field that leaves no room for the NUL, or holds a NUL, keeps the old data.
-    if (mConsumed >= mBufferSize || holdsNul)
+    if (mConsumed >= mBufferSize || std::memchr(text, '\0', static_cast<size_t>(mConsumed)))
         return kFailure;
     std::memcpy(mBuffer, text, static_cast<size_t>(mConsumed));
     mBuffer[mConsumed] = '\0';
     return kSuccess;
 }
 
-// One pass finds where the field ends and whether it holds a NUL.
-int32_t Gs1ElementString::measureField(const char* text, int32_t length, bool& holdsNul) const
+int32_t Gs1ElementString::measureField(const char* text, int32_t length) const
 {
     if (!text)
         return kNone;
-    if (!mVariable) {
-        if (mFieldLength > length || mFieldLength >= kInlineBufferSize)
-            return kNone;
-        for (int32_t i = 0; i < mFieldLength; ++i)
-            holdsNul |= text[i] == '\0';
-        return mFieldLength;
-    }
+    if (!mVariable)
+        return mFieldLength <= length && mFieldLength < kInlineBufferSize ? mFieldLength : kNone;
     // A field of the full maximum may still be followed by its GS.
     const int32_t scanned = length < mFieldLength + 1 ? length : mFieldLength + 1;
-    for (int32_t i = 0; i < scanned; ++i) {
-        if (text[i] == kGroupSeparator)
-            return i + 1;
-        holdsNul |= text[i] == '\0';
-    }
+    if (const void* separator = std::memchr(text, kGroupSeparator, static_cast<size_t>(scanned)))
+        return static_cast<int32_t>(static_cast<const char*>(separator) - text) + 1;
     // Without a GS the field must end the input, and is no longer than its maximum there
     // either.
     return length <= mFieldLength ? length : kNone;
 }
 
-void Gs1ElementString::copyOutput(char* destination, int32_t count) const
+int32_t Gs1ElementString::composeField(char* out) const
 {
-    std::memcpy(destination, mBuffer, static_cast<size_t>(count));
+    // The output of the plain definitions and of dates is the start of the buffer.
+    const int32_t length = writtenLength();
+    if (length <= kPaddedLength && mBufferSize >= kPaddedLength)
+        appendPadded(out, mBuffer, length);
+    else
+        std::memcpy(out, mBuffer, static_cast<size_t>(length));
+    return length;
 }
 
 int32_t Gs1ElementString::descriptionLength() const
@@ -58,7 +54,7 @@ int32_t Gs1ElementString::descriptionLength() const
 void Gs1ElementString::useBuffer(char* buffer, int32_t size)
 {
     mBuffer = buffer;
-    mBufferSize = size;
+    mBufferSize = size < kFieldMaxLength + 1 ? size : kFieldMaxLength + 1;
 }
 
 void Gs1ElementString::defineField(

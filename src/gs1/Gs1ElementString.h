@@ -2,6 +2,7 @@
 
 #include "gs1/Gs1AiCode.h"
 #include "gs1/UserText.h"
+#include "util/ComposedText.h"
 
 #include <cstdint>
 
@@ -19,13 +20,18 @@ enum class TextKind : int32_t { Header, Separator, Trailer };
 // data field that the last parse found for it. One definition of a measure or amount
 // family (310n and the like) stands for all ten of its AIs.
 //
-// The parser calls setAi with the AI digits found and parseData with the rest of the
-// input, then advances by consumedLength; the formatter reads aiLength/aiChar,
+// The parser gives it the AI found (setAi, or takeAi with the AI already read) and
+// calls parseData with the rest of the input, then advances by consumedLength; the formatter reads aiLength/aiChar,
 // outputLength/outputChar and isVariableLength. No operation tests its index: callers
 // stay below the matching length.
 class Gs1ElementString {
 public:
     static constexpr int32_t kInlineBufferSize = 32;
+    // The longest field a definition can hold: a buffer given to useBuffer is used up to
+    // this length and its NUL.
+    static constexpr int32_t kFieldMaxLength = 71;
+    // The room composeField needs: the longest field and the slack of a padded copy.
+    static constexpr int32_t kFieldRoom = kFieldMaxLength + kPaddedLength;
 
     Gs1ElementString() = default;
     virtual ~Gs1ElementString() = default;
@@ -54,6 +60,8 @@ public:
         mAiCode.assign(text, digitCount);
         return kSuccess;
     }
+    // The same with the AI already read: what setAi(code's text, its digit count) does.
+    void takeAi(const Gs1AiCode& code) { mAiCode = code; }
     // Input characters the last parse took, a terminating GS included; -1 after a
     // parse that found no field.
     virtual int32_t consumedLength() const final { return mConsumed; }
@@ -61,9 +69,18 @@ public:
     virtual int32_t descriptionLength() const final;
     virtual char descriptionChar(int32_t index) const final { return mDescription[index]; }
     virtual bool isVariableLength() const final { return mVariable; }
-    // Writes the first `count` output characters (as outputChar gives them) at once;
-    // the formatter's way of writing a field.
-    virtual void copyOutput(char* destination, int32_t count) const;
+    // Composes the written field at `out`, which has room for kFieldRoom bytes: the
+    // output characters (as outputChar gives them) less a GS that ended the field.
+    // Returns its length. The formatter's way of writing a field.
+    virtual int32_t composeField(char* out) const;
+
+    // The number of output characters written: outputLength less a GS that ended the
+    // field.
+    int32_t writtenLength() const
+    {
+        const int32_t length = outputLength();
+        return mVariable && length > 0 && outputChar(length - 1) == kGroupSeparator ? length - 1 : length;
+    }
 
     const Gs1AiCode& aiCode() const { return mAiCode; }
     // The fixed length of the field, or its maximum when it is variable.
@@ -87,7 +104,7 @@ protected:
 
 private:
     // The number of characters the field takes at the start of the input, or -1.
-    int32_t measureField(const char* text, int32_t length, bool& holdsNul) const;
+    int32_t measureField(const char* text, int32_t length) const;
 
     Gs1AiCode mAiCode;
     UserText mHeader;

@@ -3,6 +3,7 @@
 #include "gs1/AiRegistry.h"
 #include "gs1/Gs1FormatSettings.h"
 #include "util/Result.h"
+#include "util/ComposedText.h"
 #include "util/StringUtil.h"
 
 namespace Zalvoria::Gs1 {
@@ -15,14 +16,12 @@ namespace {
 // A GTIN-14, or a GTIN-13 and its check digit, and the NUL.
 constexpr int32_t kGtinCapacity = 15;
 
-// The characters of the field that are written: a GS that ended it is not.
-int32_t writtenLength(const Gs1ElementString& definition)
-{
-    const int32_t length = definition.outputLength();
-    if (definition.isVariableLength() && length > 0 && definition.outputChar(length - 1) == kGroupSeparator)
-        return length - 1;
-    return length;
-}
+// The room an element is composed in: its longest text and the slack of its last
+// padded copy.
+constexpr int32_t kElementRoom = AiOutputFormat::kStartMaxLength + Gs1ElementString::kFieldMaxLength
+    + Fnc1Replacement::kMaxLength + AiOutputFormat::kEndMaxLength + kPaddedLength;
+// The URL form composed: the URL, "/" and the GTIN, with the slack of the last copy.
+constexpr int32_t kUrlRoom = Gs1ElementString::kFieldMaxLength + 1 + Gs1ElementString::kFieldRoom;
 
 } // namespace
 
@@ -90,11 +89,11 @@ int32_t Gs1Formatter::parseElementString(const char* data, int32_t length)
         const RecognisedAi ai = mRegistry.recogniseAi(at, remaining);
         if (!ai.definition)
             return kFailure;
-        ai.definition->setAi(at, ai.digitCount);
         // A measure's fourth AI character need not be a digit, but a NUL there would
         // end the text the AI is written into.
-        if (ai.definition->aiCode().text()[0] == '\0')
+        if (ai.code.text()[0] == '\0')
             return kFailure;
+        ai.definition->takeAi(ai.code);
         remaining -= ai.digitCount;
         // An AI needs data, and its field must be what its definition expects.
         if (remaining <= 0 || ai.definition->parseData(at + ai.digitCount, remaining) != kSuccess)
@@ -208,31 +207,27 @@ int32_t Gs1Formatter::writeElement(int32_t index, char* output, int32_t capacity
     Gs1ElementString* definition = takeOccurrence(index);
     if (!definition)
         return 0;
+    return writeComposed<kElementRoom>(
+        output, capacity, [&](char* out) { return composeElement(index, *definition, out); });
+}
+
+int32_t Gs1Formatter::composeElement(int32_t index, Gs1ElementString& definition, char* out)
+{
     const bool first = index == 0;
     const bool last = index == outputCount() - 1;
     AiOutputFormat& format = mSettings.mAiFormat;
 
     format.mWriteHeader = !first || mSettings.mHeaderOnFirst;
-    int32_t written = format.writeElementStart(*definition, output, capacity);
-    if (written < 0)
-        return kNone;
-    const int32_t fieldLength = writtenLength(*definition);
-    if (fieldLength > capacity - written)
-        return kNone;
-    definition->copyOutput(output + written, fieldLength);
-    written += fieldLength;
+    char* at = out + format.composeStart(definition, out);
+    at += definition.composeField(at);
     // FNC1 stands only between a variable-length field and the AI after it.
-    if (definition->isVariableLength() && !last) {
-        const Fnc1Replacement& fnc1 = mSettings.mFnc1;
-        const int32_t replacement = fnc1.writeReplacement(output + written, capacity - written);
-        if (replacement < 0)
-            return kNone;
-        format.mWroteNul |= fnc1.mMode == Fnc1Replacement::kText && fnc1.mText.holdsNul();
-        written += replacement;
+    if (definition.isVariableLength() && !last) {
+        at += mSettings.mFnc1.composeReplacement(at);
+        format.mWroteNul |= mSettings.mFnc1.holdsNul();
     }
     format.mWriteTrailer = !last || mSettings.mTrailerOnLast;
-    const int32_t end = format.writeElementEnd(*definition, output + written, capacity - written);
-    return end < 0 ? kNone : written + end;
+    at += format.composeEnd(definition, at);
+    return static_cast<int32_t>(at - out);
 }
 
 int32_t Gs1Formatter::formatGtin(char* output, int32_t capacity)
@@ -267,15 +262,16 @@ int32_t Gs1Formatter::formatUrl(char* output, int32_t capacity)
     const Gs1ElementString* gtin = findInOutput(kGtinAi);
     if (!url || !gtin || !output)
         return kNone;
-    const int32_t urlLength = writtenLength(*url);
-    const int32_t gtinLength = gtin->outputLength();
-    if (capacity < urlLength + gtinLength + 2)
+    // Composed into all but the last byte, so that its NUL always fits.
+    const int32_t length = writeComposed<kUrlRoom>(output, capacity - 1, [&](char* out) {
+        char* at = out + url->composeField(out);
+        *at++ = '/';
+        return static_cast<int32_t>(at + gtin->composeField(at) - out);
+    });
+    if (length < 0)
         return kNone;
-    url->copyOutput(output, urlLength);
-    output[urlLength] = '/';
-    gtin->copyOutput(output + urlLength + 1, gtinLength);
-    output[urlLength + 1 + gtinLength] = '\0';
-    return urlLength + 1 + gtinLength;
+    output[length] = '\0';
+    return length;
 }
 
 int32_t gtinCheckDigit(const char* digits, int32_t count)

@@ -74,6 +74,9 @@ private:
     int32_t writeElements(char* output, int32_t capacity);
     // Writes output entry `index` at `output`; the number of characters, or -1.
     int32_t writeElement(int32_t index, char* output, int32_t capacity);
+    // Composes the entry's element (start, field, FNC1 replacement, end) at `out`,
+    // which has room for kElementRoom bytes; its length, or -1.
+    int32_t composeElement(int32_t index, Gs1ElementString& definition, char* out);
     // The definition of entry `index`, made to hold that occurrence's AI and data.
     Gs1ElementString* takeOccurrence(int32_t index);
     void moveEntry(int32_t from, int32_t to);

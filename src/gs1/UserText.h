@@ -12,6 +12,8 @@ namespace Zalvoria::Gs1 {
 class UserText {
 public:
     static constexpr int32_t kMaxLength = kUserTextMaxLength;
+    // The text, its NUL and room to spare: a text is read as kStorageSize bytes at once.
+    static constexpr int32_t kStorageSize = kMaxLength + 2;
 
     // Keeps the first `length` bytes (cut to 30); an absent text or a negative length
     // keeps nothing.
@@ -29,7 +31,7 @@ public:
     int32_t copyTo(char* buffer, int32_t capacity) const;
 
 private:
-    char mText[kMaxLength + 2] = {};
+    char mText[kStorageSize] = {};
     int32_t mLength = 0;
     bool mHoldsNul = false;
 };
