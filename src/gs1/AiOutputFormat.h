@@ -4,9 +4,53 @@
 #include "gs1/UserText.h"
 #include "util/ComposedText.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace Zalvoria::Gs1 {
+
+// The constant texts an element is composed of. They sit in the header with the
+// composing functions: the formatter composes every element with them.
+namespace OutputPieces {
+
+// A constant text in storage that a padded copy may read whole.
+struct Piece {
+    char text[kPaddedLength];
+    int32_t length;
+};
+
+template <std::size_t N> constexpr Piece piece(const char (&text)[N])
+{
+    static_assert(N <= kPaddedLength);
+    Piece made{};
+    for (std::size_t i = 0; i + 1 < N; ++i)
+        made.text[i] = text[i];
+    made.length = static_cast<int32_t>(N - 1);
+    return made;
+}
+
+inline char* appendPiece(char* out, const Piece& piece)
+{
+    return appendPadded(out, piece.text, piece.length);
+}
+
+// The texts around the AI's digits, by style; the data-only style writes no AI.
+struct AiBrackets {
+    Piece open;
+    Piece close;
+};
+inline constexpr AiBrackets kBrackets[] = {
+    {piece(""), piece("")},
+    {piece("("), piece(")")},
+    {piece("<Element AI=\""), piece("\">")},
+};
+inline constexpr Piece kXmlEnd = piece("</Element>");
+
+// An AI has at most four digits; its text is read as four bytes at once.
+inline constexpr int32_t kAiMaxLength = Gs1AiCode::kTextCapacity - 1;
+
+} // namespace OutputPieces
 
 // How each AI is written around its data: the AI's style, the texts common to every
 // AI, and the cursor of the piece being written. An element is written as header, AI
@@ -37,8 +81,34 @@ public:
     int32_t writeElementEnd(const Gs1ElementString& definition, char* output, int32_t capacity);
     // The same pieces composed at `out`, which has room for kStartRoom or kEndRoom
     // bytes; they return the piece's length. The formatter composes whole elements so.
-    int32_t composeStart(const Gs1ElementString& definition, char* out);
-    int32_t composeEnd(const Gs1ElementString& definition, char* out);
+    int32_t composeStart(const Gs1ElementString& definition, char* out)
+    {
+        using namespace OutputPieces;
+        char* at = out;
+        if (mWriteHeader)
+            at = appendText(at, definition.text(TextKind::Header), mCommonHeader);
+        if (mStyle >= kDigits && mStyle <= kXmlElement) {
+            const AiBrackets& brackets = kBrackets[mStyle];
+            at = appendPiece(at, brackets.open);
+            std::memcpy(at, definition.aiCode().text(), kAiMaxLength);
+            const int32_t aiLength = definition.aiLength();
+            at += aiLength < kAiMaxLength ? aiLength : kAiMaxLength;
+            at = appendPiece(at, brackets.close);
+        }
+        if (mWriteSeparator)
+            at = appendText(at, definition.text(TextKind::Separator), mCommonSeparator);
+        return static_cast<int32_t>(at - out);
+    }
+    int32_t composeEnd(const Gs1ElementString& definition, char* out)
+    {
+        using namespace OutputPieces;
+        char* at = out;
+        if (mStyle == kXmlElement)
+            at = appendPiece(at, kXmlEnd);
+        if (mWriteTrailer)
+            at = appendText(at, definition.text(TextKind::Trailer), mCommonTrailer);
+        return static_cast<int32_t>(at - out);
+    }
 
     // A common text, when not empty, stands for the AI's own text of its kind.
     UserText& commonText(TextKind kind);
@@ -60,7 +130,12 @@ public:
 
 private:
     // Appends the common text of a kind when it is not empty, else the AI's own.
-    char* appendText(char* out, const UserText& own, const UserText& common);
+    char* appendText(char* out, const UserText& own, const UserText& common)
+    {
+        const UserText& text = common.isEmpty() ? own : common;
+        mWroteNul |= text.holdsNul();
+        return appendPadded(out, text.text(), text.length());
+    }
     // Leaves the cursor where the piece ended; returns `written`.
     int32_t endPiece(char* output, int32_t capacity, int32_t written);
 };

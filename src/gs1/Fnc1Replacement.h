@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gs1/Gs1ElementString.h"
 #include "gs1/UserText.h"
 #include "util/ComposedText.h"
 
@@ -19,7 +20,14 @@ public:
     // written, or -1 (writing nothing) when they do not fit in `capacity`.
     int32_t writeReplacement(char* output, int32_t capacity) const;
     // The same composed at `out`, which has room for kRoom bytes; returns its length.
-    int32_t composeReplacement(char* out) const;
+    int32_t composeReplacement(char* out) const
+    {
+        if (mMode == kGs) {
+            out[0] = kGroupSeparator;
+            return 1;
+        }
+        return mMode == kText ? static_cast<int32_t>(appendPadded(out, mText.text(), mText.length()) - out) : 0;
+    }
     // Whether the replacement written is a text holding a NUL.
     bool holdsNul() const { return mMode == kText && mText.holdsNul(); }
 

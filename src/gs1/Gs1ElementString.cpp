@@ -1,6 +1,7 @@
 #include "gs1/Gs1ElementString.h"
 
 #include "util/Result.h"
+#include "util/ShortBytes.h"
 #include "util/StringUtil.h"
 
 #include <cstring>
@@ -9,27 +10,37 @@ namespace Zalvoria::Gs1 {
 
 int32_t Gs1ElementString::parseData(const char* text, int32_t length)
 {
-    mConsumed = measureField(text, length);
-    if (mConsumed < 0)
+    bool holdsNul = false;
+    mConsumed = measureField(text, length, holdsNul);
+    // A field that is not there, leaves no room for the NUL or holds a NUL keeps the
+    // old data.
+    if (mConsumed < 0 || mConsumed >= mBufferSize || holdsNul)
         return kFailure;
-    // A field that leaves no room for the NUL, or holds a NUL, keeps the old data.
-    if (mConsumed >= mBufferSize || std::memchr(text, '\0', static_cast<size_t>(mConsumed)))
-        return kFailure;
-    std::memcpy(mBuffer, text, static_cast<size_t>(mConsumed));
+    ShortBytes::Copy(mBuffer, text, mConsumed);
     mBuffer[mConsumed] = '\0';
     return kSuccess;
 }
 
-int32_t Gs1ElementString::measureField(const char* text, int32_t length) const
+// One scan finds where the field ends and whether it holds a NUL.
+int32_t Gs1ElementString::measureField(const char* text, int32_t length, bool& holdsNul) const
 {
     if (!text)
         return kNone;
-    if (!mVariable)
-        return mFieldLength <= length && mFieldLength < kInlineBufferSize ? mFieldLength : kNone;
+    if (!mVariable) {
+        if (mFieldLength > length || mFieldLength >= kInlineBufferSize)
+            return kNone;
+        holdsNul = ShortBytes::FindEither(text, mFieldLength, '\0', '\0') < mFieldLength;
+        return mFieldLength;
+    }
     // A field of the full maximum may still be followed by its GS.
     const int32_t scanned = length < mFieldLength + 1 ? length : mFieldLength + 1;
-    if (const void* separator = std::memchr(text, kGroupSeparator, static_cast<size_t>(scanned)))
-        return static_cast<int32_t>(static_cast<const char*>(separator) - text) + 1;
+    int32_t end = ShortBytes::FindEither(text, scanned, kGroupSeparator, '\0');
+    if (end < scanned && text[end] == '\0') {
+        holdsNul = true;
+        end += ShortBytes::FindEither(text + end, scanned - end, kGroupSeparator, kGroupSeparator);
+    }
+    if (end < scanned)
+        return end + 1;
     // Without a GS the field must end the input, and is no longer than its maximum there
     // either.
     return length <= mFieldLength ? length : kNone;

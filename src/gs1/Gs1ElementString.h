@@ -104,7 +104,7 @@ protected:
 
 private:
     // The number of characters the field takes at the start of the input, or -1.
-    int32_t measureField(const char* text, int32_t length) const;
+    int32_t measureField(const char* text, int32_t length, bool& holdsNul) const;
 
     Gs1AiCode mAiCode;
     UserText mHeader;
