@@ -57,15 +57,16 @@ int32_t AimIdState::appendAffix(
 int32_t AimIdState::appendAffixAt(
     const Menu::AffixTable& affixes, Menu::AffixKind which, char* output, int32_t capacity, int32_t length)
 {
-    char* affix = output + length;
-    if (affixes.copy(which, ZalId::kGs1, affix, capacity - length) != kSuccess)
+    const Menu::AffixTable::View stored = affixes.view(which, ZalId::kGs1);
+    if (!stored.bytes || !output || stored.length >= capacity - length)
         return kNone;
+    char* affix = output + length;
+    std::memcpy(affix, stored.bytes, static_cast<size_t>(stored.length));
+    affix[stored.length] = '\0';
     forgetInsertion();
-    // An affix is read as a text: it ends at a NUL it may hold. The table says where,
-    // so that the bytes just copied are not read back.
-    const int32_t affixLength = affixes.textLength(which, ZalId::kGs1);
-    if (!isAimMarker(affix, affixLength))
-        return length + affixLength;
+    // An affix is read as a text: it ends at a NUL it may hold.
+    if (!isAimMarker(affix, stored.textLength))
+        return length + stored.textLength;
     if (StringUtil::CopyAll(mAimId, affix, capacity - length) != kSuccess)
         return kNone;
     // Only an identifier that is now in the output may later be replaced.

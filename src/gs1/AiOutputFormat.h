@@ -14,15 +14,16 @@ namespace Zalvoria::Gs1 {
 // composing functions: the formatter composes every element with them.
 namespace OutputPieces {
 
-// A constant text in storage that a padded copy may read whole.
+// A constant text in storage that a padded copy may read whole; the longest is 13.
+constexpr int32_t kPieceStorage = 16;
 struct Piece {
-    char text[kPaddedLength];
+    char text[kPieceStorage];
     int32_t length;
 };
 
 template <std::size_t N> constexpr Piece piece(const char (&text)[N])
 {
-    static_assert(N <= kPaddedLength);
+    static_assert(N <= kPieceStorage);
     Piece made{};
     for (std::size_t i = 0; i + 1 < N; ++i)
         made.text[i] = text[i];
@@ -32,7 +33,7 @@ template <std::size_t N> constexpr Piece piece(const char (&text)[N])
 
 inline char* appendPiece(char* out, const Piece& piece)
 {
-    return appendPadded(out, piece.text, piece.length);
+    return appendPadded<kPieceStorage>(out, piece.text, piece.length);
 }
 
 // The texts around the AI's digits, by style; the data-only style writes no AI.
@@ -133,6 +134,9 @@ private:
     char* appendText(char* out, const UserText& own, const UserText& common)
     {
         const UserText& text = common.isEmpty() ? own : common;
+        // Most elements have no texts at all.
+        if (text.isEmpty())
+            return out;
         mWroteNul |= text.holdsNul();
         return appendPadded(out, text.text(), text.length());
     }

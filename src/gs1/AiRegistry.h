@@ -20,8 +20,6 @@ struct RecognisedAi {
     int32_t digitCount = kNone;
     // The definition's position in the list.
     int32_t position = kNone;
-    // The AI as found, which the definition takes (setAi) before its field.
-    Gs1AiCode code;
 };
 
 // The one table of every AI the library knows: 134 definitions held in one pool per
@@ -68,18 +66,13 @@ public:
     // (parseData of the text after the digits).
     RecognisedAi recogniseAi(const char* text, int32_t length)
     {
-        RecognisedAi found;
         const int32_t digitCount = aiLengthForPrefix(text, length);
         if (digitCount < 0 || digitCount > length)
-            return found;
-        found.code.assign(text, digitCount);
-        const int32_t position = positionOf(found.code.value());
+            return {};
+        const int32_t position = positionOf(aiValueOf(text, digitCount));
         if (position < 0)
-            return found;
-        found.definition = mDefinitions[position];
-        found.digitCount = digitCount;
-        found.position = position;
-        return found;
+            return {};
+        return {mDefinitions[position], digitCount, position};
     }
 
     // Written by the GS1 menu; read by the formatter and the format request.

@@ -75,9 +75,31 @@ public:
     void assign(const char* text, int32_t digitCount)
     {
         mDigitCount = digitCount;
-        mValue = aiValueOf(text, digitCount);
         mDecimalIndicator = kNoDecimalIndicator;
-        if (copyText(text, digitCount) && mText[0] == '3')
+        std::memset(mText, 0, sizeof mText);
+        // A text the code cannot hold leaves it empty, but still has a value.
+        if (!text || digitCount <= 0 || digitCount >= kTextCapacity) {
+            mValue = aiValueOf(text, digitCount);
+            return;
+        }
+        // One pass copies the characters and reads the value of the counted ones, as
+        // aiValueOf does.
+        const int32_t counted = text[0] == '3' && digitCount == 4 ? 3 : digitCount;
+        int32_t value = 0;
+        for (int32_t i = 0; i < digitCount; ++i) {
+            const char c = text[i];
+            if (c == '\0') {
+                // Shorter than the count: no text, and no value unless it was complete.
+                std::memset(mText, 0, sizeof mText);
+                mValue = i < counted ? kNone : value;
+                return;
+            }
+            mText[i] = c;
+            if (i < counted && value >= 0)
+                value = c >= '0' && c <= '9' ? value * 10 + (c - '0') : kNone;
+        }
+        mValue = value;
+        if (mText[0] == '3')
             placeDecimalIndicator();
     }
 
@@ -90,22 +112,6 @@ public:
     uint8_t decimalIndicator() const { return mDecimalIndicator; }
 
 private:
-    // A text that cannot be copied (absent, too short, five digits or more) leaves the
-    // AI text empty.
-    bool copyText(const char* text, int32_t digitCount)
-    {
-        std::memset(mText, 0, sizeof mText);
-        if (!text || digitCount < 0 || digitCount >= kTextCapacity)
-            return false;
-        for (int32_t i = 0; i < digitCount; ++i) {
-            if (text[i] == '\0') {
-                std::memset(mText, 0, sizeof mText);
-                return false;
-            }
-            mText[i] = text[i];
-        }
-        return true;
-    }
     void placeDecimalIndicator();
 
     int32_t mDigitCount = 0;

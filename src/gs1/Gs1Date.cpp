@@ -21,4 +21,10 @@ int32_t Gs1Date::outputLength() const
     return kDateLength;
 }
 
+int32_t Gs1Date::composeField(char* out) const
+{
+    // A date is fixed, so no GS ended it.
+    return composeFromBuffer(out, Gs1Date::outputLength());
+}
+
 } // namespace Zalvoria::Gs1

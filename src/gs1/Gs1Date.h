@@ -11,6 +11,7 @@ public:
     void define(const char* ai, const char* description);
 
     int32_t outputLength() const override;
+    int32_t composeField(char* out) const override;
 
     void setFullDate(bool fullDate) { mFullDate = fullDate; }
     bool fullDate() const { return mFullDate; }

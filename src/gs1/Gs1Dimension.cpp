@@ -43,7 +43,7 @@ char Gs1Dimension::outputChar(int32_t index) const
 int32_t Gs1Dimension::composeField(char* out) const
 {
     // A measure's field is fixed, so no GS ended it.
-    return mDecimalPoint ? composeDecimalText(out) : Gs1ElementString::composeField(out);
+    return mDecimalPoint ? composeDecimalText(out) : composeFromBuffer(out, consumedLength());
 }
 
 int32_t Gs1Dimension::decimalText(char* buffer, int32_t capacity) const

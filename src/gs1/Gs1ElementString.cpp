@@ -48,9 +48,22 @@ int32_t Gs1ElementString::measureField(const char* text, int32_t length, bool& h
 
 int32_t Gs1ElementString::composeField(char* out) const
 {
-    // The output of the plain definitions and of dates is the start of the buffer.
-    const int32_t length = writtenLength();
-    if (length <= kPaddedLength && mBufferSize >= kPaddedLength)
+    // Here the output is the buffer: outputLength and outputChar as this class has them.
+    const bool endedByGs = mVariable && mConsumed > 0 && mBuffer[mConsumed - 1] == kGroupSeparator;
+    return composeFromBuffer(out, endedByGs ? mConsumed - 1 : mConsumed);
+}
+
+int32_t Gs1ElementString::composeFromBuffer(char* out, int32_t length) const
+{
+    static_assert(kInlineBufferSize >= kPaddedLength);
+    // After a parse that found no field there is nothing to write.
+    if (length <= 0)
+        return 0;
+    const bool padded = mBufferSize >= kPaddedLength && length <= kPaddedLength;
+    // Fewer bytes moved for the short fields most AIs have.
+    if (padded && length <= kPaddedLength / 2)
+        appendPadded<kPaddedLength / 2>(out, mBuffer, length);
+    else if (padded)
         appendPadded(out, mBuffer, length);
     else
         std::memcpy(out, mBuffer, static_cast<size_t>(length));

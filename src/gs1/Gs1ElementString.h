@@ -20,8 +20,8 @@ enum class TextKind : int32_t { Header, Separator, Trailer };
 // data field that the last parse found for it. One definition of a measure or amount
 // family (310n and the like) stands for all ten of its AIs.
 //
-// The parser gives it the AI found (setAi, or takeAi with the AI already read) and
-// calls parseData with the rest of the input, then advances by consumedLength; the formatter reads aiLength/aiChar,
+// The parser calls setAi with the AI digits found and parseData with the rest of the
+// input, then advances by consumedLength; the formatter reads aiLength/aiChar,
 // outputLength/outputChar and isVariableLength. No operation tests its index: callers
 // stay below the matching length.
 class Gs1ElementString {
@@ -60,8 +60,6 @@ public:
         mAiCode.assign(text, digitCount);
         return kSuccess;
     }
-    // The same with the AI already read: what setAi(code's text, its digit count) does.
-    void takeAi(const Gs1AiCode& code) { mAiCode = code; }
     // Input characters the last parse took, a terminating GS included; -1 after a
     // parse that found no field.
     virtual int32_t consumedLength() const final { return mConsumed; }
@@ -71,7 +69,8 @@ public:
     virtual bool isVariableLength() const final { return mVariable; }
     // Composes the written field at `out`, which has room for kFieldRoom bytes: the
     // output characters (as outputChar gives them) less a GS that ended the field.
-    // Returns its length. The formatter's way of writing a field.
+    // Returns its length. The formatter's way of writing a field, so it does not ask
+    // outputLength and outputChar; a class that changes those composes its own.
     virtual int32_t composeField(char* out) const;
 
     // The number of output characters written: outputLength less a GS that ended the
@@ -98,6 +97,9 @@ public:
     void useBuffer(char* buffer, int32_t size);
 
 protected:
+    // Composes the first `length` characters of the buffer at `out`, as composeField.
+    int32_t composeFromBuffer(char* out, int32_t length) const;
+
     // What every subclass's define sets: the AI from `ai` and the number of its
     // characters, the length rule and the description.
     void defineField(const char* ai, bool variable, int32_t fieldLength, const char* description);

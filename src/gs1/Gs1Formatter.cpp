@@ -89,11 +89,11 @@ int32_t Gs1Formatter::parseElementString(const char* data, int32_t length)
         const RecognisedAi ai = mRegistry.recogniseAi(at, remaining);
         if (!ai.definition)
             return kFailure;
+        ai.definition->setAi(at, ai.digitCount);
         // A measure's fourth AI character need not be a digit, but a NUL there would
         // end the text the AI is written into.
-        if (ai.code.text()[0] == '\0')
+        if (ai.definition->aiCode().text()[0] == '\0')
             return kFailure;
-        ai.definition->takeAi(ai.code);
         remaining -= ai.digitCount;
         // An AI needs data, and its field must be what its definition expects.
         if (remaining <= 0 || ai.definition->parseData(at + ai.digitCount, remaining) != kSuccess)

@@ -1,6 +1,5 @@
 #include "interface/Library.h"
 
-#include "format/Gs1FormatRequest.h"
 #include "util/Result.h"
 #include "util/StringUtil.h"
 
@@ -8,6 +7,7 @@ namespace Zalvoria {
 
 Library::Library(Platform::TraceSink& trace)
     : mMenus(&mRegistry, trace)
+    , mGs1Request(mMenus.affixMenu().affixes(), mRegistry.formatter(), mRegistry.settings(), mAimId)
 {
     mAimId.reset();
     // The output settings start as the menus' defaults say, before any line or load.
@@ -51,9 +51,7 @@ int32_t Library::itemCount() const
 
 int32_t Library::gs1Format(char* output, int32_t capacity, const char* data, int32_t dataLength)
 {
-    Format::Gs1FormatRequest request(
-        mMenus.affixMenu().affixes(), mRegistry.formatter(), mRegistry.settings(), mAimId);
-    return request.format(output, capacity, data, dataLength);
+    return mGs1Request.format(output, capacity, data, dataLength);
 }
 
 int32_t Library::setAimId(int32_t c1, int32_t c2)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "format/AimIdState.h"
+#include "format/Gs1FormatRequest.h"
 #include "gs1/AiRegistry.h"
 #include "menu/Gs1MultiMenu.h"
 #include "platform/TraceSink.h"
@@ -44,6 +45,8 @@ private:
     Gs1::AiRegistry mRegistry;
     Menu::Gs1MultiMenu mMenus;
     Format::AimIdState mAimId;
+    // Works on the members above; built once, as every preview goes through it.
+    Format::Gs1FormatRequest mGs1Request;
 };
 
 // The instance behind the exported functions.

@@ -47,6 +47,7 @@ void AffixTable::store(Affix& affix, const char* bytes, int32_t length)
         std::memcpy(affix.bytes, bytes, static_cast<size_t>(kept));
     affix.bytes[kept] = '\0';
     affix.length = kept;
+    affix.textLength = static_cast<int32_t>(std::strlen(affix.bytes));
 }
 
 int32_t AffixTable::set(AffixKind kind, int32_t code, const char* bytes, int32_t length)
@@ -74,28 +75,27 @@ void AffixTable::clearAll(AffixKind kind)
     setAll(kind, nullptr, 0);
 }
 
-int32_t AffixTable::textLength(AffixKind kind, int32_t code) const
+AffixTable::View AffixTable::view(AffixKind kind, int32_t code) const
 {
     const int32_t index = find(code);
     if (index == kNone)
-        return kNone;
+        return {};
     const Affix& affix = mAffixes[indexOf(kind)][index];
-    int32_t length = 0;
-    while (length < affix.length && affix.bytes[length] != '\0')
-        ++length;
-    return length;
+    return {affix.bytes, affix.length, affix.textLength};
+}
+
+int32_t AffixTable::textLength(AffixKind kind, int32_t code) const
+{
+    const View affix = view(kind, code);
+    return affix.bytes ? affix.textLength : kNone;
 }
 
 int32_t AffixTable::copy(AffixKind kind, int32_t code, char* buffer, int32_t capacity) const
 {
-    const int32_t index = find(code);
-    if (index == kNone || !buffer)
+    const View affix = view(kind, code);
+    if (!affix.bytes || !buffer || affix.length >= capacity)
         return kFailure;
-    const Affix& affix = mAffixes[indexOf(kind)][index];
-    if (affix.length >= capacity)
-        return kFailure;
-    for (int32_t i = 0; i < affix.length; ++i)
-        buffer[i] = affix.bytes[i];
+    std::memcpy(buffer, affix.bytes, static_cast<size_t>(affix.length));
     buffer[affix.length] = '\0';
     return kSuccess;
 }

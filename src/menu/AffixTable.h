@@ -55,6 +55,15 @@ public:
     // -1 when no entry has the code.
     int32_t textLength(AffixKind kind, int32_t code) const;
 
+    // An affix as stored: its bytes, how many, and the length of its text.
+    struct View {
+        const char* bytes = nullptr;
+        int32_t length = 0;
+        int32_t textLength = 0;
+    };
+    // The affix of `code`; null bytes when no entry has the code.
+    View view(AffixKind kind, int32_t code) const;
+
     int32_t count() const { return mCount; }
     int32_t codeAt(int32_t index) const { return mCodes[index]; }
 
@@ -62,6 +71,8 @@ private:
     struct Affix {
         char bytes[kAffixStorage];
         int32_t length;
+        // Up to the first NUL among the bytes, kept so that no request measures it.
+        int32_t textLength;
     };
 
     // The index of the entry with `code`; -1 for none.

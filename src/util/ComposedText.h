@@ -13,11 +13,13 @@ namespace Zalvoria {
 // bytes behind the text are overwritten by what follows or lie past the result.
 constexpr int32_t kPaddedLength = 32;
 
-// Appends the first `length` bytes of `storage`, which may be read for kPaddedLength
-// bytes, at `out`, which has room for that many; returns the end of the text.
-inline char* appendPadded(char* out, const char* storage, int32_t length)
+// Appends the first `length` bytes of `storage`, which may be read for Size bytes, at
+// `out`, which has room for that many; returns the end of the text. Size is at most
+// kPaddedLength.
+template <int32_t Size = kPaddedLength> char* appendPadded(char* out, const char* storage, int32_t length)
 {
-    std::memcpy(out, storage, kPaddedLength);
+    static_assert(Size > 0 && Size <= kPaddedLength);
+    std::memcpy(out, storage, Size);
     return out + length;
 }
 

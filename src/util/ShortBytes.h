@@ -28,18 +28,20 @@ inline uint32_t Load4(const char* bytes)
     return word;
 }
 
-// Whether any byte of the word is zero.
-template <typename Word> bool HasZeroByte(Word word)
+// A mask with the high bit set in every zero byte of the word, and maybe in bytes
+// above one; the lowest set bit always marks the first zero byte.
+template <typename Word> Word ZeroBytes(Word word)
 {
     constexpr Word ones = static_cast<Word>(kOnes);
     constexpr Word highs = static_cast<Word>(kHighs);
-    return ((word - ones) & ~word & highs) != 0;
+    return (word - ones) & ~word & highs;
 }
 
-// Whether any byte of the word is `a` or `b`, given as words of that byte repeated.
-template <typename Word> bool HasEither(Word word, Word a, Word b)
+// The mask of the bytes of the word that are `a` or `b`, given as words of that byte
+// repeated.
+template <typename Word> Word EitherBytes(Word word, Word a, Word b)
 {
-    return HasZeroByte(static_cast<Word>(word ^ a)) || HasZeroByte(static_cast<Word>(word ^ b));
+    return ZeroBytes(static_cast<Word>(word ^ a)) | ZeroBytes(static_cast<Word>(word ^ b));
 }
 
 inline int32_t ScanBytes(const char* text, int32_t from, int32_t length, char a, char b)
@@ -49,6 +51,23 @@ inline int32_t ScanBytes(const char* text, int32_t from, int32_t length, char a,
             return i;
     }
     return length;
+}
+
+// The first byte a non-zero mask of the word at `at` marks.
+template <typename Word>
+int32_t FirstMarked(Word mask, const char* text, int32_t at, int32_t length, char a, char b)
+{
+#if defined(__GNUC__) && defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    (void)text;
+    (void)length;
+    (void)a;
+    (void)b;
+    // The first byte in memory is the lowest of a little-endian word.
+    return at + __builtin_ctzll(mask) / 8;
+#else
+    (void)mask;
+    return ScanBytes(text, at, length, a, b);
+#endif
 }
 
 } // namespace Detail
@@ -63,21 +82,24 @@ inline int32_t FindEither(const char* text, int32_t length, char a, char b)
     if (length < 8) {
         const uint32_t a4 = static_cast<uint32_t>(kOnes) * static_cast<uint8_t>(a);
         const uint32_t b4 = static_cast<uint32_t>(kOnes) * static_cast<uint8_t>(b);
-        if (HasEither(Load4(text), a4, b4))
-            return ScanBytes(text, 0, length, a, b);
-        return HasEither(Load4(text + length - 4), a4, b4) ? ScanBytes(text, 4, length, a, b) : length;
+        if (const uint32_t mask = EitherBytes(Load4(text), a4, b4))
+            return FirstMarked(mask, text, 0, length, a, b);
+        // The last word overlaps the first, whose bytes hold neither.
+        const uint32_t mask = EitherBytes(Load4(text + length - 4), a4, b4);
+        return mask ? FirstMarked(mask, text, length - 4, length, a, b) : length;
     }
     const uint64_t a8 = kOnes * static_cast<uint8_t>(a);
     const uint64_t b8 = kOnes * static_cast<uint8_t>(b);
     int32_t at = 0;
     for (; at + 8 <= length; at += 8) {
-        if (HasEither(Load8(text + at), a8, b8))
-            return ScanBytes(text, at, length, a, b);
+        if (const uint64_t mask = EitherBytes(Load8(text + at), a8, b8))
+            return FirstMarked(mask, text, at, length, a, b);
     }
-    // The bytes before `at` hold neither, so the last word's first match is the first.
-    if (at < length && HasEither(Load8(text + length - 8), a8, b8))
-        return ScanBytes(text, at, length, a, b);
-    return length;
+    if (at == length)
+        return length;
+    // The last word overlaps bytes already found to hold neither.
+    const uint64_t mask = EitherBytes(Load8(text + length - 8), a8, b8);
+    return mask ? FirstMarked(mask, text, length - 8, length, a, b) : length;
 }
 
 // Copies exactly `count` bytes (the areas do not overlap).

@@ -9,6 +9,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace Zalvoria::Gs1 {
 namespace {
@@ -342,6 +343,36 @@ TEST_F(AiRegistryTest, LongFieldsTakeAtMostTheirMaximumEitherWay)
         EXPECT_EQ(definition->consumedLength(), c.consumed);
         if (c.consumed > 0) {
             EXPECT_EQ(definition->dataChar(c.consumed - 1), c.followedByGs ? '\x1d' : 'u');
+        }
+    }
+}
+
+// The formatter writes a field with composeField; it must give what outputLength and
+// outputChar give, less a GS that ended the field, for every definition and switch.
+TEST_F(AiRegistryTest, ComposesEveryFieldAsItsOutputCharactersGiveIt)
+{
+    const std::string gsAfter = Testing::gs("^01");
+    for (const bool switched : {false, true}) {
+        for (int32_t i = 0; i < registry->dates().count(); ++i)
+            registry->dates().at(i).setFullDate(!switched);
+        for (int32_t i = 0; i < registry->dimensions().count(); ++i)
+            registry->dimensions().at(i).setDecimalPoint(switched);
+        for (int32_t i = 0; i < registry->definitionCount(); ++i) {
+            Gs1ElementString& definition = *registry->definitionAt(i);
+            SCOPED_TRACE(testing::Message() << definition.aiCode().text() << (switched ? " switched" : ""));
+            // A day of 00 is what full dates off leave out.
+            std::string data = std::string(static_cast<size_t>(definition.fieldLength() - 2), '7') + "00";
+            if (definition.isVariableLength())
+                data += gsAfter;
+            ASSERT_EQ(definition.parseData(data.data(), static_cast<int32_t>(data.size())), kSuccess);
+            std::string expected;
+            for (int32_t c = 0; c < definition.outputLength(); ++c)
+                expected += definition.outputChar(c);
+            if (definition.isVariableLength())
+                expected.pop_back(); // the GS
+            std::vector<char> out(static_cast<size_t>(Gs1ElementString::kFieldRoom), '#');
+            const int32_t length = definition.composeField(out.data());
+            EXPECT_EQ(std::string(out.data(), static_cast<size_t>(length)), expected);
         }
     }
 }

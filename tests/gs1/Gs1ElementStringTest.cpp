@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace Zalvoria::Gs1 {
 namespace {
@@ -91,6 +93,23 @@ TEST(Gs1ElementString, TakesTheAiTheParserFound)
         std::string({measure.aiChar(0), measure.aiChar(1), measure.aiChar(2), measure.aiChar(3)}), "3103");
     EXPECT_EQ(measure.aiValue(), 310);
     EXPECT_EQ(measure.aiCode().decimalIndicator(), 3);
+}
+
+TEST(Gs1ElementString, ComposesItsFieldFromABufferOfAnySize)
+{
+    // Buffers smaller than a padded copy reads, and one longer than any field, each a
+    // heap block of exactly its size for the address sanitizer.
+    for (const int32_t size : {5, 31, 72, 100}) {
+        SCOPED_TRACE(size);
+        std::vector<char> buffer(static_cast<size_t>(size));
+        Gs1VariableLength lot;
+        lot.define("10", 70, "Batch or Lot Number");
+        lot.useBuffer(buffer.data(), size);
+        const std::string field = std::string(static_cast<size_t>(std::min(size - 1, 70)), 'L');
+        ASSERT_EQ(lot.parseData(field.data(), static_cast<int32_t>(field.size())), kSuccess);
+        std::vector<char> out(static_cast<size_t>(Gs1ElementString::kFieldRoom));
+        EXPECT_EQ(std::string(out.data(), static_cast<size_t>(lot.composeField(out.data()))), field);
+    }
 }
 
 TEST(Gs1ElementString, TellsItsDescriptionCharacterByCharacter)
