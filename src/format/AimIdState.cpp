@@ -11,14 +11,15 @@ namespace Zalvoria::Format {
 namespace {
 
 constexpr char kAimMarker[] = "\377AIM";
-constexpr int32_t kAimMarkerLength = 4;
 constexpr char kEan13Id[] = "]E0";
 constexpr int32_t kIdLength = 3;
 
 // The marker test for a text whose length is known.
 bool isAimMarker(const char* text, int32_t length)
 {
-    return length == kAimMarkerLength && StringUtil::StartsWith(text, kAimMarker, kAimMarkerLength);
+    constexpr int32_t kMarkerLength = AimIdState::kAimMarkerLength;
+    static_assert(sizeof kAimMarker - 1 == kMarkerLength);
+    return length == kMarkerLength && StringUtil::StartsWith(text, kAimMarker, kMarkerLength);
 }
 
 } // namespace
@@ -51,22 +52,14 @@ int32_t AimIdState::appendAffix(
     if (!end)
         return kFailure;
     const auto q = static_cast<int32_t>(static_cast<const char*>(end) - output);
-    return appendAffixAt(affixes, which, output, capacity, q) < 0 ? kFailure : kSuccess;
+    return appendAffixAt(affixes.view(which, ZalId::kGs1), output, capacity, q) < 0 ? kFailure : kSuccess;
 }
 
-int32_t AimIdState::appendAffixAt(
-    const Menu::AffixTable& affixes, Menu::AffixKind which, char* output, int32_t capacity, int32_t length)
+int32_t AimIdState::insertAimId(char* output, int32_t capacity, int32_t length)
 {
-    const Menu::AffixTable::View stored = affixes.view(which, ZalId::kGs1);
-    if (!stored.bytes || !output || stored.length >= capacity - length)
-        return kNone;
     char* affix = output + length;
-    std::memcpy(affix, stored.bytes, static_cast<size_t>(stored.length));
-    affix[stored.length] = '\0';
-    forgetInsertion();
-    // An affix is read as a text: it ends at a NUL it may hold.
-    if (!isAimMarker(affix, stored.textLength))
-        return length + stored.textLength;
+    if (!isAimMarker(affix, kAimMarkerLength))
+        return length + kAimMarkerLength;
     if (StringUtil::CopyAll(mAimId, affix, capacity - length) != kSuccess)
         return kNone;
     // Only an identifier that is now in the output may later be replaced.

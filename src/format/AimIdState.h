@@ -2,7 +2,10 @@
 
 #include "menu/AffixTable.h"
 
+#include "util/Result.h"
+
 #include <cstdint>
+#include <cstring>
 
 namespace Zalvoria::Format {
 
@@ -15,6 +18,8 @@ bool isAimMarker(const char* text);
 class AimIdState {
 public:
     static constexpr int32_t kIdCapacity = 4;
+    // The marker: the byte 0xFF, then "AIM".
+    static constexpr int32_t kAimMarkerLength = 4;
 
     // No identifier, nothing inserted.
     void reset();
@@ -35,10 +40,23 @@ public:
     // trace. kFailure when it does not fit with its NUL.
     int32_t appendAffix(
         const Menu::AffixTable& affixes, Menu::AffixKind which, char* output, int32_t capacity);
-    // The same for a caller that knows the text's `length`; returns the new length of
-    // the text, or -1.
-    int32_t appendAffixAt(const Menu::AffixTable& affixes, Menu::AffixKind which, char* output,
-        int32_t capacity, int32_t length);
+    // The same for a caller that knows the text's `length` and has looked the affix
+    // up; returns the new length of the text, or -1. Inline: every format request
+    // appends two, most often empty.
+    int32_t appendAffixAt(const Menu::AffixTable::View& affix, char* output, int32_t capacity, int32_t length)
+    {
+        if (!affix.bytes || !output || affix.length >= capacity - length)
+            return kNone;
+        char* at = output + length;
+        if (affix.length > 0)
+            std::memcpy(at, affix.bytes, static_cast<size_t>(affix.length));
+        at[affix.length] = '\0';
+        forgetInsertion();
+        // An affix is read as a text: it ends at a NUL it may hold.
+        if (affix.textLength != kAimMarkerLength)
+            return length + affix.textLength;
+        return insertAimId(output, capacity, length);
+    }
 
     // The output holds the GTIN-13 form: the identifier that the last affix step put
     // in becomes that of EAN-13. Nothing else of the output is touched.
@@ -48,6 +66,10 @@ public:
     int32_t aimPosition() const { return mAimPosition; }
 
 private:
+    // After an affix of the marker's length was appended at `length`: when it is the
+    // marker, puts the identifier in its place. The new length of the text, or -1.
+    int32_t insertAimId(char* output, int32_t capacity, int32_t length);
+
     char mAimId[kIdCapacity] = {};
     int32_t mAimPosition = 0;
     bool mAimInserted = false;

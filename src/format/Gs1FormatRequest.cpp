@@ -1,6 +1,7 @@
 #include "format/Gs1FormatRequest.h"
 
 #include "format/AimIdState.h"
+#include "format/ZalId.h"
 #include "gs1/Gs1FormatSettings.h"
 #include "gs1/Gs1Formatter.h"
 #include "menu/AffixTable.h"
@@ -24,7 +25,7 @@ int32_t Gs1FormatRequest::format(char* output, int32_t capacity, const char* dat
         return kNone;
     mAim.forgetInsertion();
     output[0] = '\0';
-    const int32_t p = mAim.appendAffixAt(mAffixes, Menu::AffixKind::Prefix, output, capacity, 0);
+    const int32_t p = mAim.appendAffixAt(mAffixes.view(Menu::AffixKind::Prefix, ZalId::kGs1), output, capacity, 0);
     if (p < 0)
         return kNone;
     const int32_t formatted = mFormatter.formatElementString(data, dataLength, output + p, capacity - p);
@@ -34,7 +35,7 @@ int32_t Gs1FormatRequest::format(char* output, int32_t capacity, const char* dat
         mAim.markGtin13(output);
     // The text ends at its first NUL, which a user text of the GS1 settings may hold.
     const int32_t text = mFormatter.outputHoldsNul() ? p + StringUtil::Length(output + p) : p + formatted;
-    return mAim.appendAffixAt(mAffixes, Menu::AffixKind::Suffix, output, capacity, text);
+    return mAim.appendAffixAt(mAffixes.view(Menu::AffixKind::Suffix, ZalId::kGs1), output, capacity, text);
 }
 
 } // namespace Zalvoria::Format

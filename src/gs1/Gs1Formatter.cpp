@@ -191,7 +191,15 @@ int32_t Gs1Formatter::writeElements(char* output, int32_t capacity)
     int32_t written = 0;
     const int32_t count = outputCount();
     for (int32_t i = 0; i < count; ++i) {
-        const int32_t length = writeElement(i, output + written, capacity - written);
+        // An entry that cannot be taken again writes nothing, yet keeps its place for
+        // the first and last rules.
+        Gs1ElementString* definition = takeOccurrence(i);
+        if (!definition)
+            continue;
+        const bool first = i == 0;
+        const bool last = i == count - 1;
+        const int32_t length = writeComposed<kElementRoom>(output + written, capacity - written,
+            [&](char* out) { return composeElement(*definition, first, last, out); });
         if (length < 0)
             return kNone;
         written += length;
@@ -202,21 +210,9 @@ int32_t Gs1Formatter::writeElements(char* output, int32_t capacity)
     return written;
 }
 
-int32_t Gs1Formatter::writeElement(int32_t index, char* output, int32_t capacity)
+int32_t Gs1Formatter::composeElement(Gs1ElementString& definition, bool first, bool last, char* out)
 {
-    Gs1ElementString* definition = takeOccurrence(index);
-    if (!definition)
-        return 0;
-    return writeComposed<kElementRoom>(
-        output, capacity, [&](char* out) { return composeElement(index, *definition, out); });
-}
-
-int32_t Gs1Formatter::composeElement(int32_t index, Gs1ElementString& definition, char* out)
-{
-    const bool first = index == 0;
-    const bool last = index == outputCount() - 1;
     AiOutputFormat& format = mSettings.mAiFormat;
-
     format.mWriteHeader = !first || mSettings.mHeaderOnFirst;
     char* at = out + format.composeStart(definition, out);
     at += definition.composeField(at);

@@ -72,11 +72,10 @@ private:
     int32_t formatParsed(char* output, int32_t capacity);
     int32_t copyUnformatted(const char* data, int32_t length, char* output, int32_t capacity) const;
     int32_t writeElements(char* output, int32_t capacity);
-    // Writes output entry `index` at `output`; the number of characters, or -1.
-    int32_t writeElement(int32_t index, char* output, int32_t capacity);
-    // Composes the entry's element (start, field, FNC1 replacement, end) at `out`,
-    // which has room for kElementRoom bytes; its length, or -1.
-    int32_t composeElement(int32_t index, Gs1ElementString& definition, char* out);
+    // Composes the element of a definition holding an entry (start, field, FNC1
+    // replacement, end) at `out`, which has room for kElementRoom bytes; its length.
+    // `first` and `last` say where the entry stands in the output.
+    int32_t composeElement(Gs1ElementString& definition, bool first, bool last, char* out);
     // The definition of entry `index`, made to hold that occurrence's AI and data.
     Gs1ElementString* takeOccurrence(int32_t index);
     void moveEntry(int32_t from, int32_t to);

@@ -29,15 +29,6 @@ void AffixTable::addCode(int32_t code)
     ++mCount;
 }
 
-int32_t AffixTable::find(int32_t code) const
-{
-    for (int32_t i = 0; i < mCount; ++i) {
-        if (mCodes[i] == code)
-            return i;
-    }
-    return kNone;
-}
-
 void AffixTable::store(Affix& affix, const char* bytes, int32_t length)
 {
     int32_t kept = length < kAffixLimit ? length : kAffixLimit;
@@ -73,15 +64,6 @@ int32_t AffixTable::clear(AffixKind kind, int32_t code)
 void AffixTable::clearAll(AffixKind kind)
 {
     setAll(kind, nullptr, 0);
-}
-
-AffixTable::View AffixTable::view(AffixKind kind, int32_t code) const
-{
-    const int32_t index = find(code);
-    if (index == kNone)
-        return {};
-    const Affix& affix = mAffixes[indexOf(kind)][index];
-    return {affix.bytes, affix.length, affix.textLength};
 }
 
 int32_t AffixTable::textLength(AffixKind kind, int32_t code) const

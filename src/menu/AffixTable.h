@@ -61,8 +61,16 @@ public:
         int32_t length = 0;
         int32_t textLength = 0;
     };
-    // The affix of `code`; null bytes when no entry has the code.
-    View view(AffixKind kind, int32_t code) const;
+    // The affix of `code`; null bytes when no entry has the code. Inline: every format
+    // request looks up two.
+    View view(AffixKind kind, int32_t code) const
+    {
+        const int32_t index = find(code);
+        if (index < 0)
+            return {};
+        const Affix& affix = mAffixes[static_cast<int32_t>(kind)][index];
+        return {affix.bytes, affix.length, affix.textLength};
+    }
 
     int32_t count() const { return mCount; }
     int32_t codeAt(int32_t index) const { return mCodes[index]; }
@@ -76,7 +84,14 @@ private:
     };
 
     // The index of the entry with `code`; -1 for none.
-    int32_t find(int32_t code) const;
+    int32_t find(int32_t code) const
+    {
+        for (int32_t i = 0; i < mCount; ++i) {
+            if (mCodes[i] == code)
+                return i;
+        }
+        return -1;
+    }
     static void store(Affix& affix, const char* bytes, int32_t length);
 
     int32_t mCount = 0;

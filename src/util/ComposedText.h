@@ -23,6 +23,19 @@ template <int32_t Size = kPaddedLength> char* appendPadded(char* out, const char
     return out + length;
 }
 
+// The slow path of writeComposed, kept out of line so that the common path inlines
+// the composing function.
+template <int32_t Room, typename Compose>
+[[gnu::noinline, gnu::cold]] int32_t composeAside(char* output, int32_t capacity, Compose& compose)
+{
+    char aside[Room];
+    const int32_t length = compose(aside);
+    if (length < 0 || length > capacity)
+        return kNone;
+    std::memcpy(output, aside, static_cast<size_t>(length));
+    return length;
+}
+
 // Writes the text `compose(out)` produces into `output` of `capacity` bytes. compose
 // writes at most Room bytes (its longest text and the slack of its padded copies) and
 // returns the text's length, or -1. With less room than that the text is composed
@@ -34,12 +47,7 @@ template <int32_t Room, typename Compose> int32_t writeComposed(char* output, in
         return kNone;
     if (capacity >= Room)
         return compose(output);
-    char aside[Room];
-    const int32_t length = compose(aside);
-    if (length < 0 || length > capacity)
-        return kNone;
-    std::memcpy(output, aside, static_cast<size_t>(length));
-    return length;
+    return composeAside<Room>(output, capacity, compose);
 }
 
 } // namespace Zalvoria
