@@ -74,31 +74,27 @@ public:
     // temporary copied over the old code would be written and read back at once.
     void assign(const char* text, int32_t digitCount)
     {
+        mValue = aiValueOf(text, digitCount);
+        assignDigits(text, digitCount);
+    }
+    // Takes the digits of an AI known to have this code's value, as the registry's
+    // lookup finds them for the parser: what assign does, without reading the value
+    // again.
+    void assignDigits(const char* text, int32_t digitCount)
+    {
         mDigitCount = digitCount;
         mDecimalIndicator = kNoDecimalIndicator;
         std::memset(mText, 0, sizeof mText);
-        // A text the code cannot hold leaves it empty, but still has a value.
-        if (!text || digitCount <= 0 || digitCount >= kTextCapacity) {
-            mValue = aiValueOf(text, digitCount);
+        // A text the code cannot hold leaves it empty.
+        if (!text || digitCount <= 0 || digitCount >= kTextCapacity)
             return;
-        }
-        // One pass copies the characters and reads the value of the counted ones, as
-        // aiValueOf does.
-        const int32_t counted = text[0] == '3' && digitCount == 4 ? 3 : digitCount;
-        int32_t value = 0;
         for (int32_t i = 0; i < digitCount; ++i) {
-            const char c = text[i];
-            if (c == '\0') {
-                // Shorter than the count: no text, and no value unless it was complete.
+            if (text[i] == '\0') {
                 std::memset(mText, 0, sizeof mText);
-                mValue = i < counted ? kNone : value;
                 return;
             }
-            mText[i] = c;
-            if (i < counted && value >= 0)
-                value = c >= '0' && c <= '9' ? value * 10 + (c - '0') : kNone;
+            mText[i] = text[i];
         }
-        mValue = value;
         if (mText[0] == '3')
             placeDecimalIndicator();
     }

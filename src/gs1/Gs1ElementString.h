@@ -60,6 +60,9 @@ public:
         mAiCode.assign(text, digitCount);
         return kSuccess;
     }
+    // setAi for digits whose value is this definition's, as the registry's lookup
+    // finds them: the value is not read again.
+    void setFoundAi(const char* text, int32_t digitCount) { mAiCode.assignDigits(text, digitCount); }
     // Input characters the last parse took, a terminating GS included; -1 after a
     // parse that found no field.
     virtual int32_t consumedLength() const final { return mConsumed; }

@@ -89,7 +89,7 @@ int32_t Gs1Formatter::parseElementString(const char* data, int32_t length)
         const RecognisedAi ai = mRegistry.recogniseAi(at, remaining);
         if (!ai.definition)
             return kFailure;
-        ai.definition->setAi(at, ai.digitCount);
+        ai.definition->setFoundAi(at, ai.digitCount);
         // A measure's fourth AI character need not be a digit, but a NUL there would
         // end the text the AI is written into.
         if (ai.definition->aiCode().text()[0] == '\0')
@@ -165,7 +165,7 @@ Gs1ElementString* Gs1Formatter::takeOccurrence(int32_t index)
     const char* at = mData + mParsedStart[index];
     const int32_t remaining = mDataLength - mParsedStart[index];
     const int32_t digitCount = aiLengthForPrefix(at, remaining);
-    definition->setAi(at, digitCount);
+    definition->setFoundAi(at, digitCount);
     if (definition->parseData(at + digitCount, remaining - digitCount) != kSuccess)
         return nullptr;
     return definition;
@@ -181,6 +181,23 @@ Gs1ElementString* Gs1Formatter::findInOutput(int32_t aiValue)
             return definition;
     }
     return nullptr;
+}
+
+// Inline: the element loop composes every element with it.
+inline int32_t Gs1Formatter::composeElement(Gs1ElementString& definition, bool first, bool last, char* out)
+{
+    AiOutputFormat& format = mSettings.mAiFormat;
+    format.mWriteHeader = !first || mSettings.mHeaderOnFirst;
+    char* at = out + format.composeStart(definition, out);
+    at += definition.composeField(at);
+    // FNC1 stands only between a variable-length field and the AI after it.
+    if (definition.isVariableLength() && !last) {
+        at += mSettings.mFnc1.composeReplacement(at);
+        format.mWroteNul |= mSettings.mFnc1.holdsNul();
+    }
+    format.mWriteTrailer = !last || mSettings.mTrailerOnLast;
+    at += format.composeEnd(definition, at);
+    return static_cast<int32_t>(at - out);
 }
 
 int32_t Gs1Formatter::writeElements(char* output, int32_t capacity)
@@ -208,22 +225,6 @@ int32_t Gs1Formatter::writeElements(char* output, int32_t capacity)
         return kNone;
     output[written] = '\0';
     return written;
-}
-
-int32_t Gs1Formatter::composeElement(Gs1ElementString& definition, bool first, bool last, char* out)
-{
-    AiOutputFormat& format = mSettings.mAiFormat;
-    format.mWriteHeader = !first || mSettings.mHeaderOnFirst;
-    char* at = out + format.composeStart(definition, out);
-    at += definition.composeField(at);
-    // FNC1 stands only between a variable-length field and the AI after it.
-    if (definition.isVariableLength() && !last) {
-        at += mSettings.mFnc1.composeReplacement(at);
-        format.mWroteNul |= mSettings.mFnc1.holdsNul();
-    }
-    format.mWriteTrailer = !last || mSettings.mTrailerOnLast;
-    at += format.composeEnd(definition, at);
-    return static_cast<int32_t>(at - out);
 }
 
 int32_t Gs1Formatter::formatGtin(char* output, int32_t capacity)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace Zalvoria::Gs1 {
 namespace {
 
@@ -40,6 +42,33 @@ TEST(Gs1AiCode, BuildsTheAiFromItsTextAndDigitCount)
         EXPECT_STREQ(code.text(), c.aiText);
         EXPECT_EQ(code.value(), c.value);
         EXPECT_EQ(code.decimalIndicator(), c.indicator);
+    }
+}
+
+TEST(Gs1AiCode, TakesTheDigitsOfAnotherAiOfItsValueAsAssignDoes)
+{
+    struct Case {
+        const char* before; // the code as the registry defines it
+        const char* text;
+        int32_t count;
+    };
+    const Case cases[] = {
+        /* 0*/ {"310", "3103", 4},
+        /* 1*/ {"310", "310A", 4},
+        /* 2*/ {"310", "310.", 4},
+        /* 3*/ {"3103", "310", 3},
+        /* 4*/ {"01", "01", 2},
+        /* 5*/ {"8200", "8200", 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Gs1AiCode code(c.before, static_cast<int32_t>(std::strlen(c.before)));
+        code.assignDigits(c.text, c.count);
+        const Gs1AiCode assigned(c.text, c.count);
+        EXPECT_EQ(code.digitCount(), assigned.digitCount());
+        EXPECT_STREQ(code.text(), assigned.text());
+        EXPECT_EQ(code.value(), assigned.value());
+        EXPECT_EQ(code.decimalIndicator(), assigned.decimalIndicator());
     }
 }
 
