@@ -18,17 +18,17 @@ void Gs1Dimension::define(const char* ai, const char* description)
 
 int32_t Gs1Dimension::parseData(const char* text, int32_t length)
 {
-    mDecimalTextLength = 0;
-    if (Gs1ElementString::parseData(text, length) != kSuccess)
-        return kFailure;
-    char decimal[kDecimalTextCapacity];
-    mDecimalTextLength = composeDecimalText(decimal);
-    return kSuccess;
+    // The decimal text is composed when it is asked for, most often never.
+    mHoldsField = Gs1ElementString::parseData(text, length) == kSuccess;
+    return mHoldsField ? kSuccess : kFailure;
 }
 
 int32_t Gs1Dimension::outputLength() const
 {
-    return mDecimalPoint ? mDecimalTextLength : consumedLength();
+    if (!mDecimalPoint)
+        return consumedLength();
+    char decimal[kDecimalTextCapacity];
+    return composeDecimalText(decimal);
 }
 
 char Gs1Dimension::outputChar(int32_t index) const
@@ -55,6 +55,11 @@ int32_t Gs1Dimension::decimalText(char* buffer, int32_t capacity) const
 
 int32_t Gs1Dimension::composeDecimalText(char* text) const
 {
+    // A failed parse leaves no field to write.
+    if (!mHoldsField) {
+        text[0] = '\0';
+        return 0;
+    }
     const int32_t digits = consumedLength();
     const uint8_t indicator = aiCode().decimalIndicator();
     const int32_t point = indicator == Gs1AiCode::kNoDecimalIndicator ? 0 : indicator;

@@ -16,7 +16,7 @@ public:
 
     void define(const char* ai, const char* description);
 
-    // The base parse; on success also the length of the field's decimal text.
+    // The base parse, remembering whether it found a field.
     int32_t parseData(const char* text, int32_t length) override;
     int32_t outputLength() const override;
     char outputChar(int32_t index) const override;
@@ -36,7 +36,7 @@ private:
     // kDecimalTextCapacity bytes; returns its length.
     int32_t composeDecimalText(char* text) const;
 
-    int32_t mDecimalTextLength = 0;
+    bool mHoldsField = false;
     bool mDecimalPoint = false;
 };
 

@@ -151,14 +151,22 @@ int32_t Gs1Formatter::outputCount() const
     return mSettings.mOrderOnly && mSettings.mOrderCount > 0 ? mOrderedCount : mParsedCount;
 }
 
-Gs1ElementString* Gs1Formatter::takeOccurrence(int32_t index)
+// Inline: the element loop takes every entry, and most often the definition still
+// holds the one its parse gave it.
+inline Gs1ElementString* Gs1Formatter::takeOccurrence(int32_t index)
+{
+    const int32_t position = mParsedPosition[index];
+    if (mData && mHeldEntry[position] == index)
+        return mRegistry.definitionAt(position);
+    return takeAgain(index);
+}
+
+Gs1ElementString* Gs1Formatter::takeAgain(int32_t index)
 {
     const int32_t position = mParsedPosition[index];
     Gs1ElementString* definition = mRegistry.definitionAt(position);
     if (!definition || !mData)
         return nullptr;
-    if (mHeldEntry[position] == index)
-        return definition;
     // The definition holds another occurrence; this one is taken again, as the parse
     // took it.
     mHeldEntry[position] = static_cast<int16_t>(index);

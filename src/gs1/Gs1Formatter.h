@@ -78,6 +78,8 @@ private:
     int32_t composeElement(Gs1ElementString& definition, bool first, bool last, char* out);
     // The definition of entry `index`, made to hold that occurrence's AI and data.
     Gs1ElementString* takeOccurrence(int32_t index);
+    // The same when the definition holds another occurrence: parses this one again.
+    Gs1ElementString* takeAgain(int32_t index);
     void moveEntry(int32_t from, int32_t to);
 
     AiRegistry& mRegistry;
