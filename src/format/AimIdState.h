@@ -1,7 +1,6 @@
 #pragma once
 
 #include "menu/AffixTable.h"
-
 #include "util/Result.h"
 
 #include <cstdint>

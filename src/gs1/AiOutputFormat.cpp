@@ -2,27 +2,7 @@
 
 #include "util/Result.h"
 
-#include <algorithm>
-
 namespace Zalvoria::Gs1 {
-
-namespace {
-
-using namespace OutputPieces;
-
-constexpr int32_t longestBrackets()
-{
-    int32_t longest = 0;
-    for (const AiBrackets& brackets : kBrackets)
-        longest = std::max(longest, brackets.open.length + brackets.close.length);
-    return longest;
-}
-
-static_assert(UserText::kStorageSize >= kPaddedLength);
-static_assert(AiOutputFormat::kStartMaxLength == 2 * UserText::kMaxLength + longestBrackets() + kAiMaxLength);
-static_assert(AiOutputFormat::kEndMaxLength == kXmlEnd.length + UserText::kMaxLength);
-
-} // namespace
 
 int32_t AiOutputFormat::writeElementStart(const Gs1ElementString& definition, char* output, int32_t capacity)
 {

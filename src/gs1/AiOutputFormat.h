@@ -4,6 +4,7 @@
 #include "gs1/UserText.h"
 #include "util/ComposedText.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -51,6 +52,14 @@ inline constexpr Piece kXmlEnd = piece("</Element>");
 // An AI has at most four digits; its text is read as four bytes at once.
 inline constexpr int32_t kAiMaxLength = Gs1AiCode::kTextCapacity - 1;
 
+constexpr int32_t longestBrackets()
+{
+    int32_t longest = 0;
+    for (const AiBrackets& brackets : kBrackets)
+        longest = std::max(longest, brackets.open.length + brackets.close.length);
+    return longest;
+}
+
 } // namespace OutputPieces
 
 // How each AI is written around its data: the AI's style, the texts common to every
@@ -67,8 +76,9 @@ public:
 
     // The longest start of an element (header, AI in the XML style, separator) and the
     // longest end (end tag, trailer).
-    static constexpr int32_t kStartMaxLength = 2 * UserText::kMaxLength + 13 + 4 + 2;
-    static constexpr int32_t kEndMaxLength = 10 + UserText::kMaxLength;
+    static constexpr int32_t kStartMaxLength
+        = 2 * UserText::kMaxLength + OutputPieces::longestBrackets() + OutputPieces::kAiMaxLength;
+    static constexpr int32_t kEndMaxLength = OutputPieces::kXmlEnd.length + UserText::kMaxLength;
     // The room a start or an end is composed in: its longest text and the slack of its
     // last padded copy.
     static constexpr int32_t kStartRoom = kStartMaxLength + kPaddedLength;

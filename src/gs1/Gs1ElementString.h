@@ -21,9 +21,10 @@ enum class TextKind : int32_t { Header, Separator, Trailer };
 // family (310n and the like) stands for all ten of its AIs.
 //
 // The parser calls setAi with the AI digits found and parseData with the rest of the
-// input, then advances by consumedLength; the formatter reads aiLength/aiChar,
-// outputLength/outputChar and isVariableLength. No operation tests its index: callers
-// stay below the matching length.
+// input, then advances by consumedLength; the formatter reads the AI code and
+// isVariableLength and has the field composed (composeField), which gives what
+// outputLength/outputChar give. No operation tests its index: callers stay below the
+// matching length.
 class Gs1ElementString {
 public:
     static constexpr int32_t kInlineBufferSize = 32;
@@ -75,14 +76,6 @@ public:
     // Returns its length. The formatter's way of writing a field, so it does not ask
     // outputLength and outputChar; a class that changes those composes its own.
     virtual int32_t composeField(char* out) const;
-
-    // The number of output characters written: outputLength less a GS that ended the
-    // field.
-    int32_t writtenLength() const
-    {
-        const int32_t length = outputLength();
-        return mVariable && length > 0 && outputChar(length - 1) == kGroupSeparator ? length - 1 : length;
-    }
 
     const Gs1AiCode& aiCode() const { return mAiCode; }
     // The fixed length of the field, or its maximum when it is variable.

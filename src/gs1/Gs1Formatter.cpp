@@ -2,8 +2,8 @@
 
 #include "gs1/AiRegistry.h"
 #include "gs1/Gs1FormatSettings.h"
-#include "util/Result.h"
 #include "util/ComposedText.h"
+#include "util/Result.h"
 #include "util/StringUtil.h"
 
 namespace Zalvoria::Gs1 {

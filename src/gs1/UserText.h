@@ -1,5 +1,6 @@
 #pragma once
 
+#include "util/ComposedText.h"
 #include "util/Limits.h"
 
 #include <cstdint>
@@ -12,8 +13,9 @@ namespace Zalvoria::Gs1 {
 class UserText {
 public:
     static constexpr int32_t kMaxLength = kUserTextMaxLength;
-    // The text, its NUL and room to spare: a text is read as kStorageSize bytes at once.
+    // The text, its NUL and room to spare: a text is read as kPaddedLength bytes at once.
     static constexpr int32_t kStorageSize = kMaxLength + 2;
+    static_assert(kStorageSize >= kPaddedLength);
 
     // Keeps the first `length` bytes (cut to 30); an absent text or a negative length
     // keeps nothing.

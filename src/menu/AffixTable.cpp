@@ -66,12 +66,6 @@ void AffixTable::clearAll(AffixKind kind)
     setAll(kind, nullptr, 0);
 }
 
-int32_t AffixTable::textLength(AffixKind kind, int32_t code) const
-{
-    const View affix = view(kind, code);
-    return affix.bytes ? affix.textLength : kNone;
-}
-
 int32_t AffixTable::copy(AffixKind kind, int32_t code, char* buffer, int32_t capacity) const
 {
     const View affix = view(kind, code);

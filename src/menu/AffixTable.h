@@ -51,10 +51,6 @@ public:
         return copy(AffixKind::Suffix, code, buffer, capacity);
     }
 
-    // The length of the affix as copy gives it, a text that ends at a NUL it may hold;
-    // -1 when no entry has the code.
-    int32_t textLength(AffixKind kind, int32_t code) const;
-
     // An affix as stored: its bytes, how many, and the length of its text.
     struct View {
         const char* bytes = nullptr;

@@ -77,6 +77,30 @@ TEST_F(AimIdStateTest, AppendsTheGs1AffixOnlyWhenItFitsWithItsNul)
     EXPECT_EQ(aim.appendAffix(withoutGs1, AffixKind::Prefix, output, sizeof output), kFailure);
 }
 
+TEST_F(AimIdStateTest, AnAffixHoldingANulEndsAsATextAtIt)
+{
+    aim.setAimId('C', '1');
+    struct Case {
+        std::string affix;
+        int32_t textLength; // what the text grows by
+        const char* text;
+    };
+    const Case cases[] = {
+        /* 0*/ {std::string("AB\0CD", 5), 2, "xyAB"},
+        /* 1*/ {std::string("\0A", 2), 0, "xy"},
+        /* 2*/ {std::string("\377AIM\0Z", 6), 3, "xy]C1"}, // the marker, as a text
+        /* 3*/ {std::string("\377AIN\0Z", 6), 4, "xy\377AIN"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
+        affixes.setSuffix(ZalId::kGs1, c.affix.data(), static_cast<int32_t>(c.affix.size()));
+        std::strcpy(output, "xy");
+        const Menu::AffixTable::View suffix = affixes.view(AffixKind::Suffix, ZalId::kGs1);
+        EXPECT_EQ(aim.appendAffixAt(suffix, output, sizeof output, 2), 2 + c.textLength);
+        EXPECT_STREQ(output, c.text);
+    }
+}
+
 TEST_F(AimIdStateTest, ReplacesTheMarkerByTheIdentifierAndRemembersWhere)
 {
     aim.setAimId('C', '1');
