@@ -34,6 +34,9 @@ template <std::size_t N> constexpr Piece piece(const char (&text)[N])
 
 inline char* appendPiece(char* out, const Piece& piece)
 {
+    // The brackets of the parentheses style are one byte each: a narrow store will do.
+    if (piece.length <= kPieceStorage / 2)
+        return appendPadded<kPieceStorage / 2>(out, piece.text, piece.length);
     return appendPadded<kPieceStorage>(out, piece.text, piece.length);
 }
 

@@ -60,8 +60,11 @@ int32_t Gs1ElementString::composeFromBuffer(char* out, int32_t length) const
     if (length <= 0)
         return 0;
     const bool padded = mBufferSize >= kPaddedLength && length <= kPaddedLength;
-    // Fewer bytes moved for the short fields most AIs have.
-    if (padded && length <= kPaddedLength / 2)
+    // The narrowest store that holds the field: a wide one may straddle two cache
+    // lines for no gain.
+    if (padded && length <= kPaddedLength / 4)
+        appendPadded<kPaddedLength / 4>(out, mBuffer, length);
+    else if (padded && length <= kPaddedLength / 2)
         appendPadded<kPaddedLength / 2>(out, mBuffer, length);
     else if (padded)
         appendPadded(out, mBuffer, length);
