@@ -57,7 +57,8 @@ int32_t Gs1Formatter::copyUnformatted(const char* data, int32_t length, char* ou
     return StringUtil::Copy(data, length, output, capacity) == kSuccess ? length : kNone;
 }
 
-int32_t Gs1Formatter::formatParsed(char* output, int32_t capacity)
+// Inline, as the element loop below: each runs once per request.
+inline int32_t Gs1Formatter::formatParsed(char* output, int32_t capacity)
 {
     if (mSettings.mUrlMode == Gs1FormatSettings::kUrlBeforeGtin) {
         const int32_t url = formatUrl(output, capacity);
@@ -108,7 +109,9 @@ int32_t Gs1Formatter::parseElementString(const char* data, int32_t length)
         position += ai.digitCount + ai.definition->consumedLength();
         remaining -= ai.definition->consumedLength();
     }
-    reorderByOrderList();
+    // Without an order list nothing moves, and the step need not look.
+    if (mSettings.mOrderCount > 0)
+        reorderByOrderList();
     return kSuccess;
 }
 
@@ -208,7 +211,7 @@ inline int32_t Gs1Formatter::composeElement(Gs1ElementString& definition, bool f
     return static_cast<int32_t>(at - out);
 }
 
-int32_t Gs1Formatter::writeElements(char* output, int32_t capacity)
+inline int32_t Gs1Formatter::writeElements(char* output, int32_t capacity)
 {
     // Even an empty output needs room for its NUL.
     if (!output || capacity <= 0)
