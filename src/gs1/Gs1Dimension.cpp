@@ -16,13 +16,6 @@ void Gs1Dimension::define(const char* ai, const char* description)
     defineField(ai, false, kMeasureLength, description);
 }
 
-int32_t Gs1Dimension::parseData(const char* text, int32_t length)
-{
-    // The decimal text is composed when it is asked for, most often never.
-    mHoldsField = Gs1ElementString::parseData(text, length) == kSuccess;
-    return mHoldsField ? kSuccess : kFailure;
-}
-
 int32_t Gs1Dimension::outputLength() const
 {
     if (!mDecimalPoint)
@@ -56,7 +49,7 @@ int32_t Gs1Dimension::decimalText(char* buffer, int32_t capacity) const
 int32_t Gs1Dimension::composeDecimalText(char* text) const
 {
     // A failed parse leaves no field to write.
-    if (!mHoldsField) {
+    if (!holdsField()) {
         text[0] = '\0';
         return 0;
     }

@@ -16,8 +16,6 @@ public:
 
     void define(const char* ai, const char* description);
 
-    // The base parse, remembering whether it found a field.
-    int32_t parseData(const char* text, int32_t length) override;
     int32_t outputLength() const override;
     char outputChar(int32_t index) const override;
     int32_t composeField(char* out) const override;
@@ -36,7 +34,6 @@ private:
     // kDecimalTextCapacity bytes; returns its length.
     int32_t composeDecimalText(char* text) const;
 
-    bool mHoldsField = false;
     bool mDecimalPoint = false;
 };
 

@@ -1,50 +1,11 @@
 #include "gs1/Gs1ElementString.h"
 
 #include "util/Result.h"
-#include "util/ShortBytes.h"
 #include "util/StringUtil.h"
 
 #include <cstring>
 
 namespace Zalvoria::Gs1 {
-
-int32_t Gs1ElementString::parseData(const char* text, int32_t length)
-{
-    bool holdsNul = false;
-    mConsumed = measureField(text, length, holdsNul);
-    // A field that is not there, leaves no room for the NUL or holds a NUL keeps the
-    // old data.
-    if (mConsumed < 0 || mConsumed >= mBufferSize || holdsNul)
-        return kFailure;
-    ShortBytes::Copy(mBuffer, text, mConsumed);
-    mBuffer[mConsumed] = '\0';
-    return kSuccess;
-}
-
-// One scan finds where the field ends and whether it holds a NUL.
-int32_t Gs1ElementString::measureField(const char* text, int32_t length, bool& holdsNul) const
-{
-    if (!text)
-        return kNone;
-    if (!mVariable) {
-        if (mFieldLength > length || mFieldLength >= kInlineBufferSize)
-            return kNone;
-        holdsNul = ShortBytes::FindEither(text, mFieldLength, '\0', '\0') < mFieldLength;
-        return mFieldLength;
-    }
-    // A field of the full maximum may still be followed by its GS.
-    const int32_t scanned = length < mFieldLength + 1 ? length : mFieldLength + 1;
-    int32_t end = ShortBytes::FindEither(text, scanned, kGroupSeparator, '\0');
-    if (end < scanned && text[end] == '\0') {
-        holdsNul = true;
-        end += ShortBytes::FindEither(text + end, scanned - end, kGroupSeparator, kGroupSeparator);
-    }
-    if (end < scanned)
-        return end + 1;
-    // Without a GS the field must end the input, and is no longer than its maximum there
-    // either.
-    return length <= mFieldLength ? length : kNone;
-}
 
 int32_t Gs1ElementString::composeField(char* out) const
 {

@@ -3,6 +3,8 @@
 #include "gs1/Gs1AiCode.h"
 #include "gs1/UserText.h"
 #include "util/ComposedText.h"
+#include "util/Result.h"
+#include "util/ShortBytes.h"
 
 #include <cstdint>
 
@@ -51,7 +53,9 @@ public:
     // a fixed field of exactly its length, or a variable one up to a GS (taken with
     // it) or to the end of the input, of at most its maximum length either way.
     // kSuccess, or kFailure when no field fits or it cannot be stored.
-    virtual int32_t parseData(const char* text, int32_t length);
+    virtual int32_t parseData(const char* text, int32_t length) final;
+    // Whether the last parse found a field and took it.
+    bool holdsField() const { return mHoldsField; }
     virtual int32_t aiLength() const final { return mAiCode.digitCount(); }
     virtual char aiChar(int32_t index) const final { return mAiCode.text()[index]; }
     virtual int32_t aiValue() const final { return mAiCode.value(); }
@@ -115,6 +119,47 @@ private:
     char mInlineBuffer[kInlineBufferSize] = {};
     const char* mDescription = nullptr;
     bool mVariable = false;
+    bool mHoldsField = false;
 };
+
+// Inline: the parser takes every field with it.
+inline int32_t Gs1ElementString::parseData(const char* text, int32_t length)
+{
+    bool holdsNul = false;
+    mConsumed = measureField(text, length, holdsNul);
+    // A field that is not there, leaves no room for the NUL or holds a NUL keeps the
+    // old data, which no longer counts as a field.
+    mHoldsField = mConsumed >= 0 && mConsumed < mBufferSize && !holdsNul;
+    if (!mHoldsField)
+        return kFailure;
+    ShortBytes::Copy(mBuffer, text, mConsumed);
+    mBuffer[mConsumed] = '\0';
+    return kSuccess;
+}
+
+// One scan finds where the field ends and whether it holds a NUL.
+inline int32_t Gs1ElementString::measureField(const char* text, int32_t length, bool& holdsNul) const
+{
+    if (!text)
+        return kNone;
+    if (!mVariable) {
+        if (mFieldLength > length || mFieldLength >= kInlineBufferSize)
+            return kNone;
+        holdsNul = ShortBytes::FindEither(text, mFieldLength, '\0', '\0') < mFieldLength;
+        return mFieldLength;
+    }
+    // A field of the full maximum may still be followed by its GS.
+    const int32_t scanned = length < mFieldLength + 1 ? length : mFieldLength + 1;
+    int32_t end = ShortBytes::FindEither(text, scanned, kGroupSeparator, '\0');
+    if (end < scanned && text[end] == '\0') {
+        holdsNul = true;
+        end += ShortBytes::FindEither(text + end, scanned - end, kGroupSeparator, kGroupSeparator);
+    }
+    if (end < scanned)
+        return end + 1;
+    // Without a GS the field must end the input, and is no longer than its maximum there
+    // either.
+    return length <= mFieldLength ? length : kNone;
+}
 
 } // namespace Zalvoria::Gs1
