@@ -12,11 +12,6 @@ namespace {
 constexpr int32_t kAffixLimit = kUserTextMaxLength;
 static_assert(kAffixLimit < AffixTable::kAffixStorage, "an affix and its NUL fit the storage");
 
-int32_t indexOf(AffixKind kind)
-{
-    return static_cast<int32_t>(kind);
-}
-
 } // namespace
 
 void AffixTable::addCode(int32_t code)
@@ -46,14 +41,14 @@ int32_t AffixTable::set(AffixKind kind, int32_t code, const char* bytes, int32_t
     const int32_t index = find(code);
     if (index == kNone)
         return kFailure;
-    store(mAffixes[indexOf(kind)][index], bytes, length);
+    store(affixesOf(kind)[index], bytes, length);
     return kSuccess;
 }
 
 void AffixTable::setAll(AffixKind kind, const char* bytes, int32_t length)
 {
     for (int32_t i = 0; i < mCount; ++i)
-        store(mAffixes[indexOf(kind)][i], bytes, length);
+        store(affixesOf(kind)[i], bytes, length);
 }
 
 int32_t AffixTable::clear(AffixKind kind, int32_t code)

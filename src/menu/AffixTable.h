@@ -64,7 +64,7 @@ public:
         const int32_t index = find(code);
         if (index < 0)
             return {};
-        const Affix& affix = mAffixes[static_cast<int32_t>(kind)][index];
+        const Affix& affix = affixesOf(kind)[index];
         return {affix.bytes, affix.length, affix.textLength};
     }
 
@@ -79,6 +79,9 @@ private:
         int32_t textLength;
     };
 
+    // The prefixes or the suffixes of every entry.
+    Affix* affixesOf(AffixKind kind) { return mAffixes[static_cast<int32_t>(kind)]; }
+    const Affix* affixesOf(AffixKind kind) const { return mAffixes[static_cast<int32_t>(kind)]; }
     // The index of the entry with `code`; -1 for none.
     int32_t find(int32_t code) const
     {
