@@ -1,9 +1,10 @@
 #pragma once
 
+#include "gs1/Gs1Formatter.h"
+
 #include <cstdint>
 
 namespace Zalvoria::Gs1 {
-class Gs1Formatter;
 class Gs1FormatSettings;
 } // namespace Zalvoria::Gs1
 
@@ -28,12 +29,17 @@ public:
     // included), or -1; the buffer may then hold part of a text. An absent buffer, a
     // capacity below 1 or absent data with a positive length give -1 and touch nothing.
     int32_t format(char* output, int32_t capacity, const char* data, int32_t dataLength);
+    // Why and where the last request failed; Reason::None after one that succeeded.
+    const Gs1::FormatFailure& lastFailure() const { return mFailure; }
 
 private:
+    int32_t fail(Gs1::FormatFailure::Reason reason);
+
     const Menu::AffixTable& mAffixes;
     Gs1::Gs1Formatter& mFormatter;
     const Gs1::Gs1FormatSettings& mSettings;
     AimIdState& mAim;
+    Gs1::FormatFailure mFailure;
 };
 
 } // namespace Zalvoria::Format

@@ -53,6 +53,18 @@ inline int32_t aiLengthForPrefix(const char* text, int32_t length)
     }
 }
 
+// Whether the AI that `text` begins with has a length GS1 predefines by its first two
+// digits (00 to 04, 11 to 20, 31 to 36, 41): only after those may the next AI follow
+// without FNC1. Every other element string is ended by FNC1 when another follows, even
+// where its field has a fixed length.
+inline bool hasPredefinedLength(const char* text)
+{
+    if (!text || text[0] < '0' || text[0] > '9' || text[1] < '0' || text[1] > '9')
+        return false;
+    const int32_t prefix = (text[0] - '0') * 10 + (text[1] - '0');
+    return prefix <= 4 || (prefix >= 11 && prefix <= 20) || (prefix >= 31 && prefix <= 36) || prefix == 41;
+}
+
 // The AI of a definition: its digits as text, how many there are, and the value by
 // which the library names it. A four-digit AI beginning with '3' is a measure or
 // amount whose fourth digit places the decimal point: it is named by its first three

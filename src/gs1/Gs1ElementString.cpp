@@ -10,8 +10,7 @@ namespace Zalvoria::Gs1 {
 int32_t Gs1ElementString::composeField(char* out) const
 {
     // Here the output is the buffer: outputLength and outputChar as this class has them.
-    const bool endedByGs = mVariable && mConsumed > 0 && mBuffer[mConsumed - 1] == kGroupSeparator;
-    return composeFromBuffer(out, endedByGs ? mConsumed - 1 : mConsumed);
+    return composeFromBuffer(out, mEndedByGs ? mConsumed - 1 : mConsumed);
 }
 
 int32_t Gs1ElementString::composeFromBuffer(char* out, int32_t length) const
@@ -50,6 +49,7 @@ void Gs1ElementString::defineField(
 {
     mAiCode = Gs1AiCode(ai, StringUtil::Length(ai));
     mVariable = variable;
+    mFixedEndedByFnc1 = !variable && !hasPredefinedLength(ai);
     mFieldLength = fieldLength;
     mDescription = description;
 }

@@ -75,6 +75,9 @@ public:
     virtual int32_t descriptionLength() const final;
     virtual char descriptionChar(int32_t index) const final { return mDescription[index]; }
     virtual bool isVariableLength() const final { return mVariable; }
+    // Whether the field of the last parse ended at a GS, which it then holds as its last
+    // character: a variable field, or a fixed one of an AI without a predefined length.
+    bool endedByGs() const { return mEndedByGs; }
     // Composes the written field at `out`, which has room for kFieldRoom bytes: the
     // output characters (as outputChar gives them) less a GS that ended the field.
     // Returns its length. The formatter's way of writing a field, so it does not ask
@@ -119,7 +122,10 @@ private:
     char mInlineBuffer[kInlineBufferSize] = {};
     const char* mDescription = nullptr;
     bool mVariable = false;
+    // A fixed field that FNC1 may end: its AI has no length GS1 predefines.
+    bool mFixedEndedByFnc1 = false;
     bool mHoldsField = false;
+    bool mEndedByGs = false;
 };
 
 // Inline: the parser takes every field with it.
@@ -130,6 +136,7 @@ inline int32_t Gs1ElementString::parseData(const char* text, int32_t length)
     // A field that is not there, leaves no room for the NUL or holds a NUL keeps the
     // old data, which no longer counts as a field.
     mHoldsField = mConsumed >= 0 && mConsumed < mBufferSize && !holdsNul;
+    mEndedByGs = mHoldsField && mConsumed > 0 && text[mConsumed - 1] == kGroupSeparator;
     if (!mHoldsField)
         return kFailure;
     ShortBytes::Copy(mBuffer, text, mConsumed);
@@ -146,7 +153,10 @@ inline int32_t Gs1ElementString::measureField(const char* text, int32_t length, 
         if (mFieldLength > length || mFieldLength >= kInlineBufferSize)
             return kNone;
         holdsNul = ShortBytes::FindEither(text, mFieldLength, '\0', '\0') < mFieldLength;
-        return mFieldLength;
+        // Encoders end such a field with FNC1 when another AI follows.
+        const bool gsFollows
+            = mFixedEndedByFnc1 && length > mFieldLength && text[mFieldLength] == kGroupSeparator;
+        return gsFollows ? mFieldLength + 1 : mFieldLength;
     }
     // A field of the full maximum may still be followed by its GS.
     const int32_t scanned = length < mFieldLength + 1 ? length : mFieldLength + 1;

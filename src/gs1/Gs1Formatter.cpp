@@ -6,6 +6,8 @@
 #include "util/Result.h"
 #include "util/StringUtil.h"
 
+#include <cstring>
+
 namespace Zalvoria::Gs1 {
 
 // A definition's position in the registry indexes mHeldEntry.
@@ -35,11 +37,15 @@ int32_t Gs1Formatter::formatElementString(const char* data, int32_t length, char
 {
     mSettings.mGtin13Produced = false;
     mSettings.mAiFormat.mWroteNul = false;
+    mFailure = {};
     if (!mSettings.mEnabled)
         return copyUnformatted(data, length, output, capacity);
     int32_t result = kNone;
-    if (parseElementString(data, length) == kSuccess)
+    if (parseElementString(data, length) == kSuccess) {
         result = formatParsed(output, capacity);
+        if (result < 0)
+            mFailure.reason = FormatFailure::Reason::OutputTooSmall;
+    }
     // The data belongs to the caller and may be gone after the request.
     mData = nullptr;
     mDataLength = 0;
@@ -51,10 +57,14 @@ bool Gs1Formatter::outputHoldsNul() const
     return mSettings.mAiFormat.mWroteNul;
 }
 
-int32_t Gs1Formatter::copyUnformatted(const char* data, int32_t length, char* output, int32_t capacity) const
+int32_t Gs1Formatter::copyUnformatted(const char* data, int32_t length, char* output, int32_t capacity)
 {
     // Data holding a NUL cannot be handed back as a text.
-    return StringUtil::Copy(data, length, output, capacity) == kSuccess ? length : kNone;
+    if (StringUtil::Copy(data, length, output, capacity) == kSuccess)
+        return length;
+    const bool holdsNul = data && length > 0 && std::memchr(data, '\0', static_cast<size_t>(length));
+    mFailure.reason = holdsNul ? FormatFailure::Reason::NulInData : FormatFailure::Reason::OutputTooSmall;
+    return kNone;
 }
 
 // Inline, as the element loop below: each runs once per request.
@@ -89,18 +99,20 @@ int32_t Gs1Formatter::parseElementString(const char* data, int32_t length)
         const char* at = data + position;
         const RecognisedAi ai = mRegistry.recogniseAi(at, remaining);
         if (!ai.definition)
-            return kFailure;
+            return failUnrecognised(at, position, remaining);
         ai.definition->setFoundAi(at, ai.digitCount);
         // A measure's fourth AI character need not be a digit, but a NUL there would
         // end the text the AI is written into.
         if (ai.definition->aiCode().text()[0] == '\0')
-            return kFailure;
+            return failParse(FormatFailure::Reason::NoAi, position);
         remaining -= ai.digitCount;
         // An AI needs data, and its field must be what its definition expects.
-        if (remaining <= 0 || ai.definition->parseData(at + ai.digitCount, remaining) != kSuccess)
-            return kFailure;
+        if (remaining <= 0)
+            return failParse(FormatFailure::Reason::NoData, position, ai.definition);
+        if (ai.definition->parseData(at + ai.digitCount, remaining) != kSuccess)
+            return failField(*ai.definition, position, at + ai.digitCount, remaining);
         if (mParsedCount == kParsedCapacity)
-            return kFailure;
+            return failParse(FormatFailure::Reason::TooManyAis, position, ai.definition);
         mParsedList[mParsedCount] = ai.definition->aiValue();
         mParsedStart[mParsedCount] = position;
         mParsedPosition[mParsedCount] = static_cast<int16_t>(ai.position);
@@ -113,6 +125,47 @@ int32_t Gs1Formatter::parseElementString(const char* data, int32_t length)
     if (mSettings.mOrderCount > 0)
         reorderByOrderList();
     return kSuccess;
+}
+
+int32_t Gs1Formatter::failParse(
+    FormatFailure::Reason reason, int32_t position, const Gs1ElementString* definition, int32_t available)
+{
+    mFailure = {};
+    mFailure.reason = reason;
+    mFailure.position = position;
+    mFailure.available = available;
+    if (definition) {
+        StringUtil::CopyAll(definition->aiCode().text(), mFailure.ai, sizeof mFailure.ai);
+        mFailure.fieldLength = definition->fieldLength();
+    }
+    return kFailure;
+}
+
+int32_t Gs1Formatter::failUnrecognised(const char* text, int32_t position, int32_t remaining)
+{
+    const int32_t digitCount = aiLengthForPrefix(text, remaining);
+    if (digitCount < 0 || aiValueOf(text, digitCount < remaining ? digitCount : remaining) < 0)
+        return failParse(FormatFailure::Reason::NoAi, position);
+    if (digitCount > remaining)
+        return failParse(FormatFailure::Reason::DataEndsInAi, position);
+    failParse(FormatFailure::Reason::UnknownAi, position);
+    StringUtil::Copy(text, digitCount, mFailure.ai, sizeof mFailure.ai);
+    return kFailure;
+}
+
+int32_t Gs1Formatter::failField(
+    const Gs1ElementString& definition, int32_t position, const char* text, int32_t remaining)
+{
+    using Reason = FormatFailure::Reason;
+    if (!definition.isVariableLength()) {
+        const bool tooShort = definition.fieldLength() > remaining;
+        return failParse(
+            tooShort ? Reason::FieldTooShort : Reason::NulInField, position, &definition, remaining);
+    }
+    const void* gs = std::memchr(text, kGroupSeparator, static_cast<size_t>(remaining));
+    const int32_t run = gs ? static_cast<int32_t>(static_cast<const char*>(gs) - text) : remaining;
+    const bool tooLong = run > definition.fieldLength();
+    return failParse(tooLong ? Reason::FieldTooLong : Reason::NulInField, position, &definition, run);
 }
 
 void Gs1Formatter::reorderByOrderList()
@@ -201,8 +254,9 @@ inline int32_t Gs1Formatter::composeElement(Gs1ElementString& definition, bool f
     format.mWriteHeader = !first || mSettings.mHeaderOnFirst;
     char* at = out + format.composeStart(definition, out);
     at += definition.composeField(at);
-    // FNC1 stands only between a variable-length field and the AI after it.
-    if (definition.isVariableLength() && !last) {
+    // FNC1 stands only between a field that FNC1 ends and the AI after it: a variable
+    // one, or a fixed one that the data ended with GS.
+    if ((definition.isVariableLength() || definition.endedByGs()) && !last) {
         at += mSettings.mFnc1.composeReplacement(at);
         format.mWroteNul |= mSettings.mFnc1.holdsNul();
     }

@@ -9,6 +9,35 @@ namespace Zalvoria::Gs1 {
 class AiRegistry;
 class Gs1FormatSettings;
 
+// Why the last request failed and where, for hosts that explain it to a person.
+// Recording it changes no result.
+struct FormatFailure {
+    enum class Reason : int32_t {
+        None, // the request succeeded
+        NoAi, // no AI starts at the position: a character that starts none, or AI digits that are not digits
+        DataEndsInAi, // the data ends inside the AI's digits
+        UnknownAi, // the registry does not know the AI
+        NoData, // the data ends right after the AI
+        FieldTooShort, // fewer characters follow than the AI's fixed length
+        FieldTooLong, // the variable field runs past its maximum without a GS
+        NulInField, // the field holds a NUL
+        TooManyAis, // more AIs than a request takes
+        NulInData, // GS1 formatting is off and the data holds a NUL
+        OutputTooSmall, // the text does not fit in the buffer
+        InvalidArguments, // no buffer, or no data where a length says there is some
+    };
+    Reason reason = Reason::None;
+    // Where the AI (for the parse's reasons) begins in the data; -1 for none.
+    int32_t position = -1;
+    // The AI's digits as found, when the reason is about a recognised one.
+    char ai[Gs1AiCode::kTextCapacity] = {};
+    // The fixed length, or the maximum, of that AI's field.
+    int32_t fieldLength = 0;
+    // The characters that follow the AI: all of them for a fixed field, those up to
+    // the next GS for a variable one.
+    int32_t available = 0;
+};
+
 // Turns GS1 data as a reader decodes it into the text the reader sends under the
 // current settings: splits it into its AIs, brings the AIs of the order list to the
 // front, and writes the URL form, the GTIN form or every AI in the configured style,
@@ -36,6 +65,8 @@ public:
     // off the data is copied unchanged. Clears mGtin13Produced first and sets it when
     // the GTIN-13 form is written.
     int32_t formatElementString(const char* data, int32_t length, char* output, int32_t capacity);
+    // Why and where the last request failed; Reason::None after one that succeeded.
+    const FormatFailure& lastFailure() const { return mFailure; }
     // Whether the last request's text holds a NUL (from a user text), so that as a
     // text it ends before the length formatElementString returned.
     bool outputHoldsNul() const;
@@ -70,7 +101,7 @@ public:
 
 private:
     int32_t formatParsed(char* output, int32_t capacity);
-    int32_t copyUnformatted(const char* data, int32_t length, char* output, int32_t capacity) const;
+    int32_t copyUnformatted(const char* data, int32_t length, char* output, int32_t capacity);
     int32_t writeElements(char* output, int32_t capacity);
     // Composes the element of a definition holding an entry (start, field, FNC1
     // replacement, end) at `out`, which has room for kElementRoom bytes; its length.
@@ -81,6 +112,14 @@ private:
     // The same when the definition holds another occurrence: parses this one again.
     Gs1ElementString* takeAgain(int32_t index);
     void moveEntry(int32_t from, int32_t to);
+    // Records why the parse stopped at `position`; kFailure.
+    int32_t failParse(FormatFailure::Reason reason, int32_t position,
+        const Gs1ElementString* definition = nullptr, int32_t available = 0);
+    // Why no AI of the registry starts at `text`, which holds `remaining` characters.
+    int32_t failUnrecognised(const char* text, int32_t position, int32_t remaining);
+    // Why the definition did not take the field that `remaining` characters at `text` hold.
+    int32_t failField(
+        const Gs1ElementString& definition, int32_t position, const char* text, int32_t remaining);
 
     AiRegistry& mRegistry;
     Gs1FormatSettings& mSettings;
@@ -96,6 +135,7 @@ private:
     int16_t mHeldEntry[kParsedCapacity] = {};
     const char* mData = nullptr;
     int32_t mDataLength = 0;
+    FormatFailure mFailure;
 };
 
 // The check digit of `count` digits: weight 1 on the first and every other one, 3 on

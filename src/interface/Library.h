@@ -39,6 +39,8 @@ public:
     Gs1::AiRegistry& registry() { return mRegistry; }
     Menu::Gs1MultiMenu& menus() { return mMenus; }
     const Format::AimIdState& aimIdState() const { return mAimId; }
+    // Why the last gs1Format call failed.
+    const Gs1::FormatFailure& lastFormatFailure() const { return mGs1Request.lastFailure(); }
 
 private:
     // Built before the menus, which work on it, and destroyed after them.

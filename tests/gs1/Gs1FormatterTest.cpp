@@ -209,6 +209,21 @@ const Case kCases[] = {
     // The definitions' own output rules.
     /*64*/ {"style=1 daymayhide", "15240100" + kBatch, "(15)2401(10)ABC123"},
     /*65*/ {"style=2 decimal", "3103001250", "<Element AI=\"3103\">1.250</Element>"},
+
+    // A fixed field of an AI without a predefined length may be ended by GS, as
+    // encoders end it: the GS is not written, the FNC1 replacement stands in its place.
+    /*66*/ {"style=1", "70032412311230^" + kGtin, "(7003)2412311230^(01)04912345678904"},
+    /*67*/ {"style=1 fnc1=1", "422392^423392^424392", "(422)392(423)392(424)392"},
+    /*68*/ {"style=1 fnc1=2 fnc1text=<F>", "8006095011015300030102^21X", "(8006)095011015300030102<F>(21)X"},
+    /*69*/ {"style=2", "40212345678901234567^" + kGtin,
+            "<Element AI=\"402\">12345678901234567^</Element><Element AI=\"01\">04912345678904</Element>"},
+    /*70*/ {"style=1", "8005000365^", "(8005)000365"}, // the last element gets no replacement
+    /*71*/ {"style=1 order=01", "70032412311230^" + kGtin, "(01)04912345678904(7003)2412311230"},
+    /*72*/ {"style=1", "70032412311230" + kGtin, "(7003)2412311230(01)04912345678904"}, // as before: no GS
+    /*73*/ {"style=1", "70032412311230^^" + kGtin, nullptr}, // one GS ends a field, not two
+    /*74*/ {"style=1", "15240101^" + kBatch, nullptr}, // dates have a predefined length
+    /*75*/ {"style=1", "3103001250^" + kBatch, nullptr}, // and so do measures
+    /*76*/ {"style=1", "410" + std::string(13, '1') + "^" + kBatch, nullptr},
 };
 // clang-format on
 
@@ -245,6 +260,59 @@ TEST(Gs1Formatter, ReportsWhetherItWroteTheGtin13Form)
     settings.mGtinMode = Settings::kGtin13;
     EXPECT_EQ(formatter.format(kGtin, 14), "<-1>");
     EXPECT_FALSE(settings.mGtin13Produced);
+}
+
+TEST(Gs1Formatter, SaysWhyAndWhereTheLastRequestFailed)
+{
+    using Reason = FormatFailure::Reason;
+    struct FailureCase {
+        std::string data; // '^' is GS
+        Reason reason;
+        int32_t position;
+        const char* ai;
+        int32_t fieldLength;
+        int32_t available;
+        int32_t capacity = 64;
+    };
+    // clang-format off
+    const FailureCase cases[] = {
+        /* 0*/ {kGtin + "10ABC", Reason::None, -1, "", 0, 0},
+        /* 1*/ {kGtin + "5X", Reason::NoAi, 16, "", 0, 0},
+        /* 2*/ {"31A3001250", Reason::NoAi, 0, "", 0, 0},
+        /* 3*/ {kGtin + "8", Reason::DataEndsInAi, 16, "", 0, 0},
+        /* 4*/ {kBatch + "^16240101", Reason::UnknownAi, 9, "16", 0, 0},
+        /* 5*/ {kGtin + "10", Reason::NoData, 16, "10", 20, 0},
+        /* 6*/ {"01049123456789", Reason::FieldTooShort, 0, "01", 14, 12},
+        /* 7*/ {"21" + std::string(25, 'S') + "^10A", Reason::FieldTooLong, 0, "21", 20, 25},
+        /* 8*/ {std::string("10AB\0C", 6), Reason::NulInField, 0, "10", 20, 4},
+        /* 9*/ {kGtin + "^" + kBatch, Reason::NoAi, 16, "", 0, 0}, // GS after a predefined-length field
+        /*10*/ {kExample, Reason::OutputTooSmall, -1, "", 0, 0, 10},
+    };
+    // clang-format on
+    for (const FailureCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
+        Formatter formatter;
+        formatter.settings().mAiFormat.mStyle = AiOutputFormat::kParentheses;
+        formatter.format(gs(c.data), c.capacity);
+        const FormatFailure& failure = formatter.formatter().lastFailure();
+        EXPECT_EQ(failure.reason, c.reason);
+        EXPECT_EQ(failure.position, c.position);
+        EXPECT_STREQ(failure.ai, c.ai);
+        EXPECT_EQ(failure.fieldLength, c.fieldLength);
+        EXPECT_EQ(failure.available, c.available);
+    }
+
+    std::string tooMany;
+    for (int32_t i = 0; i < 135; ++i)
+        tooMany += "2001";
+    Formatter formatter;
+    formatter.format(tooMany, 1024);
+    EXPECT_EQ(formatter.formatter().lastFailure().reason, Reason::TooManyAis);
+    EXPECT_EQ(formatter.formatter().lastFailure().position, 134 * 4);
+
+    formatter.settings().mEnabled = false;
+    formatter.format(std::string("AB\0C", 4), 16);
+    EXPECT_EQ(formatter.formatter().lastFailure().reason, Reason::NulInData);
 }
 
 TEST(Gs1Formatter, TakesAtMost134Ais)
