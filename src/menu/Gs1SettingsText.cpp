@@ -202,12 +202,16 @@ bool Gs1SettingsText::loadOrderList(const char* line)
         && mList.setOrderFromList(mSettings) == kSuccess;
 }
 
+// A section found in the file first empties the common text and every AI's own text
+// of its kind, so that a loaded file gives exactly its settings whatever came before.
 bool Gs1SettingsText::loadTexts(TextKind kind, const char* line)
 {
     SettingsElement section(kName, sectionName(kind));
     if (section.buildStartTag(section.textBuffer(), SettingsElement::kTextCapacity) != kSuccess
         || section.countOccurrences(line) == 0)
         return false;
+    // The section says every text of its kind: what it does not name is empty.
+    mSettings.clearAllTexts(kind);
     SettingsElement entry(kEntryName);
     const int32_t count = entry.countElements(line);
     for (int32_t n = 0; n < count; ++n) {

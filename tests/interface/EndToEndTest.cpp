@@ -155,6 +155,30 @@ TEST_F(EndToEnd, AWriteAndALoadGiveBackTheSameOutputAndTheSameFile)
     EXPECT_EQ(format(gs(kGtinLotExpiry)), expected);
 }
 
+TEST_F(EndToEnd, ALoadedFileGivesExactlyItsSettingsWhateverCameBefore)
+{
+    const std::string defaults = dir.path("defaults.xml");
+    Testing::writeBytes(defaults, Testing::defaultSettingsFile());
+    const std::string data = gs(kGtinLotExpiry);
+    const std::string plain = format(data);
+    const std::string changes[] = {
+        "GS1AIHDRBK2;" + entry("ALL") + ";" + entry("["),
+        "GS1AITRLBK2;" + entry("10") + ";" + entry("]") + ";GS1AISPRBK2;" + entry("17,01") + ";" + entry(":"),
+        // An AI's own header under a common one, which the file cannot show.
+        "GS1AIHDRBK2;" + entry("17") + ";" + entry(">") + ";GS1AIHDRBK2;" + entry("ALL") + ";" + entry("<"),
+    };
+    for (const std::string& change : changes) {
+        SCOPED_TRACE(change);
+        ASSERT_EQ(run(change), 0);
+        ASSERT_NE(format(data), plain);
+        ASSERT_EQ(ZalMenuLoadFromFile(defaults.c_str()), 0);
+        EXPECT_EQ(format(data), plain);
+        const std::string written = dir.path("written.xml");
+        ASSERT_EQ(ZalMenuWriteToFile(written.c_str(), nullptr), 0);
+        EXPECT_EQ(Testing::readBytes(written), Testing::defaultSettingsFile());
+    }
+}
+
 TEST_F(EndToEnd, ALoadThatFailsPublishesNothing)
 {
     std::string file = Testing::defaultSettingsFile();

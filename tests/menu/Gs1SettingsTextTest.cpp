@@ -119,20 +119,35 @@ TEST_F(Gs1SettingsTextTest, LoadsEveryPartBackInAnyOrderAmongOtherLines)
     EXPECT_EQ(ownText(Gs1::TextKind::Separator, "21"), ":");
 }
 
-TEST_F(Gs1SettingsTextTest, AnAllEntryLoadsTheCommonTextAndLeavesTheAisOwn)
+TEST_F(Gs1SettingsTextTest, ASectionReplacesEveryTextOfItsKind)
 {
-    ASSERT_EQ(run("GS1AIHDRBK2;" + entry("10") + ";" + entry("*")), kSuccess);
+    ASSERT_EQ(run("GS1AIHDRBK2;" + entry("10") + ";" + entry("*") + ";GS1AITRLBK2;" + entry("21") + ";"
+                  + entry(">")),
+        kSuccess);
     ASSERT_EQ(load(defaultsWith(3, "<GS1 cm=\"AIHDRBK2\"><KK cm=\"ALL\">5B</KK><KK cm=\"17\">2A</KK></GS1>")),
         kSuccess);
     char common[32];
     EXPECT_EQ(settings().commonHeader(common, sizeof common), 1);
     EXPECT_STREQ(common, "[");
-    EXPECT_EQ(ownText(Gs1::TextKind::Header, "10"), "*");
+    EXPECT_EQ(ownText(Gs1::TextKind::Header, "10"), "<none>");
     EXPECT_EQ(ownText(Gs1::TextKind::Header, "17"), "<none>"); // after ALL nothing is read
+    EXPECT_EQ(ownText(Gs1::TextKind::Trailer, "21"), "<none>"); // the defaults' trailer section is empty
 
-    // A section without entries loads and changes nothing.
+    // Per-AI entries empty the common text too; a section without entries empties all.
+    ASSERT_EQ(load(defaultsWith(3, "<GS1 cm=\"AIHDRBK2\"><KK cm=\"17\">2A</KK></GS1>")), kSuccess);
+    EXPECT_EQ(settings().commonHeader(common, sizeof common), 0);
+    EXPECT_EQ(ownText(Gs1::TextKind::Header, "17"), "*");
     ASSERT_EQ(load(defaultsWith(3, kHeaderLine)), kSuccess);
-    EXPECT_EQ(ownText(Gs1::TextKind::Header, "10"), "*");
+    EXPECT_EQ(ownText(Gs1::TextKind::Header, "17"), "<none>");
+}
+
+TEST_F(Gs1SettingsTextTest, APartialLoadKeepsTheTextsOfAMissingSection)
+{
+    ASSERT_EQ(run("GS1AITRLBK2;" + entry("21") + ";" + entry(">")), kSuccess);
+    std::vector<std::string> lines = kDefaults;
+    lines.pop_back(); // no trailer section
+    EXPECT_EQ(load(lines), kFailure);
+    EXPECT_EQ(ownText(Gs1::TextKind::Trailer, "21"), ">");
 }
 
 TEST_F(Gs1SettingsTextTest, RefusesPartsThatDoNotHoldWhatTheyName)
