@@ -109,12 +109,12 @@ void MultiMenu::refreshAll()
 
 int32_t MultiMenu::loadFromFile(const char* path)
 {
-    return SettingsFile(mMenus, mCount, mLineBuffer, kLineCapacity).load(path);
+    return SettingsFile(mMenus, mCount, mLineBuffer, kLineCapacity, mFileFailure).load(path);
 }
 
 int32_t MultiMenu::writeToFile(const char* path)
 {
-    return SettingsFile(mMenus, mCount, mLineBuffer, kLineCapacity).write(path);
+    return SettingsFile(mMenus, mCount, mLineBuffer, kLineCapacity, mFileFailure).write(path);
 }
 
 int32_t MultiMenu::saveToBuffer(char* buffer, int32_t capacity)

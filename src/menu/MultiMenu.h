@@ -1,5 +1,7 @@
 #pragma once
 
+#include "menu/SettingsFile.h"
+
 #include <cstdint>
 
 namespace Zalvoria::Menu {
@@ -68,6 +70,8 @@ public:
 
     // Why and where the last line stopped.
     const LineFailure& lastFailure() const { return mLastFailure; }
+    // Why the last load or write of the settings file failed.
+    const SettingsFileFailure& lastFileFailure() const { return mFileFailure; }
 
 private:
     enum class LineEnd { Failed, Complete };
@@ -89,6 +93,7 @@ protected:
 
 private:
     LineFailure mLastFailure;
+    SettingsFileFailure mFileFailure;
 };
 
 } // namespace Zalvoria::Menu

@@ -49,5 +49,8 @@ bool replaceFile(const char* source, const char* target);
 bool removeFile(const char* path);
 // A number that tells this process's temporary files from another's.
 uint32_t processId();
+// The system's code for why the last file call of this thread failed (errno, or
+// GetLastError on Windows).
+int32_t lastSystemError();
 
 } // namespace Zalvoria::Platform

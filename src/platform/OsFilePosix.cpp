@@ -129,4 +129,9 @@ uint32_t processId()
     return static_cast<uint32_t>(::getpid());
 }
 
+int32_t lastSystemError()
+{
+    return errno;
+}
+
 } // namespace Zalvoria::Platform

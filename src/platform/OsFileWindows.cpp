@@ -99,4 +99,9 @@ uint32_t processId()
     return static_cast<uint32_t>(GetCurrentProcessId());
 }
 
+int32_t lastSystemError()
+{
+    return static_cast<int32_t>(GetLastError());
+}
+
 } // namespace Zalvoria::Platform

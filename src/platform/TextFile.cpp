@@ -25,7 +25,15 @@ bool TextFileReader::open(const char* path)
 {
     mLength = 0;
     mPosition = 0;
-    return isAcceptedPath(path) && mFile.openForReading(path);
+    mError = {};
+    if (!isAcceptedPath(path)) {
+        mError.kind = FileError::Kind::PathRefused;
+        return false;
+    }
+    if (mFile.openForReading(path))
+        return true;
+    mError = {FileError::Kind::System, lastSystemError()};
+    return false;
 }
 
 int32_t TextFileReader::peek()
@@ -77,18 +85,32 @@ AtomicTextFile::~AtomicTextFile()
 bool AtomicTextFile::create(const char* path)
 {
     discard();
-    if (!isAcceptedPath(path) || StringUtil::CopyAll(path, mTarget, sizeof mTarget) != kSuccess)
+    mError = {};
+    if (!isAcceptedPath(path) || StringUtil::CopyAll(path, mTarget, sizeof mTarget) != kSuccess) {
+        mError.kind = FileError::Kind::PathRefused;
         return false;
+    }
     // A stale file of an earlier run may hold a name; try a few others.
     for (uint32_t attempt = 0; attempt < 16; ++attempt) {
-        if (nameTemporaryBeside(path, attempt) && mFile.createNew(mTemporary)) {
+        if (!nameTemporaryBeside(path, attempt)) {
+            mError.kind = FileError::Kind::PathRefused;
+            break;
+        }
+        if (mFile.createNew(mTemporary)) {
             mFile.adoptPermissionsOf(mTarget);
             mUsed = 0;
             mFailed = false;
             return true;
         }
+        failed();
     }
     mTemporary[0] = '\0';
+    return false;
+}
+
+bool AtomicTextFile::failed()
+{
+    mError = {FileError::Kind::System, lastSystemError()};
     return false;
 }
 
@@ -127,8 +149,10 @@ bool AtomicTextFile::write(const char* text)
 
 bool AtomicTextFile::flush()
 {
-    if (mUsed > 0 && !mFile.writeAll(mBuffer, mUsed))
+    if (mUsed > 0 && !mFile.writeAll(mBuffer, mUsed)) {
         mFailed = true;
+        failed();
+    }
     mUsed = 0;
     return !mFailed;
 }
@@ -137,8 +161,8 @@ bool AtomicTextFile::commit()
 {
     if (!mFile.isOpen())
         return false;
-    const bool written = flush() && mFile.sync() && mFile.close();
-    if (!written || !replaceFile(mTemporary, mTarget)) {
+    const bool written = flush() && (mFile.sync() || failed()) && (mFile.close() || failed());
+    if (!written || !(replaceFile(mTemporary, mTarget) || failed())) {
         discard();
         return false;
     }

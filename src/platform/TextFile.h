@@ -6,6 +6,17 @@
 
 namespace Zalvoria::Platform {
 
+// Why a file could not be opened, written or replaced.
+struct FileError {
+    enum class Kind : int32_t {
+        None,
+        PathRefused, // absent, empty, or longer than OsFile::kMaxPath characters
+        System, // the system refused: `code` says why
+    };
+    Kind kind = Kind::None;
+    int32_t code = 0; // errno, or GetLastError on Windows
+};
+
 // Reads a text file line by line. Lines end in CR LF on disk on every platform;
 // a CR LF arrives as one line feed.
 class TextFileReader {
@@ -17,6 +28,9 @@ public:
     // or the file cannot be read.
     bool readLine(char* line, int32_t capacity);
 
+    // Why open failed.
+    const FileError& error() const { return mError; }
+
 private:
     // The next byte of the file, -1 at its end.
     int32_t next();
@@ -26,6 +40,7 @@ private:
     char mChunk[1024];
     int32_t mLength = 0;
     int32_t mPosition = 0;
+    FileError mError;
 };
 
 // Writes a text file whose line feeds become CR LF on disk. Everything goes to a
@@ -43,7 +58,12 @@ public:
     // Puts the file on the disk and replaces the target with it.
     bool commit();
 
+    // Why the first step that failed did.
+    const FileError& error() const { return mError; }
+
 private:
+    // Records the system's reason for the step that just failed; false.
+    bool failed();
     bool flush();
     void discard();
     bool nameTemporaryBeside(const char* path, uint32_t attempt);
@@ -54,6 +74,7 @@ private:
     char mBuffer[1024];
     int32_t mUsed = 0;
     bool mFailed = false;
+    FileError mError;
 };
 
 } // namespace Zalvoria::Platform

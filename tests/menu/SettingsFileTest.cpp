@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <string>
 
@@ -249,6 +250,38 @@ TEST_F(SettingsFileTest, AWriteThatFailsHalfWayKeepsThePreviousFileByteForByte)
     EXPECT_EQ(failing.writeToFile(target.c_str()), kFailure);
     EXPECT_EQ(readBytes(target), before);
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"s.xml"});
+}
+
+TEST_F(SettingsFileTest, RecordsWhyALoadOrAWriteFailed)
+{
+    using Step = SettingsFileFailure::Step;
+    using Kind = Platform::FileError::Kind;
+    const auto expectFailure = [this](Step step, int32_t menu, Kind kind, int32_t code) {
+        const SettingsFileFailure& failure = menus.lastFileFailure();
+        EXPECT_EQ(failure.step, step);
+        EXPECT_EQ(failure.menu, menu);
+        EXPECT_EQ(failure.error.kind, kind);
+        EXPECT_EQ(failure.error.code, code);
+    };
+    EXPECT_EQ(load(dir.path("missing.xml")), kFailure);
+    expectFailure(Step::Open, 0, Kind::System, ENOENT);
+    EXPECT_EQ(loadText(kKeyboardLine), kFailure);
+    expectFailure(Step::MenuNotFound, 1, Kind::None, 0);
+    EXPECT_EQ(load(std::string(256, 's')), kFailure);
+    expectFailure(Step::Open, 0, Kind::PathRefused, 0);
+    EXPECT_EQ(write(dir.path("missing/s.xml")), kFailure);
+    expectFailure(Step::Create, -1, Kind::System, ENOENT);
+    std::filesystem::create_directory(dir.path("sub"));
+    EXPECT_EQ(write(dir.path("sub")), kFailure);
+    expectFailure(Step::Replace, -1, Kind::System, EISDIR);
+
+    FailingContainer failing;
+    EXPECT_EQ(failing.writeToFile(dir.path("s.xml").c_str()), kFailure);
+    EXPECT_EQ(failing.lastFileFailure().step, Step::MenuText);
+    EXPECT_EQ(failing.lastFileFailure().menu, 1);
+
+    EXPECT_EQ(write(dir.path("s.xml")), kSuccess);
+    expectFailure(Step::None, -1, Kind::None, 0);
 }
 
 TEST_F(SettingsFileTest, AFinalFullStopWritesTheFileWhenASavePathIsGiven)
