@@ -61,6 +61,20 @@ constexpr CommandRule kRules[Gs1Menu::kCommandCount] = {
     {"URLENA", Action::Value, TextKind::Header, 2, 0},
 };
 
+// The settings file's largest values line is reckoned from the longest name.
+constexpr bool valueNamesFitTheLargestLine()
+{
+    for (const CommandRule& rule : kRules) {
+        int32_t length = 0;
+        while (rule.name[length] != '\0')
+            ++length;
+        if (rule.action == Action::Value && length > Gs1SettingsText::kLongestValueName)
+            return false;
+    }
+    return true;
+}
+static_assert(valueNamesFitTheLargestLine());
+
 // The output setting that each menu value stands for; a value outside a table (only a
 // settings file can bring one) gives the fallback.
 struct ValueMap {

@@ -21,8 +21,9 @@ constexpr char kEntryName[] = "KK";
 constexpr char kAllKey[] = "ALL";
 // An entry's key is an AI value of up to four digits, or ALL.
 constexpr int32_t kKeyCapacity = 5;
-// 134 AI values of up to four digits, each with its comma.
-constexpr int32_t kOrderTextCapacity = Gs1::Gs1FormatSettings::kOrderCapacity * 5 + 1;
+constexpr int32_t kOrderTextCapacity = Gs1SettingsText::kOrderTextLength + 1;
+constexpr int32_t kOrderHexCapacity = Gs1SettingsText::kOrderHexLength + 1;
+static_assert(kOrderHexCapacity <= Gs1SettingsText::kHexCapacity);
 
 // The command under which the texts of each kind are saved.
 const char* sectionName(TextKind kind)
@@ -85,15 +86,13 @@ bool Gs1SettingsText::saveFnc1Text(char* line, int32_t capacity)
         && element.appendElement(line, capacity) == kSuccess;
 }
 
-// The list goes through the element's content buffer of 100 characters, so a list
-// whose text is longer than 50 characters cannot be saved.
 bool Gs1SettingsText::saveOrderList(char* line, int32_t capacity)
 {
     char text[kOrderTextCapacity];
-    SettingsElement element(kName, kOrderName);
+    const SettingsElement element(kName, kOrderName);
     return append("\n", line, capacity) && writeOrderText(mSettings, text, kOrderTextCapacity)
         && StringUtil::EncodeHex(text, StringUtil::Length(text), mHexText, kHexCapacity) == kSuccess
-        && element.setText(mHexText) == kSuccess && element.appendElement(line, capacity) == kSuccess;
+        && element.appendElement(mHexText, line, capacity) == kSuccess;
 }
 
 // The common text alone when there is one, since it stands for every AI's own;
@@ -191,13 +190,14 @@ bool Gs1SettingsText::loadFnc1Text(const char* line)
 bool Gs1SettingsText::loadOrderList(const char* line)
 {
     SettingsElement element(kName, kOrderName);
-    if (element.elementContent(element.textBuffer(), SettingsElement::kTextCapacity, line) != kSuccess)
+    // Content longer than the longest list is no list.
+    if (element.elementContent(mHexText, kOrderHexCapacity, line) != kSuccess)
         return false;
     mSettings.clearOrderList();
-    if (element.text()[0] == '\0')
+    if (mHexText[0] == '\0')
         return true;
-    char bytes[SettingsElement::kTextCapacity / 2];
-    const int32_t length = StringUtil::DecodeHex(element.text(), bytes, sizeof bytes);
+    char bytes[kOrderTextCapacity];
+    const int32_t length = StringUtil::DecodeHex(mHexText, bytes, sizeof bytes);
     return mList.parseAiList(bytes, length, mSettings) == kSuccess
         && mList.setOrderFromList(mSettings) == kSuccess;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "gs1/AiRegistry.h"
 #include "gs1/Gs1ElementString.h"
+#include "menu/MenuCommand.h"
+#include "menu/SettingsElement.h"
 
 #include <cstdint>
 
@@ -11,7 +14,6 @@ class Gs1FormatSettings;
 namespace Zalvoria::Menu {
 
 class AiList;
-class MenuCommand;
 
 // The GS1 menu's six lines of the settings file: its values, then the FNC1 text, the
 // order list, and the header, separator and trailer texts, all bytes in hexadecimal:
@@ -26,6 +28,31 @@ class Gs1SettingsText {
 public:
     static constexpr int32_t kPartCount = 6;
     static constexpr int32_t kHexCapacity = 4030;
+
+    // The longest value command name, and the digits of the longest value a file can
+    // bring ("-2147483648").
+    static constexpr int32_t kLongestValueName = 9;
+    static constexpr int32_t kValueDigits = 11;
+    // An AI value as an entry's key or in the order list: up to four digits.
+    static constexpr int32_t kAiValueDigits = Gs1::Gs1AiCode::kTextCapacity - 1;
+    // The order list's text: every entry with its comma but the last.
+    static constexpr int32_t kOrderTextLength
+        = Gs1::Gs1FormatSettings::kOrderCapacity * (kAiValueDigits + 1) - 1;
+    static constexpr int32_t kOrderHexLength = 2 * kOrderTextLength;
+    static constexpr int32_t kTextHexLength = 2 * Gs1::UserText::kMaxLength;
+
+    // The six lines with every setting at its largest: every value of the longest
+    // width, the FNC1 text, an order list of 134 four-digit AIs, and a header,
+    // separator and trailer of 30 bytes for every definition; with the line feeds.
+    static constexpr int32_t kLargestTextLength
+        = MenuCommand::kMaxCommands * SettingsElement::writtenLength(3, kLongestValueName, kValueDigits)
+        + SettingsElement::writtenLength(3, sizeof "FNCBK2" - 1, kTextHexLength)
+        + SettingsElement::writtenLength(3, sizeof "ORDBK2" - 1, kOrderHexLength)
+        + 3
+            * SettingsElement::writtenLength(3, sizeof "AIHDRBK2" - 1,
+                Gs1::AiRegistry::kDefinitionCapacity* SettingsElement::writtenLength(
+                    2, kAiValueDigits, kTextHexLength))
+        + kPartCount - 1;
 
     Gs1SettingsText(MenuCommand& values, Gs1::Gs1FormatSettings& settings, AiList& list);
 

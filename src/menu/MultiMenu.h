@@ -1,5 +1,6 @@
 #pragma once
 
+#include "menu/Gs1SettingsText.h"
 #include "menu/SettingsFile.h"
 
 #include <cstdint>
@@ -30,7 +31,12 @@ public:
     static constexpr int32_t kMaxMenus = 12;
     static constexpr int32_t kMaxCommandsPerLine = 100;
     static constexpr int32_t kEchoCapacity = 400;
-    static constexpr int32_t kLineCapacity = 2000;
+    // One menu's settings text while it is written, or one line of the file while it
+    // is read, with its NUL: room for the largest text a menu of the library writes,
+    // the GS1 menu's, so that every state the menus can reach is saved and read whole.
+    static constexpr int32_t kLineCapacity = Gs1SettingsText::kLargestTextLength + 1;
+    // Every file whose lines fit the 1999 characters of earlier readers reads as before.
+    static_assert(kLineCapacity >= 2000);
 
     MultiMenu() = default;
     virtual ~MultiMenu() = default;

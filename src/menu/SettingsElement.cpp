@@ -73,11 +73,11 @@ int32_t SettingsElement::appendEndTag(char* line, int32_t capacity) const
     return StringUtil::Append(tag, line, capacity);
 }
 
-int32_t SettingsElement::appendElement(char* line, int32_t capacity) const
+int32_t SettingsElement::appendElement(const char* content, char* line, int32_t capacity) const
 {
     char startTag[kTextCapacity];
     char endTag[kTextCapacity];
-    if (!line || buildStartTag(startTag, kTextCapacity) != kSuccess
+    if (!line || !content || buildStartTag(startTag, kTextCapacity) != kSuccess
         || buildEndTag(endTag, kTextCapacity) != kSuccess)
         return kFailure;
     const void* nul = std::memchr(line, '\0', static_cast<size_t>(capacity > 0 ? capacity : 0));
@@ -85,11 +85,11 @@ int32_t SettingsElement::appendElement(char* line, int32_t capacity) const
         return kFailure;
     const int64_t used = static_cast<const char*>(nul) - line;
     const int64_t needed
-        = used + StringUtil::Length(startTag) + StringUtil::Length(mText) + StringUtil::Length(endTag);
+        = used + StringUtil::Length(startTag) + StringUtil::Length(content) + StringUtil::Length(endTag);
     if (needed >= capacity)
         return kFailure;
     StringUtil::Append(startTag, line, capacity);
-    StringUtil::Append(mText, line, capacity);
+    StringUtil::Append(content, line, capacity);
     StringUtil::Append(endTag, line, capacity);
     return kSuccess;
 }

@@ -13,6 +13,15 @@ public:
     // The work buffer: a tag being searched for, or the content being written or read.
     static constexpr int32_t kTextCapacity = 101;
 
+    // The characters of `<NAME cm="CM">content</NAME>` for a name, an attribute value
+    // and a content of these lengths.
+    static constexpr int32_t writtenLength(int32_t nameLength, int32_t cmLength, int32_t contentLength)
+    {
+        constexpr int32_t kStartTagMarks = sizeof "< cm=\"\">" - 1;
+        constexpr int32_t kEndTagMarks = sizeof "</>" - 1;
+        return kStartTagMarks + nameLength + cmLength + contentLength + kEndTagMarks + nameLength;
+    }
+
     explicit SettingsElement(const char* name, const char* cm = nullptr);
 
     // The content that appendElement writes; kFailure when it exceeds the work buffer.
@@ -24,7 +33,9 @@ public:
     int32_t appendEndTag(char* line, int32_t capacity) const;
     // Appends start tag, the work buffer's text and end tag, or nothing when they
     // do not all fit.
-    int32_t appendElement(char* line, int32_t capacity) const;
+    int32_t appendElement(char* line, int32_t capacity) const { return appendElement(mText, line, capacity); }
+    // The same with a content of any length, for contents that outgrow the work buffer.
+    int32_t appendElement(const char* content, char* line, int32_t capacity) const;
 
     // Copies the content of the first element in `line` whose start tag is exactly ours.
     int32_t elementContent(char* output, int32_t capacity, const char* line);

@@ -192,17 +192,18 @@ TEST_F(EndToEnd, ALoadThatFailsPublishesNothing)
     EXPECT_EQ(format("0104912345678904"), "(01)04912345678904");
 }
 
-TEST_F(EndToEnd, AnOrderListTooLongToSaveKeepsThePreviousFile)
+TEST_F(EndToEnd, AnOrderListOfMoreThan50CharactersIsSavedAndLoaded)
 {
+    const char* list = "240,241,242,250,251,253,254,400,401,403,410,411,412,413,414,415,420,421";
+    ASSERT_EQ(run("GS1ORDBK2;" + entry(list)), 0);
     const std::string path = dir.path("s.xml");
     ASSERT_EQ(ZalMenuWriteToFile(path.c_str(), nullptr), 0);
-    const std::string before = Testing::readBytes(path);
-    ASSERT_EQ(
-        run("GS1ORDBK2;" + entry("240,241,242,250,251,253,254,400,401,403,410,411,412,413,414,415,420,421")),
-        0);
-    EXPECT_EQ(ZalMenuWriteToFile(path.c_str(), nullptr), 1);
-    EXPECT_EQ(Testing::readBytes(path), before);
-    EXPECT_EQ(dir.entries(), std::vector<std::string>{"s.xml"});
+    const std::string file = Testing::readBytes(path);
+    ASSERT_EQ(run("GS1ORDCL2"), 0);
+    ASSERT_EQ(ZalMenuLoadFromFile(path.c_str()), 0);
+    ASSERT_EQ(ZalMenuWriteToFile(path.c_str(), nullptr), 0);
+    EXPECT_EQ(Testing::readBytes(path), file);
+    EXPECT_NE(file.find("<GS1 cm=\"ORDBK2\">3234302C"), std::string::npos); // "240,"
 }
 
 } // namespace

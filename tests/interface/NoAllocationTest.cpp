@@ -53,6 +53,17 @@ TEST(NoAllocation, WriteAndLoadOfTheSettingsFile)
     const std::string missing = dir.path("missing.xml");
     const std::string directory = dir.root().string();
     ASSERT_EQ(ZalMenuExecuteCommand("KBDALT2;DBGWRNSAME1"), 0);
+    // Texts of 30 bytes for 26 AIs and an order list of 18: lines far longer than 1999
+    // characters.
+    const std::string largeState
+        = "GS1AIHDRBK2;K"
+          "31302C31312C31322C31332C31352C31372C32302C32312C32322C3234302C3234312C3234322C"
+          "3235302C3235312C3235332C3235342C33302C33372C3430302C3430312C3430332C3431302C"
+          "3431312C3431322C3431332C343134K;MNUSAV;K"
+        + std::string(60, 'A')
+        + "K;MNUSAV;GS1ORDBK2;K3234302C3234312C3234322C3235302C3235312C3235332C3235342C3430302C3430312C"
+          "3430332C3431302C3431312C3431322C3431332C3431342C3431352C3432302C343231K;MNUSAV";
+    ASSERT_EQ(ZalMenuExecuteCommand(largeState.c_str()), 0);
 
     int32_t results[5] = {};
     const uint64_t allocations = allocationsOf([&] {
@@ -68,7 +79,7 @@ TEST(NoAllocation, WriteAndLoadOfTheSettingsFile)
     EXPECT_EQ(results[2], 0);
     EXPECT_EQ(results[3], 1);
     EXPECT_EQ(results[4], 1);
-    ZalMenuExecuteCommand("KBDDFT;DBGDFT");
+    ZalMenuExecuteCommand("KBDDFT;DBGDFT;GS1DFT");
 }
 
 TEST(NoAllocation, FormatRequests)
@@ -81,7 +92,9 @@ TEST(NoAllocation, FormatRequests)
     const std::string data[] = {"0104912345678904"
                                 "10ABC123\x1d"
                                 "3103001250",
-        "16240101", "10AB"};
+        "16240101", "10AB",
+        "70032412311230\x1d"
+        "0104912345678904"};
     const char* settings[] = {"GS1AIENA0", "GS1AIENA1", "GS1AIENA2", "GS1AIENA3", "GS1GTINENA1", "GS1ENA0"};
     char output[128];
     for (const char* line : settings) {

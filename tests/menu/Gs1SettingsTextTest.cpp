@@ -28,7 +28,7 @@ protected:
     Gs1::Gs1FormatSettings& settings() { return library->registry().settings(); }
 
     // The menu's six lines, one string each; empty when saving fails.
-    std::vector<std::string> saved(int32_t capacity = 2000)
+    std::vector<std::string> saved(int32_t capacity = MultiMenu::kLineCapacity)
     {
         std::vector<char> buffer(static_cast<size_t>(capacity));
         if (menu().saveLine(buffer.data(), capacity) != kSuccess)
@@ -178,19 +178,20 @@ TEST_F(Gs1SettingsTextTest, KeepsTheFirst30BytesOfALongerEntry)
     EXPECT_EQ(ownText(Gs1::TextKind::Trailer, "10"), std::string(30, 'D'));
 }
 
-TEST_F(Gs1SettingsTextTest, AnOrderListOfMoreThan50CharactersCannotBeSaved)
+TEST_F(Gs1SettingsTextTest, TakesAnOrderListUpToItsLongestText)
 {
-    ASSERT_EQ(
-        run("GS1ORDBK2;" + entry("240,241,242,250,251,253,254,400,401,403,410,411,412,413,414,415,420,421")),
-        kSuccess);
-    EXPECT_TRUE(saved().empty());
-
-    Testing::TempDir dir;
-    const std::string path = dir.path("s.xml");
-    Testing::writeBytes(path, "previous");
-    EXPECT_EQ(library->writeToFile(path.c_str()), kFailure);
-    EXPECT_EQ(Testing::readBytes(path), "previous");
-    EXPECT_EQ(dir.entries(), std::vector<std::string>{"s.xml"});
+    // 134 four-digit AIs, with their commas: the longest list there is.
+    std::string list;
+    for (int32_t i = 0; i < 134; ++i)
+        list += (i > 0 ? "," : "") + std::to_string(7000 + i);
+    std::string hex;
+    for (unsigned char c : list)
+        hex += "0123456789ABCDEF"[c >> 4], hex += "0123456789ABCDEF"[c & 0x0F];
+    ASSERT_EQ(load(defaultsWith(2, "<GS1 cm=\"ORDBK2\">" + hex + "</GS1>")), kSuccess);
+    EXPECT_EQ(settings().mOrderCount, 134);
+    EXPECT_EQ(saved()[2], "<GS1 cm=\"ORDBK2\">" + hex + "</GS1>");
+    // Content longer than that holds no list.
+    EXPECT_EQ(load(defaultsWith(2, "<GS1 cm=\"ORDBK2\">" + hex + "2C37</GS1>")), kFailure);
 }
 
 } // namespace

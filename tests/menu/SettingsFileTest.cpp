@@ -155,16 +155,19 @@ TEST_F(SettingsFileTest, StopsAtTheFirstMenuThatLacksItsLine)
     EXPECT_EQ(keyboard(), "0,2"); // loaded before the debug menu failed
 }
 
-TEST_F(SettingsFileTest, ReadsALongLineInPiecesOf1999Characters)
+TEST_F(SettingsFileTest, ReadsLinesWholeUpToTheLongestSettingsText)
 {
     const std::string padding(1990, ' ');
-    // Within the first piece the element is found; across the piece boundary it is not.
     EXPECT_EQ(loadText("<KBD cm=\"ALT\">2</KBD>" + padding + "\r\n" + kDebugLine), kSuccess);
     EXPECT_EQ(keyboard(), "0,2");
-    EXPECT_EQ(loadText(padding + "<KBD cm=\"ALT\">1</KBD>\r\n" + kDebugLine), kFailure);
-    // An element that begins the second piece is found.
-    EXPECT_EQ(loadText(std::string(1999, ' ') + "<KBD cm=\"ALT\">1</KBD>\r\n" + kDebugLine), kSuccess);
+    // Past the 1999 characters of a classic line the element is still found.
+    EXPECT_EQ(loadText(padding + "<KBD cm=\"ALT\">1</KBD>\r\n" + kDebugLine), kSuccess);
     EXPECT_EQ(keyboard(), "0,1");
+    // A line longer than any text a menu writes arrives in pieces of the buffer's size.
+    const std::string longer(MultiMenu::kLineCapacity - 1 - 10, ' ');
+    EXPECT_EQ(loadText(longer + "<KBD cm=\"ALT\">2</KBD>\r\n" + kDebugLine), kFailure);
+    EXPECT_EQ(loadText(longer + std::string(10, ' ') + "<KBD cm=\"ALT\">2</KBD>\r\n" + kDebugLine), kSuccess);
+    EXPECT_EQ(keyboard(), "0,2");
 }
 
 TEST_F(SettingsFileTest, RefusesFilesThatHoldNoSettings)

@@ -10,6 +10,7 @@
 #include <zalmenu/zalmenu.h>
 
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 #if defined(_WIN32)
@@ -195,22 +196,23 @@ static int fileEquals(const char* path, const char* expected)
 
 /* The settings file after kSettingsLine, byte for byte as every build writes it. */
 static const char kSettingsLine[] = "KBDALT2;DBGWRNSAME1;PREBK2;K475331K;MNUSAV;K0241K;MNUSAV";
-static const char kSettingsFile[] = "<?xml version=\"1.0\" encoding=\"Shift-Jis\" ?>\r\n"
-                                    "<ZalMenu>\r\n"
-                                    "<GS1 cm=\"ENA\">1</GS1><GS1 cm=\"AIENA\">2</GS1><GS1 cm=\"AIHDRFENA\">1</GS1>"
-                                    "<GS1 cm=\"AITRLLENA\">1</GS1><GS1 cm=\"FNCENA\">1</GS1><GS1 cm=\"DATENA\">1</GS1>"
-                                    "<GS1 cm=\"EXLENA\">0</GS1><GS1 cm=\"GTINENA\">0</GS1><GS1 cm=\"GTINCKD\">0</GS1>"
-                                    "<GS1 cm=\"DCPENA\">0</GS1><GS1 cm=\"URLENA\">0</GS1>\r\n"
-                                    "<GS1 cm=\"FNCBK2\"></GS1>\r\n"
-                                    "<GS1 cm=\"ORDBK2\"></GS1>\r\n"
-                                    "<GS1 cm=\"AIHDRBK2\"></GS1>\r\n"
-                                    "<GS1 cm=\"AISPRBK2\"></GS1>\r\n"
-                                    "<GS1 cm=\"AITRLBK2\"></GS1>\r\n"
-                                    "<UNM cm=\"PREBK2\"><KK cm=\"GS1\">0241</KK></UNM>\r\n"
-                                    "<UNM cm=\"SUFBK2\"></UNM>\r\n"
-                                    "<KBD cm=\"ALT\">2</KBD>\r\n"
-                                    "<DBG cm=\"WRNSAME\">1</DBG>\r\n"
-                                    "</ZalMenu>\r\n";
+static const char kSettingsFile[]
+    = "<?xml version=\"1.0\" encoding=\"Shift-Jis\" ?>\r\n"
+      "<ZalMenu>\r\n"
+      "<GS1 cm=\"ENA\">1</GS1><GS1 cm=\"AIENA\">2</GS1><GS1 cm=\"AIHDRFENA\">1</GS1>"
+      "<GS1 cm=\"AITRLLENA\">1</GS1><GS1 cm=\"FNCENA\">1</GS1><GS1 cm=\"DATENA\">1</GS1>"
+      "<GS1 cm=\"EXLENA\">0</GS1><GS1 cm=\"GTINENA\">0</GS1><GS1 cm=\"GTINCKD\">0</GS1>"
+      "<GS1 cm=\"DCPENA\">0</GS1><GS1 cm=\"URLENA\">0</GS1>\r\n"
+      "<GS1 cm=\"FNCBK2\"></GS1>\r\n"
+      "<GS1 cm=\"ORDBK2\"></GS1>\r\n"
+      "<GS1 cm=\"AIHDRBK2\"></GS1>\r\n"
+      "<GS1 cm=\"AISPRBK2\"></GS1>\r\n"
+      "<GS1 cm=\"AITRLBK2\"></GS1>\r\n"
+      "<UNM cm=\"PREBK2\"><KK cm=\"GS1\">0241</KK></UNM>\r\n"
+      "<UNM cm=\"SUFBK2\"></UNM>\r\n"
+      "<KBD cm=\"ALT\">2</KBD>\r\n"
+      "<DBG cm=\"WRNSAME\">1</DBG>\r\n"
+      "</ZalMenu>\r\n";
 
 static void restoreDefaults(void)
 {
@@ -286,6 +288,94 @@ static void gs1Format(void)
     restoreDefaults();
 }
 
+/* Every AI the library knows, in the order its settings file lists them. */
+static const char* const kAis[] = {"11", "12", "13", "15", "17", "310", "311", "312", "313", "314", "315",
+    "316", "320", "321", "322", "323", "324", "325", "326", "327", "328", "329", "330", "331", "332", "333",
+    "334", "335", "336", "337", "340", "341", "342", "343", "344", "345", "346", "347", "348", "349", "350",
+    "351", "352", "353", "354", "355", "356", "357", "360", "361", "362", "363", "364", "365", "366", "367",
+    "368", "369", "390", "391", "392", "393", "410", "411", "412", "413", "414", "415", "90", "91", "92",
+    "93", "94", "95", "96", "97", "98", "99", "422", "423", "424", "425", "426", "7003", "8008", "8100",
+    "8101", "8102", "420", "421", "8001", "7030", "7031", "7032", "7033", "7034", "7035", "7036", "7037",
+    "7038", "7039", "8006", "10", "21", "22", "240", "241", "242", "250", "251", "253", "254", "30", "37",
+    "400", "401", "403", "7002", "7004", "8002", "8003", "8004", "8007", "8020", "8110", "8200", "00", "01",
+    "02", "20", "402", "7001", "8005", "8018"};
+#define AI_COUNT (sizeof kAis / sizeof kAis[0])
+#define TEXT_LENGTH 30
+
+static const char kTextCommands[3][12] = {"GS1AIHDRBK2", "GS1AISPRBK2", "GS1AITRLBK2"};
+static const char kSectionNames[3][9] = {"AIHDRBK2", "AISPRBK2", "AITRLBK2"};
+
+/* Appends `count` bytes as upper-case hexadecimal digits. */
+static void appendHex(char* text, const unsigned char* bytes, size_t count)
+{
+    size_t i;
+    text += strlen(text);
+    for (i = 0; i < count; ++i)
+        text += sprintf(text, "%02X", bytes[i]);
+}
+
+/* The 30 bytes of one AI's text of one kind: across all of them, every byte value. */
+static void textOf(size_t ai, int kind, unsigned char* bytes)
+{
+    size_t i;
+    for (i = 0; i < TEXT_LENGTH; ++i)
+        bytes[i] = (unsigned char)((ai * 3 * TEXT_LENGTH + (size_t)kind * TEXT_LENGTH + i) % 256);
+}
+
+/* Every AI with a header, separator and trailer of 30 bytes: the GS1 menu's lines are
+ * then over 30 000 characters long, and every build writes them alike. */
+static void largestFile(void)
+{
+    static char expected[65536];
+    static char contents[65536];
+    char line[2048];
+    char path[128];
+    unsigned char bytes[TEXT_LENGTH];
+    size_t ai;
+    int kind;
+    workPath("largest.xml", path, sizeof path);
+    expect(zal.ZalMenuExecuteCommand(kSettingsLine) == 0, "set values to save");
+    for (kind = 0; kind < 3; ++kind) {
+        for (ai = 0; ai < AI_COUNT; ++ai) {
+            textOf(ai, kind, bytes);
+            snprintf(line, sizeof line, "%s;K", kTextCommands[kind]);
+            appendHex(line, (const unsigned char*)kAis[ai], strlen(kAis[ai]));
+            strcat(line, "K;MNUSAV;K");
+            appendHex(line, bytes, TEXT_LENGTH);
+            strcat(line, "K;MNUSAV");
+            expect(zal.ZalMenuExecuteCommand(line) == 0, "set a text of an AI");
+        }
+    }
+    strcpy(expected, kSettingsFile);
+    /* The defaults' values and affixes, and the three sections with an entry per AI. */
+    *strstr(expected, "<GS1 cm=\"AIHDRBK2\">") = '\0';
+    for (kind = 0; kind < 3; ++kind) {
+        sprintf(expected + strlen(expected), "<GS1 cm=\"%s\">", kSectionNames[kind]);
+        for (ai = 0; ai < AI_COUNT; ++ai) {
+            textOf(ai, kind, bytes);
+            sprintf(expected + strlen(expected), "<KK cm=\"%d\">", atoi(kAis[ai]));
+            appendHex(expected, bytes, TEXT_LENGTH);
+            strcat(expected, "</KK>");
+        }
+        strcat(expected, "</GS1>\r\n");
+    }
+    strcat(expected, strstr(kSettingsFile, "<UNM cm=\"PREBK2\">"));
+    expect(zal.ZalMenuWriteToFile(path, NULL) == 0, "write the largest file");
+    expect(readFile(path, contents, sizeof contents) == (long)strlen(expected)
+            && strcmp(contents, expected) == 0,
+        "the largest file holds every text");
+    expect(zal.ZalMenuExecuteCommand("GS1DFT") == 0, "restore the GS1 defaults");
+    expect(zal.ZalMenuLoadFromFile(path) == 0, "load the largest file");
+    remove(path);
+    expect(zal.ZalMenuWriteToFile(path, NULL) == 0, "write it again");
+    expect(readFile(path, contents, sizeof contents) == (long)strlen(expected)
+            && strcmp(contents, expected) == 0,
+        "the load gave back every text");
+    remove(path);
+    expect(zal.ZalMenuExecuteCommand("GS1DFT") == 0, "restore the GS1 defaults");
+    restoreDefaults();
+}
+
 #if defined(_WIN32)
 /* A settings file that another program holds open, sharing it for reading only,
  * cannot be replaced: the write fails and changes nothing. */
@@ -316,6 +406,7 @@ static const struct {
     {"command lines", commandLines},
     {"write and load", writeAndLoad},
     {"GS1 format", gs1Format},
+    {"largest file", largestFile},
 #if defined(_WIN32)
     {"failed write", failedWriteKeepsTheOldFile},
 #endif
