@@ -72,9 +72,8 @@ ZALMENU_API int32_t ZALMENU_CALL ZalMenuFncUserDefinedCharCountMax(void);
 /*
  * Writes into `output` (of `capacity` bytes, the NUL included) what the reader would
  * transmit for `dataLength` bytes of GS1 `data`: prefix, formatted data, suffix.
- * Returns the length of the text written, or -1. Any of the `capacity` bytes may be
- * used while the text is composed, so those after its NUL hold no meaning; none
- * past them is written.
+ * Returns the length of the text written, or -1, after which the buffer may hold part
+ * of a text. Nothing is written past the text's NUL or past the capacity.
  */
 ZALMENU_API int32_t ZALMENU_CALL ZalMenuGs1Format(
     char* output, int32_t capacity, const char* data, int32_t dataLength);

@@ -1,15 +1,11 @@
 #pragma once
 
-#include "menu/AffixTable.h"
-#include "util/Result.h"
+#include "symbology/AffixTable.h"
+#include "util/OutputText.h"
 
 #include <cstdint>
-#include <cstring>
 
 namespace Zalvoria::Format {
-
-// True when the text is exactly the AIM marker: the byte 0xFF, then "AIM".
-bool isAimMarker(const char* text);
 
 // The AIM symbology identifier the host set, and where the affix step of the last
 // format request put it into the output. An affix that is the AIM marker stands for
@@ -17,8 +13,6 @@ bool isAimMarker(const char* text);
 class AimIdState {
 public:
     static constexpr int32_t kIdCapacity = 4;
-    // The marker: the byte 0xFF, then "AIM".
-    static constexpr int32_t kAimMarkerLength = 4;
 
     // No identifier, nothing inserted.
     void reset();
@@ -34,27 +28,15 @@ public:
         mAimInserted = false;
     }
 
-    // Appends the GS1 symbology's prefix or suffix to the text in `output`, with the
-    // AIM marker replaced by the identifier; a marker without an identifier leaves no
-    // trace. kFailure when it does not fit with its NUL.
-    int32_t appendAffix(
-        const Menu::AffixTable& affixes, Menu::AffixKind which, char* output, int32_t capacity);
-    // The same for a caller that knows the text's `length` and has looked the affix
-    // up; returns the new length of the text, or -1. Inline: every format request
-    // appends two, most often empty.
-    int32_t appendAffixAt(const Menu::AffixTable::View& affix, char* output, int32_t capacity, int32_t length)
+    // Appends an affix to the text, read as a text (it ends at a NUL it may hold), with
+    // the AIM marker replaced by the identifier; a marker without an identifier leaves
+    // no trace. An absent affix fails the text.
+    void appendAffix(const AffixTable::Affix* affix, OutputText& out)
     {
-        if (!affix.bytes || !output || affix.length >= capacity - length)
-            return kNone;
-        char* at = output + length;
-        if (affix.length > 0)
-            std::memcpy(at, affix.bytes, static_cast<size_t>(affix.length));
-        at[affix.length] = '\0';
         forgetInsertion();
-        // An affix is read as a text: it ends at a NUL it may hold.
-        if (affix.textLength != kAimMarkerLength)
-            return length + affix.textLength;
-        return insertAimId(output, capacity, length);
+        // Most affixes are empty.
+        if (!affix || affix->length > 0)
+            appendGivenAffix(affix, out);
     }
 
     // The output holds the GTIN-13 form: the identifier that the last affix step put
@@ -65,9 +47,7 @@ public:
     int32_t aimPosition() const { return mAimPosition; }
 
 private:
-    // After an affix of the marker's length was appended at `length`: when it is the
-    // marker, puts the identifier in its place. The new length of the text, or -1.
-    int32_t insertAimId(char* output, int32_t capacity, int32_t length);
+    void appendGivenAffix(const AffixTable::Affix* affix, OutputText& out);
 
     char mAimId[kIdCapacity] = {};
     int32_t mAimPosition = 0;

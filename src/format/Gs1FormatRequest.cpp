@@ -1,52 +1,55 @@
 #include "format/Gs1FormatRequest.h"
 
 #include "format/AimIdState.h"
-#include "format/ZalId.h"
-#include "gs1/Gs1FormatSettings.h"
-#include "menu/AffixTable.h"
+#include "symbology/ZalId.h"
+#include "util/OutputText.h"
 #include "util/Result.h"
-#include "util/StringUtil.h"
+
+#include <cstring>
 
 namespace Zalvoria::Format {
 
-Gs1FormatRequest::Gs1FormatRequest(const Menu::AffixTable& affixes, Gs1::Gs1Formatter& formatter,
-    const Gs1::Gs1FormatSettings& settings, AimIdState& aim)
-    : mAffixes(affixes)
-    , mFormatter(formatter)
-    , mSettings(settings)
+using Reason = Gs1::FormatFailure::Reason;
+
+Gs1FormatRequest::Gs1FormatRequest(const AffixTable& affixes, Gs1::Gs1Formatter& formatter, AimIdState& aim)
+    : mFormatter(formatter)
     , mAim(aim)
+    , mPrefix(affixes.find(AffixKind::Prefix, ZalId::kGs1))
+    , mSuffix(affixes.find(AffixKind::Suffix, ZalId::kGs1))
 {
 }
 
 int32_t Gs1FormatRequest::format(char* output, int32_t capacity, const char* data, int32_t dataLength)
 {
-    mFailure = {};
     if (!output || capacity <= 0 || (!data && dataLength > 0))
-        return fail(Gs1::FormatFailure::Reason::InvalidArguments);
-    mAim.forgetInsertion();
+        return fail(Reason::InvalidArguments);
     output[0] = '\0';
-    const int32_t p
-        = mAim.appendAffixAt(mAffixes.view(Menu::AffixKind::Prefix, ZalId::kGs1), output, capacity, 0);
-    if (p < 0)
-        return fail(Gs1::FormatFailure::Reason::OutputTooSmall);
-    const int32_t formatted = mFormatter.formatElementString(data, dataLength, output + p, capacity - p);
-    if (formatted < 0) {
-        mFailure = mFormatter.lastFailure();
+    OutputText out(output, capacity);
+    mAim.appendAffix(mPrefix, out);
+    if (out.failed())
+        return fail(Reason::OutputTooSmall);
+    const int32_t formatted = out.length();
+    mFormatter.formatInto(data, dataLength, out, mResult);
+    if (mResult.failure.reason != Reason::None)
         return kNone;
-    }
-    if (mSettings.mGtin13Produced)
+    if (mResult.gtin13Written)
         mAim.markGtin13(output);
     // The text ends at its first NUL, which a user text of the GS1 settings may hold.
-    const int32_t text = mFormatter.outputHoldsNul() ? p + StringUtil::Length(output + p) : p + formatted;
-    const int32_t length
-        = mAim.appendAffixAt(mAffixes.view(Menu::AffixKind::Suffix, ZalId::kGs1), output, capacity, text);
-    return length < 0 ? fail(Gs1::FormatFailure::Reason::OutputTooSmall) : length;
+    if (mFormatter.mayWriteNul()) {
+        const auto* nul = static_cast<const char*>(
+            std::memchr(output + formatted, '\0', static_cast<size_t>(out.length() - formatted)));
+        if (nul)
+            out.rewind(static_cast<int32_t>(nul - output));
+    }
+    mAim.appendAffix(mSuffix, out);
+    const int32_t length = out.finish();
+    return length < 0 ? fail(Reason::OutputTooSmall) : length;
 }
 
-int32_t Gs1FormatRequest::fail(Gs1::FormatFailure::Reason reason)
+int32_t Gs1FormatRequest::fail(Reason reason)
 {
-    mFailure = {};
-    mFailure.reason = reason;
+    mResult = {};
+    mResult.failure.reason = reason;
     return kNone;
 }
 

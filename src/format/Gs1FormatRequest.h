@@ -1,16 +1,9 @@
 #pragma once
 
 #include "gs1/Gs1Formatter.h"
+#include "symbology/AffixTable.h"
 
 #include <cstdint>
-
-namespace Zalvoria::Gs1 {
-class Gs1FormatSettings;
-} // namespace Zalvoria::Gs1
-
-namespace Zalvoria::Menu {
-class AffixTable;
-}
 
 namespace Zalvoria::Format {
 
@@ -22,24 +15,24 @@ class AimIdState;
 // written, an identifier that the prefix put in becomes "]E0".
 class Gs1FormatRequest {
 public:
-    Gs1FormatRequest(const Menu::AffixTable& affixes, Gs1::Gs1Formatter& formatter,
-        const Gs1::Gs1FormatSettings& settings, AimIdState& aim);
+    Gs1FormatRequest(const AffixTable& affixes, Gs1::Gs1Formatter& formatter, AimIdState& aim);
 
     // The length of the text written into `output` (of `capacity` bytes, the NUL
     // included), or -1; the buffer may then hold part of a text. An absent buffer, a
     // capacity below 1 or absent data with a positive length give -1 and touch nothing.
     int32_t format(char* output, int32_t capacity, const char* data, int32_t dataLength);
     // Why and where the last request failed; Reason::None after one that succeeded.
-    const Gs1::FormatFailure& lastFailure() const { return mFailure; }
+    const Gs1::FormatFailure& lastFailure() const { return mResult.failure; }
 
 private:
     int32_t fail(Gs1::FormatFailure::Reason reason);
 
-    const Menu::AffixTable& mAffixes;
     Gs1::Gs1Formatter& mFormatter;
-    const Gs1::Gs1FormatSettings& mSettings;
     AimIdState& mAim;
-    Gs1::FormatFailure mFailure;
+    // The GS1 symbology's affixes, found once: the table's entries never move.
+    const AffixTable::Affix* mPrefix;
+    const AffixTable::Affix* mSuffix;
+    Gs1::FormatResult mResult;
 };
 
 } // namespace Zalvoria::Format

@@ -1,21 +1,51 @@
 #include "gs1/AiOutputFormat.h"
 
-#include "util/Result.h"
-
 namespace Zalvoria::Gs1 {
 
-int32_t AiOutputFormat::writeElementStart(const Gs1ElementString& definition, char* output, int32_t capacity)
+namespace {
+
+// The texts around the AI's digits, and after the data, by style; the data-only style
+// writes no AI.
+struct StyleTexts {
+    const char* opening;
+    const char* closing;
+    const char* endTag;
+};
+
+constexpr StyleTexts kStyleTexts[] = {
+    {"", "", ""},
+    {"(", ")", ""},
+    {"<Element AI=\"", "\">", "</Element>"},
+};
+
+constexpr int32_t length(const char* text)
 {
-    const int32_t written = writeComposed<kStartRoom>(
-        output, capacity, [&](char* out) { return composeStart(definition, out); });
-    return endPiece(output, capacity, written);
+    int32_t count = 0;
+    while (text[count] != '\0')
+        ++count;
+    return count;
 }
 
-int32_t AiOutputFormat::writeElementEnd(const Gs1ElementString& definition, char* output, int32_t capacity)
+constexpr bool fitsTheFrame()
 {
-    const int32_t written
-        = writeComposed<kEndRoom>(output, capacity, [&](char* out) { return composeEnd(definition, out); });
-    return endPiece(output, capacity, written);
+    for (const StyleTexts& texts : kStyleTexts) {
+        if (length(texts.opening) + length(texts.closing) > ElementFrame::kLongestAiTexts
+            || length(texts.endTag) > ElementFrame::kLongestEndTag)
+            return false;
+    }
+    return true;
+}
+static_assert(fitsTheFrame());
+
+} // namespace
+
+void AiOutputFormat::composeFrame(const Gs1ElementString& definition, ElementFrame& frame) const
+{
+    const bool writesAi = mStyle >= kDigits && mStyle <= kXmlElement;
+    const StyleTexts& texts = writesAi ? kStyleTexts[mStyle] : kStyleTexts[kDigits];
+    frame.compose(shownText(definition, TextKind::Header), texts.opening, writesAi ? &definition.aiCode() : nullptr,
+        texts.closing, shownText(definition, TextKind::Separator), texts.endTag,
+        shownText(definition, TextKind::Trailer));
 }
 
 UserText& AiOutputFormat::commonText(TextKind kind)
@@ -34,14 +64,6 @@ UserText& AiOutputFormat::commonText(TextKind kind)
 const UserText& AiOutputFormat::commonText(TextKind kind) const
 {
     return const_cast<AiOutputFormat*>(this)->commonText(kind);
-}
-
-int32_t AiOutputFormat::endPiece(char* output, int32_t capacity, int32_t written)
-{
-    mOutBuffer = output;
-    mOutCapacity = capacity;
-    mOutPos = written > 0 ? written : 0;
-    return written;
 }
 
 } // namespace Zalvoria::Gs1

@@ -9,7 +9,6 @@
 #include "gs1/Gs1PlainDefinitions.h"
 
 #include <cstdint>
-#include <optional>
 
 namespace Zalvoria::Gs1 {
 
@@ -22,15 +21,13 @@ struct RecognisedAi {
     int32_t position = kNone;
 };
 
-// The one table of every AI the library knows: 134 definitions held in one pool per
-// class and listed in the order of the AI table, with the GS1 output settings and the
-// formatter that work on them. Built once, when the library loads; nothing is
-// allocated, and a definition never moves.
+// The one table of every AI the library knows: a definition for each row of the AI
+// table, held in one pool per class and listed in the table's order, with the GS1
+// output settings and the formatter that work on them. Built once, when the library
+// loads; nothing is allocated, and a definition never moves.
 class AiRegistry {
 public:
-    static constexpr int32_t kDefinitionCapacity = 134;
-    // The data buffer of AIs 8110 and 8200, whose fields reach 70 characters.
-    static constexpr int32_t kLongBufferSize = 72;
+    static constexpr int32_t kDefinitionCapacity = kAiCount;
     // Every value an AI of at most four digits can have.
     static constexpr int32_t kAiValueLimit = 10000;
 
@@ -84,19 +81,9 @@ public:
     DatePool& dates() { return mDates; }
     DimensionPool& dimensions() { return mDimensions; }
 
-    // The class of a definition of this registry, by the pool that holds it.
-    std::optional<AiClass> classOf(const Gs1ElementString* definition) const;
-    struct PoolFill {
-        int32_t count = 0;
-        int32_t capacity = 0;
-    };
-    PoolFill poolFill(AiClass aiClass) const;
-
 private:
-    // Calls visit(aiClass, pool) for every pool, in the order they are created.
-    template <typename Visit> void visitPools(Visit&& visit) const;
     void addDefinition(const AiRow& row);
-    Gs1ElementString* defineFromRow(const AiRow& row);
+    Gs1ElementString* takeFromPool(AiClass aiClass);
 
     // The pools, created in this order.
     DatePool mDates;
@@ -121,7 +108,12 @@ private:
     // virtual call per definition, several times for each AI formatted.
     static_assert(kDefinitionCapacity < 0xFF);
     uint8_t mListedByValue[kAiValueLimit] = {};
-    char mLongBuffers[2][kLongBufferSize] = {};
+    // The data buffers of the AIs whose fields outgrow a definition's own, in the
+    // table's order; each as large as the longest such row asks.
+    static constexpr int32_t kLongBufferCount = rowsNeedingMoreThan(Gs1ElementString::kInlineBufferSize);
+    static constexpr int32_t kLongBufferSize = longestBuffer();
+    char mLongBuffers[kLongBufferCount][kLongBufferSize] = {};
+    int32_t mLongBuffersUsed = 0;
     Gs1FormatSettings mSettings{*this};
     Gs1Formatter mFormatter{*this, mSettings};
 };

@@ -19,15 +19,6 @@ public:
     Definition& at(int32_t index) { return mItems[index]; }
     const Definition& at(int32_t index) const { return mItems[index]; }
 
-    bool holds(const Gs1ElementString* definition) const
-    {
-        for (int32_t i = 0; i < mCount; ++i) {
-            if (&mItems[i] == definition)
-                return true;
-        }
-        return false;
-    }
-
 private:
     Definition mItems[Capacity];
     int32_t mCount = 0;

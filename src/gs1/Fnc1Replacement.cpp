@@ -1,12 +1,21 @@
 #include "gs1/Fnc1Replacement.h"
 
-#include "util/Result.h"
+#include "gs1/Gs1ElementString.h"
+
+#include <cstring>
 
 namespace Zalvoria::Gs1 {
 
-int32_t Fnc1Replacement::writeReplacement(char* output, int32_t capacity) const
+char* Fnc1Replacement::writeReplacement(char* at) const
 {
-    return writeComposed<kRoom>(output, capacity, [this](char* out) { return composeReplacement(out); });
+    if (mMode == kGs) {
+        *at = kGroupSeparator;
+        return at + 1;
+    }
+    if (mMode != kText)
+        return at;
+    std::memcpy(at, mText.text(), static_cast<size_t>(mText.length()));
+    return at + mText.length();
 }
 
 } // namespace Zalvoria::Gs1

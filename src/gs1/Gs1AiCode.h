@@ -78,22 +78,13 @@ public:
     Gs1AiCode() = default;
     // The AI of the first `digitCount` characters of `text`. A three-digit text
     // beginning with '3' stands for the family of ten AIs with one more digit: it
-    // counts four digits and its decimal indicator is 0. Inline: the parser sets one
-    // for every AI it reads.
+    // counts four digits and its decimal indicator is 0.
     Gs1AiCode(const char* text, int32_t digitCount) { assign(text, digitCount); }
 
-    // Becomes the AI of `text` in place: the parser does so for every AI it reads, and a
-    // temporary copied over the old code would be written and read back at once.
+    // Becomes the AI of `text`.
     void assign(const char* text, int32_t digitCount)
     {
         mValue = aiValueOf(text, digitCount);
-        assignDigits(text, digitCount);
-    }
-    // Takes the digits of an AI known to have this code's value, as the registry's
-    // lookup finds them for the parser: what assign does, without reading the value
-    // again.
-    void assignDigits(const char* text, int32_t digitCount)
-    {
         mDigitCount = digitCount;
         mDecimalIndicator = kNoDecimalIndicator;
         std::memset(mText, 0, sizeof mText);
@@ -109,6 +100,22 @@ public:
         }
         if (mText[0] == '3')
             placeDecimalIndicator();
+    }
+
+    // Whether this is a measure or amount family, whose fourth digit each AI of the
+    // family has its own of.
+    bool isFamily() const { return mText[0] == '3' && mDigitCount == 4; }
+    // A family takes the fourth digit of an AI found for it, and with it the decimal
+    // indicator; false, changing nothing, for a NUL, which no text can hold.
+    bool takeFourthDigit(char digit)
+    {
+        if (digit == '\0')
+            return false;
+        mText[3] = digit;
+        mText[4] = '\0';
+        mDecimalIndicator = kNoDecimalIndicator;
+        placeDecimalIndicator();
+        return true;
     }
 
     int32_t digitCount() const { return mDigitCount; }

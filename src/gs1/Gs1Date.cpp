@@ -9,11 +9,6 @@ constexpr int32_t kYearAndMonthLength = 4;
 
 } // namespace
 
-void Gs1Date::define(const char* ai, const char* description)
-{
-    defineField(ai, false, kDateLength, description);
-}
-
 int32_t Gs1Date::outputLength() const
 {
     if (!mFullDate && dataChar(4) == '0' && dataChar(5) == '0')
@@ -21,10 +16,10 @@ int32_t Gs1Date::outputLength() const
     return kDateLength;
 }
 
-int32_t Gs1Date::composeField(char* out) const
+TextRun Gs1Date::outputField() const
 {
-    // A date is fixed, so no GS ended it.
-    return composeFromBuffer(out, Gs1Date::outputLength());
+    // A date's field is fixed and predefined, so no GS ended it.
+    return holdsField() ? TextRun{field(), outputLength()} : TextRun{};
 }
 
 } // namespace Zalvoria::Gs1

@@ -6,12 +6,10 @@ namespace Zalvoria::Gs1 {
 
 // A YYMMDD date. With full dates off, a day of "00" (no day given) is left out of the
 // output.
-class Gs1Date : public Gs1ElementString {
+class Gs1Date final : public Gs1ElementString {
 public:
-    void define(const char* ai, const char* description);
-
     int32_t outputLength() const override;
-    int32_t composeField(char* out) const override;
+    TextRun outputField() const override;
 
     void setFullDate(bool fullDate) { mFullDate = fullDate; }
     bool fullDate() const { return mFullDate; }

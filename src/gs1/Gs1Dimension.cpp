@@ -5,17 +5,6 @@
 
 namespace Zalvoria::Gs1 {
 
-namespace {
-
-constexpr int32_t kMeasureLength = 6;
-
-} // namespace
-
-void Gs1Dimension::define(const char* ai, const char* description)
-{
-    defineField(ai, false, kMeasureLength, description);
-}
-
 int32_t Gs1Dimension::outputLength() const
 {
     if (!mDecimalPoint)
@@ -33,17 +22,11 @@ char Gs1Dimension::outputChar(int32_t index) const
     return composeDecimalText(decimal) > index ? decimal[index] : '\0';
 }
 
-int32_t Gs1Dimension::composeField(char* out) const
+TextRun Gs1Dimension::outputField() const
 {
-    // A measure's field is fixed, so no GS ended it.
-    return mDecimalPoint ? composeDecimalText(out) : composeFromBuffer(out, consumedLength());
-}
-
-int32_t Gs1Dimension::decimalText(char* buffer, int32_t capacity) const
-{
-    char decimal[kDecimalTextCapacity];
-    const int32_t length = composeDecimalText(decimal);
-    return StringUtil::Copy(decimal, length, buffer, capacity) == kSuccess ? length : kNone;
+    if (!mDecimalPoint)
+        return Gs1ElementString::outputField();
+    return {mDecimalText, composeDecimalText(mDecimalText)};
 }
 
 int32_t Gs1Dimension::composeDecimalText(char* text) const

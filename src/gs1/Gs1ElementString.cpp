@@ -7,51 +7,32 @@
 
 namespace Zalvoria::Gs1 {
 
-int32_t Gs1ElementString::composeField(char* out) const
+void Gs1ElementString::define(const AiRow& row)
 {
-    // Here the output is the buffer: outputLength and outputChar as this class has them.
-    return composeFromBuffer(out, mEndedByGs ? mConsumed - 1 : mConsumed);
-}
-
-int32_t Gs1ElementString::composeFromBuffer(char* out, int32_t length) const
-{
-    static_assert(kInlineBufferSize >= kPaddedLength);
-    // After a parse that found no field there is nothing to write.
-    if (length <= 0)
-        return 0;
-    const bool padded = mBufferSize >= kPaddedLength && length <= kPaddedLength;
-    // The narrowest store that holds the field: a wide one may straddle two cache
-    // lines for no gain.
-    if (padded && length <= kPaddedLength / 4)
-        appendPadded<kPaddedLength / 4>(out, mBuffer, length);
-    else if (padded && length <= kPaddedLength / 2)
-        appendPadded<kPaddedLength / 2>(out, mBuffer, length);
-    else if (padded)
-        appendPadded(out, mBuffer, length);
-    else
-        std::memcpy(out, mBuffer, static_cast<size_t>(length));
-    return length;
-}
-
-int32_t Gs1ElementString::descriptionLength() const
-{
-    return StringUtil::Length(mDescription);
+    mAiCode = Gs1AiCode(row.ai, StringUtil::Length(row.ai));
+    mVariable = row.field == FieldKind::Variable;
+    mFixedEndedByFnc1 = !mVariable && !hasPredefinedLength(row.ai);
+    mFieldLength = row.length;
+    mDescription = row.description;
 }
 
 void Gs1ElementString::useBuffer(char* buffer, int32_t size)
 {
     mBuffer = buffer;
-    mBufferSize = size < kFieldMaxLength + 1 ? size : kFieldMaxLength + 1;
+    mBufferSize = size;
 }
 
-void Gs1ElementString::defineField(
-    const char* ai, bool variable, int32_t fieldLength, const char* description)
+TextRun Gs1ElementString::outputField() const
 {
-    mAiCode = Gs1AiCode(ai, StringUtil::Length(ai));
-    mVariable = variable;
-    mFixedEndedByFnc1 = !variable && !hasPredefinedLength(ai);
-    mFieldLength = fieldLength;
-    mDescription = description;
+    // After a parse that found no field there is nothing to write.
+    if (!mHoldsField)
+        return {};
+    return {mBuffer, mEndedByGs ? mConsumed - 1 : mConsumed};
+}
+
+int32_t Gs1ElementString::descriptionLength() const
+{
+    return StringUtil::Length(mDescription);
 }
 
 } // namespace Zalvoria::Gs1

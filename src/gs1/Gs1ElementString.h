@@ -1,18 +1,25 @@
 #pragma once
 
+#include "gs1/AiTable.h"
 #include "gs1/Gs1AiCode.h"
 #include "gs1/UserText.h"
-#include "util/ComposedText.h"
+#include "util/OutputText.h"
 #include "util/Result.h"
-#include "util/ShortBytes.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace Zalvoria::Gs1 {
 
 // GS, which stands for FNC1 in transmitted data and ends a variable-length field that
 // another AI follows.
 constexpr char kGroupSeparator = 29;
+
+// A run of characters that stays where it is until the next parse.
+struct TextRun {
+    const char* text = nullptr;
+    int32_t length = 0;
+};
 
 // The three texts a definition keeps for its AI's output.
 enum class TextKind : int32_t { Header, Separator, Trailer };
@@ -22,25 +29,26 @@ enum class TextKind : int32_t { Header, Separator, Trailer };
 // data field that the last parse found for it. One definition of a measure or amount
 // family (310n and the like) stands for all ten of its AIs.
 //
-// The parser calls setAi with the AI digits found and parseData with the rest of the
-// input, then advances by consumedLength; the formatter reads the AI code and
-// isVariableLength and has the field composed (composeField), which gives what
-// outputLength/outputChar give. No operation tests its index: callers stay below the
-// matching length.
+// The parser gives the definition the AI digits it found (setFoundAi) and the rest of
+// the input (parseData), then advances by consumedLength; the formatter writes the
+// field with writeField, which writes what outputLength and outputChar give, less a GS
+// that ended the field. No operation tests its index: callers stay below the matching
+// length.
 class Gs1ElementString {
 public:
     static constexpr int32_t kInlineBufferSize = 32;
-    // The longest field a definition can hold: a buffer given to useBuffer is used up to
-    // this length and its NUL.
-    static constexpr int32_t kFieldMaxLength = 71;
-    // The room composeField needs: the longest field and the slack of a padded copy.
-    static constexpr int32_t kFieldRoom = kFieldMaxLength + kPaddedLength;
 
     Gs1ElementString() = default;
     virtual ~Gs1ElementString() = default;
     // mBuffer may point into the object itself.
     Gs1ElementString(const Gs1ElementString&) = delete;
     Gs1ElementString& operator=(const Gs1ElementString&) = delete;
+
+    // Makes this default-constructed definition the definition of the row's AI.
+    void define(const AiRow& row);
+    // Stores parsed fields in `buffer` (owned by the caller, `size` characters with the
+    // NUL) instead of the inline buffer: for the AIs whose data outgrows it.
+    void useBuffer(char* buffer, int32_t size);
 
     // Operations that no kind of AI changes are final, so that the parser and the
     // formatter call them directly.
@@ -50,24 +58,28 @@ public:
     virtual int32_t outputLength() const { return mConsumed; }
     virtual char outputChar(int32_t index) const { return dataChar(index); }
     // Takes the data field from the start of `text`, which holds `length` characters:
-    // a fixed field of exactly its length, or a variable one up to a GS (taken with
-    // it) or to the end of the input, of at most its maximum length either way.
-    // kSuccess, or kFailure when no field fits or it cannot be stored.
+    // a fixed field of exactly its length (and the GS after it, for an AI whose length
+    // GS1 does not predefine), or a variable one up to a GS (taken with it) or to the
+    // end of the input, of at most its maximum either way. kSuccess, or kFailure when
+    // no field fits or it holds a NUL.
     virtual int32_t parseData(const char* text, int32_t length) final;
-    // Whether the last parse found a field and took it.
-    bool holdsField() const { return mHoldsField; }
+    // parseData for data known to hold no NUL: the parser looks for one once in the
+    // whole element string instead of once in every field.
+    int32_t takeField(const char* text, int32_t length);
     virtual int32_t aiLength() const final { return mAiCode.digitCount(); }
     virtual char aiChar(int32_t index) const final { return mAiCode.text()[index]; }
     virtual int32_t aiValue() const final { return mAiCode.value(); }
-    // The AI the parser found for this definition; always kSuccess.
+    // The AI digits the parser found for this definition; always kSuccess.
     virtual int32_t setAi(const char* text, int32_t digitCount) final
     {
         mAiCode.assign(text, digitCount);
         return kSuccess;
     }
-    // setAi for digits whose value is this definition's, as the registry's lookup
-    // finds them: the value is not read again.
-    void setFoundAi(const char* text, int32_t digitCount) { mAiCode.assignDigits(text, digitCount); }
+    // setAi for the digits of an AI whose value the registry's lookup found to be this
+    // definition's: they are the registered digits, but for the fourth digit of a
+    // family, which the data gives. False when that digit is a NUL, which no text can
+    // hold; the code stays as it was.
+    bool setFoundAi(const char* text) { return !mAiCode.isFamily() || mAiCode.takeFourthDigit(text[3]); }
     // Input characters the last parse took, a terminating GS included; -1 after a
     // parse that found no field.
     virtual int32_t consumedLength() const final { return mConsumed; }
@@ -75,14 +87,14 @@ public:
     virtual int32_t descriptionLength() const final;
     virtual char descriptionChar(int32_t index) const final { return mDescription[index]; }
     virtual bool isVariableLength() const final { return mVariable; }
-    // Whether the field of the last parse ended at a GS, which it then holds as its last
-    // character: a variable field, or a fixed one of an AI without a predefined length.
+
+    // The field as the output shows it: the output characters less a GS that ended the
+    // field, as one run. A class that changes outputLength or outputChar gives its own.
+    virtual TextRun outputField() const;
+    // Whether the last parse found a field and took it.
+    bool holdsField() const { return mHoldsField; }
+    // Whether that field ended at a GS, which it holds as its last character.
     bool endedByGs() const { return mEndedByGs; }
-    // Composes the written field at `out`, which has room for kFieldRoom bytes: the
-    // output characters (as outputChar gives them) less a GS that ended the field.
-    // Returns its length. The formatter's way of writing a field, so it does not ask
-    // outputLength and outputChar; a class that changes those composes its own.
-    virtual int32_t composeField(char* out) const;
 
     const Gs1AiCode& aiCode() const { return mAiCode; }
     // The fixed length of the field, or its maximum when it is variable.
@@ -95,21 +107,16 @@ public:
     }
     const UserText& text(TextKind kind) const { return const_cast<Gs1ElementString*>(this)->text(kind); }
 
-    // Stores parsed fields in `buffer` (owned by the caller, `size` characters with the
-    // NUL) instead of the inline buffer: for the AIs whose data outgrows it.
-    void useBuffer(char* buffer, int32_t size);
-
 protected:
-    // Composes the first `length` characters of the buffer at `out`, as composeField.
-    int32_t composeFromBuffer(char* out, int32_t length) const;
-
-    // What every subclass's define sets: the AI from `ai` and the number of its
-    // characters, the length rule and the description.
-    void defineField(const char* ai, bool variable, int32_t fieldLength, const char* description);
+    // The field the last parse took, as it came.
+    const char* field() const { return mBuffer; }
 
 private:
-    // The number of characters the field takes at the start of the input, or -1.
-    int32_t measureField(const char* text, int32_t length, bool& holdsNul) const;
+    // The characters the field takes at the start of the input, or -1 when none fits.
+    int32_t measureField(const char* text, int32_t length) const;
+    // Keeps the `consumed` characters at `text` as the field, or records that no field
+    // was found when `found` is false.
+    int32_t store(const char* text, int32_t consumed, bool found);
 
     Gs1AiCode mAiCode;
     UserText mHeader;
@@ -128,45 +135,53 @@ private:
     bool mEndedByGs = false;
 };
 
-// Inline: the parser takes every field with it.
+// In the header: the parser takes every field with it.
 inline int32_t Gs1ElementString::parseData(const char* text, int32_t length)
 {
-    bool holdsNul = false;
-    mConsumed = measureField(text, length, holdsNul);
-    // A field that is not there, leaves no room for the NUL or holds a NUL keeps the
-    // old data, which no longer counts as a field.
-    mHoldsField = mConsumed >= 0 && mConsumed < mBufferSize && !holdsNul;
-    mEndedByGs = mHoldsField && mConsumed > 0 && text[mConsumed - 1] == kGroupSeparator;
-    if (!mHoldsField)
+    const int32_t consumed = measureField(text, length);
+    // A field that holds a NUL cannot be written as a text.
+    return store(text, consumed, consumed >= 0 && !std::memchr(text, '\0', static_cast<size_t>(consumed)));
+}
+
+inline int32_t Gs1ElementString::takeField(const char* text, int32_t length)
+{
+    const int32_t consumed = measureField(text, length);
+    return store(text, consumed, consumed >= 0);
+}
+
+inline int32_t Gs1ElementString::store(const char* text, int32_t consumed, bool found)
+{
+    // A field that is not there or leaves no room for the NUL keeps the old data, which
+    // no longer counts as a field.
+    const bool holdsField = found && consumed < mBufferSize;
+    mConsumed = consumed;
+    mHoldsField = holdsField;
+    mEndedByGs = holdsField && consumed > 0 && text[consumed - 1] == kGroupSeparator;
+    if (!holdsField)
         return kFailure;
-    ShortBytes::Copy(mBuffer, text, mConsumed);
-    mBuffer[mConsumed] = '\0';
+    char* buffer = mBuffer;
+    std::memcpy(buffer, text, static_cast<size_t>(consumed));
+    buffer[consumed] = '\0';
     return kSuccess;
 }
 
-// One scan finds where the field ends and whether it holds a NUL.
-inline int32_t Gs1ElementString::measureField(const char* text, int32_t length, bool& holdsNul) const
+inline int32_t Gs1ElementString::measureField(const char* text, int32_t length) const
 {
-    if (!text)
+    if (!text || length < 0)
         return kNone;
     if (!mVariable) {
+        // A fixed field longer than a definition's own buffer holds is no field.
         if (mFieldLength > length || mFieldLength >= kInlineBufferSize)
             return kNone;
-        holdsNul = ShortBytes::FindEither(text, mFieldLength, '\0', '\0') < mFieldLength;
         // Encoders end such a field with FNC1 when another AI follows.
-        const bool gsFollows
-            = mFixedEndedByFnc1 && length > mFieldLength && text[mFieldLength] == kGroupSeparator;
+        const bool gsFollows = mFixedEndedByFnc1 && length > mFieldLength && text[mFieldLength] == kGroupSeparator;
         return gsFollows ? mFieldLength + 1 : mFieldLength;
     }
     // A field of the full maximum may still be followed by its GS.
     const int32_t scanned = length < mFieldLength + 1 ? length : mFieldLength + 1;
-    int32_t end = ShortBytes::FindEither(text, scanned, kGroupSeparator, '\0');
-    if (end < scanned && text[end] == '\0') {
-        holdsNul = true;
-        end += ShortBytes::FindEither(text + end, scanned - end, kGroupSeparator, kGroupSeparator);
-    }
-    if (end < scanned)
-        return end + 1;
+    const void* gs = std::memchr(text, kGroupSeparator, static_cast<size_t>(scanned));
+    if (gs)
+        return static_cast<int32_t>(static_cast<const char*>(gs) - text) + 1;
     // Without a GS the field must end the input, and is no longer than its maximum there
     // either.
     return length <= mFieldLength ? length : kNone;

@@ -36,6 +36,34 @@ bool Gs1FormatSettings::isAiText(const char* ai, int32_t length) const
     return aiValueOf(ai, length) >= 0;
 }
 
+void Gs1FormatSettings::setStyle(int32_t style)
+{
+    if (mAiFormat.mStyle == style)
+        return;
+    mAiFormat.mStyle = style;
+    composeFrames();
+}
+
+void Gs1FormatSettings::composeFrames()
+{
+    mFramesHoldNul = false;
+    for (int32_t i = 0; i < mRegistry.definitionCount(); ++i) {
+        mAiFormat.composeFrame(*mRegistry.definitionAt(i), mFrames[i]);
+        mFramesHoldNul = mFramesHoldNul || mFrames[i].holdsNul();
+    }
+}
+
+void Gs1FormatSettings::composeFrame(const Gs1ElementString& definition)
+{
+    const int32_t position = mRegistry.positionOf(definition.aiValue());
+    if (position < 0)
+        return;
+    mAiFormat.composeFrame(definition, mFrames[position]);
+    mFramesHoldNul = false;
+    for (int32_t i = 0; i < mRegistry.definitionCount(); ++i)
+        mFramesHoldNul = mFramesHoldNul || mFrames[i].holdsNul();
+}
+
 void Gs1FormatSettings::setFullDate(bool fullDate)
 {
     AiRegistry::DatePool& dates = mRegistry.dates();
@@ -56,6 +84,7 @@ void Gs1FormatSettings::restoreFormatDefaults()
     mAiFormat.mStyle = AiOutputFormat::kDigits;
     for (TextKind kind : kTextKinds)
         clearAllTexts(kind);
+    composeFrames();
     mHeaderOnFirst = true;
     mTrailerOnLast = true;
     mFnc1.mMode = Fnc1Replacement::kGs;
@@ -78,12 +107,14 @@ void Gs1FormatSettings::clearFnc1Text()
 int32_t Gs1FormatSettings::setCommonText(TextKind kind, const char* text, int32_t length)
 {
     mAiFormat.commonText(kind).set(text, length);
+    composeFrames();
     return kSuccess;
 }
 
 int32_t Gs1FormatSettings::clearCommonText(TextKind kind)
 {
     mAiFormat.commonText(kind).clear();
+    composeFrames();
     return kSuccess;
 }
 
@@ -92,32 +123,34 @@ int32_t Gs1FormatSettings::clearAllTexts(TextKind kind)
     mAiFormat.commonText(kind).clear();
     for (int32_t i = 0; i < mRegistry.definitionCount(); ++i)
         mRegistry.definitionAt(i)->text(kind).clear();
+    composeFrames();
     return kSuccess;
 }
 
 int32_t Gs1FormatSettings::setAiText(
     TextKind kind, const char* ai, int32_t aiLength, const char* text, int32_t length)
 {
-    UserText* own = aiText(kind, ai, aiLength);
-    if (!own)
+    Gs1ElementString* definition = definitionOf(ai, aiLength);
+    if (!definition)
         return kFailure;
-    own->set(text, length);
+    definition->text(kind).set(text, length);
+    composeFrame(*definition);
     return kSuccess;
 }
 
 int32_t Gs1FormatSettings::clearAiText(TextKind kind, const char* ai, int32_t aiLength)
 {
-    UserText* own = aiText(kind, ai, aiLength);
-    if (!own)
+    Gs1ElementString* definition = definitionOf(ai, aiLength);
+    if (!definition)
         return kFailure;
-    own->clear();
+    definition->text(kind).clear();
+    composeFrame(*definition);
     return kSuccess;
 }
 
-UserText* Gs1FormatSettings::aiText(TextKind kind, const char* ai, int32_t aiLength)
+Gs1ElementString* Gs1FormatSettings::definitionOf(const char* ai, int32_t aiLength)
 {
-    Gs1ElementString* definition = mRegistry.findDefinition(aiValueOf(ai, aiLength));
-    return definition ? &definition->text(kind) : nullptr;
+    return mRegistry.findDefinition(aiValueOf(ai, aiLength));
 }
 
 int32_t Gs1FormatSettings::commonText(TextKind kind, char* buffer, int32_t capacity) const

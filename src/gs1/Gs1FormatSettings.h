@@ -12,16 +12,19 @@ class AiRegistry;
 
 // The settings that decide how GS1 data is written out. The GS1 menu is their only
 // writer: its commands and its settings-file loader call the operations below, and its
-// refresh step assigns mEnabled, mAiFormat.mStyle, mHeaderOnFirst, mTrailerOnLast,
-// mFnc1.mMode, mOrderOnly, mGtinMode, mGtinCheckDigit and mUrlMode directly and calls
-// setFullDate and setDecimalPoint. The formatter reads them; the format request reads
-// mGtin13Produced after formatting.
+// refresh step assigns mEnabled, mHeaderOnFirst, mTrailerOnLast, mFnc1.mMode,
+// mOrderOnly, mGtinMode, mGtinCheckDigit and mUrlMode directly and calls setStyle,
+// setFullDate and setDecimalPoint. The formatter reads them.
+//
+// What the style and the texts make of each AI's element is composed once, whenever
+// one of them changes, into the frame of its definition.
 //
 // AIs are named by their value (aiValueOf): the text "3103" names the family 310.
 // Texts are a pointer and a length of any bytes, cut to 30 without an error.
 class Gs1FormatSettings {
 public:
-    static constexpr int32_t kOrderCapacity = 134;
+    // An order list names at most as many AIs as the library knows.
+    static constexpr int32_t kOrderCapacity = kAiCount;
     // mGtinMode
     static constexpr int32_t kGtin14 = 0;
     static constexpr int32_t kGtin13 = 1;
@@ -42,6 +45,19 @@ public:
     // not know the AI, and a repeat is accepted.
     int32_t addOrderAi(const char* ai, int32_t length);
     bool isAiText(const char* ai, int32_t length) const;
+
+    // How AIs are written (AiOutputFormat::kDigits and its sisters).
+    void setStyle(int32_t style);
+    const AiOutputFormat& aiFormat() const { return mAiFormat; }
+    // The texts around the elements of the definition at `position` in the registry's
+    // list.
+    const ElementFrame& frameAt(int32_t position) const { return mFrames[position]; }
+    // Composes every definition's frame; the registry calls it once its definitions
+    // are defined.
+    void composeFrames();
+    // Whether a text the output may hold (a header, separator or trailer, the FNC1
+    // text) holds a NUL, so that the output as a text may end before its length.
+    bool textsMayHoldNul() const { return mFramesHoldNul || mFnc1.mText.holdsNul(); }
 
     // Full dates on every date AI; the decimal point on every measure AI.
     void setFullDate(bool fullDate);
@@ -70,82 +86,11 @@ public:
     // the text's length, or -1 when there is no such AI.
     int32_t aiTextAt(TextKind kind, int32_t* aiValue, char* buffer, int32_t capacity, int32_t index) const;
 
-    // The same operations by the name of each kind.
-    int32_t setCommonHeader(const char* text, int32_t length)
-    {
-        return setCommonText(TextKind::Header, text, length);
-    }
-    int32_t clearCommonHeader() { return clearCommonText(TextKind::Header); }
-    int32_t clearAllHeaders() { return clearAllTexts(TextKind::Header); }
-    int32_t setAiHeader(const char* ai, int32_t aiLength, const char* text, int32_t length)
-    {
-        return setAiText(TextKind::Header, ai, aiLength, text, length);
-    }
-    int32_t clearAiHeader(const char* ai, int32_t aiLength)
-    {
-        return clearAiText(TextKind::Header, ai, aiLength);
-    }
-    int32_t commonHeader(char* buffer, int32_t capacity) const
-    {
-        return commonText(TextKind::Header, buffer, capacity);
-    }
-    int32_t aiHeaderAt(int32_t* aiValue, char* buffer, int32_t capacity, int32_t index) const
-    {
-        return aiTextAt(TextKind::Header, aiValue, buffer, capacity, index);
-    }
-
-    int32_t setCommonSeparator(const char* text, int32_t length)
-    {
-        return setCommonText(TextKind::Separator, text, length);
-    }
-    int32_t clearCommonSeparator() { return clearCommonText(TextKind::Separator); }
-    int32_t clearAllSeparators() { return clearAllTexts(TextKind::Separator); }
-    int32_t setAiSeparator(const char* ai, int32_t aiLength, const char* text, int32_t length)
-    {
-        return setAiText(TextKind::Separator, ai, aiLength, text, length);
-    }
-    int32_t clearAiSeparator(const char* ai, int32_t aiLength)
-    {
-        return clearAiText(TextKind::Separator, ai, aiLength);
-    }
-    int32_t commonSeparator(char* buffer, int32_t capacity) const
-    {
-        return commonText(TextKind::Separator, buffer, capacity);
-    }
-    int32_t aiSeparatorAt(int32_t* aiValue, char* buffer, int32_t capacity, int32_t index) const
-    {
-        return aiTextAt(TextKind::Separator, aiValue, buffer, capacity, index);
-    }
-
-    int32_t setCommonTrailer(const char* text, int32_t length)
-    {
-        return setCommonText(TextKind::Trailer, text, length);
-    }
-    int32_t clearCommonTrailer() { return clearCommonText(TextKind::Trailer); }
-    int32_t clearAllTrailers() { return clearAllTexts(TextKind::Trailer); }
-    int32_t setAiTrailer(const char* ai, int32_t aiLength, const char* text, int32_t length)
-    {
-        return setAiText(TextKind::Trailer, ai, aiLength, text, length);
-    }
-    int32_t clearAiTrailer(const char* ai, int32_t aiLength)
-    {
-        return clearAiText(TextKind::Trailer, ai, aiLength);
-    }
-    int32_t commonTrailer(char* buffer, int32_t capacity) const
-    {
-        return commonText(TextKind::Trailer, buffer, capacity);
-    }
-    int32_t aiTrailerAt(int32_t* aiValue, char* buffer, int32_t capacity, int32_t index) const
-    {
-        return aiTextAt(TextKind::Trailer, aiValue, buffer, capacity, index);
-    }
-
     bool mEnabled = true;
     int32_t mOrderCount = 0;
     int32_t mOrderList[kOrderCapacity] = {};
     // Only the AIs of the order list are output (when it is not empty).
     bool mOrderOnly = false;
-    AiOutputFormat mAiFormat;
     Fnc1Replacement mFnc1;
     bool mHeaderOnFirst = true;
     bool mTrailerOnLast = true;
@@ -153,14 +98,17 @@ public:
     int32_t mUrlMode = kUrlOff;
     // The GTIN-only output ends with a check digit.
     bool mGtinCheckDigit = false;
-    // The last request wrote the GTIN-13 form.
-    bool mGtin13Produced = false;
 
 private:
-    // The own text of that kind of the definition that carries the AI, or null.
-    UserText* aiText(TextKind kind, const char* ai, int32_t aiLength);
+    // The definition that carries the AI, or null.
+    Gs1ElementString* definitionOf(const char* ai, int32_t aiLength);
+    // The frame of one definition, after its texts changed.
+    void composeFrame(const Gs1ElementString& definition);
 
     AiRegistry& mRegistry;
+    AiOutputFormat mAiFormat;
+    ElementFrame mFrames[kAiCount];
+    bool mFramesHoldNul = false;
 };
 
 } // namespace Zalvoria::Gs1

@@ -2,7 +2,6 @@
 
 #include "gs1/AiRegistry.h"
 #include "gs1/Gs1FormatSettings.h"
-#include "util/ComposedText.h"
 #include "util/Result.h"
 #include "util/StringUtil.h"
 
@@ -10,116 +9,115 @@
 
 namespace Zalvoria::Gs1 {
 
-// A definition's position in the registry indexes mHeldEntry.
-static_assert(AiRegistry::kDefinitionCapacity <= Gs1Formatter::kParsedCapacity);
-
 namespace {
+
+using Reason = FormatFailure::Reason;
 
 // A GTIN-14, or a GTIN-13 and its check digit, and the NUL.
 constexpr int32_t kGtinCapacity = 15;
 
-// The room an element is composed in: its longest text and the slack of its last
-// padded copy.
-constexpr int32_t kElementRoom = AiOutputFormat::kStartMaxLength + Gs1ElementString::kFieldMaxLength
-    + Fnc1Replacement::kMaxLength + AiOutputFormat::kEndMaxLength + kPaddedLength;
-// The URL form composed: the URL, "/" and the GTIN, with the slack of the last copy.
-constexpr int32_t kUrlRoom = Gs1ElementString::kFieldMaxLength + 1 + Gs1ElementString::kFieldRoom;
-
 } // namespace
 
-Gs1Formatter::Gs1Formatter(AiRegistry& registry, Gs1FormatSettings& settings)
+Gs1Formatter::Gs1Formatter(AiRegistry& registry, const Gs1FormatSettings& settings)
     : mRegistry(registry)
     , mSettings(settings)
 {
 }
 
-int32_t Gs1Formatter::formatElementString(const char* data, int32_t length, char* output, int32_t capacity)
+int32_t Gs1Formatter::formatElementString(
+    const char* data, int32_t length, char* output, int32_t capacity, FormatResult& result)
 {
-    mSettings.mGtin13Produced = false;
-    mSettings.mAiFormat.mWroteNul = false;
-    mFailure = {};
-    if (!mSettings.mEnabled)
-        return copyUnformatted(data, length, output, capacity);
-    int32_t result = kNone;
-    if (parseElementString(data, length) == kSuccess) {
-        result = formatParsed(output, capacity);
-        if (result < 0)
-            mFailure.reason = FormatFailure::Reason::OutputTooSmall;
+    OutputText out(output, capacity);
+    formatInto(data, length, out, result);
+    return result.failure.reason == Reason::None ? out.finish() : kNone;
+}
+
+void Gs1Formatter::formatInto(const char* data, int32_t length, OutputText& out, FormatResult& result)
+{
+    result = {};
+    if (!mSettings.mEnabled) {
+        copyUnformatted(data, length, out, result.failure);
+        return;
     }
+    if (writesInDataOrder())
+        writeAsTaken(data, length, out, result.failure);
+    else if (parseElementString(data, length, result.failure) == kSuccess)
+        formatParsed(out, result);
     // The data belongs to the caller and may be gone after the request.
     mData = nullptr;
     mDataLength = 0;
-    return result;
+    // With room for the NUL, as the text ends with one.
+    if (out.failed() && result.failure.reason == Reason::None)
+        result.failure.reason = Reason::OutputTooSmall;
 }
 
-bool Gs1Formatter::outputHoldsNul() const
+bool Gs1Formatter::mayWriteNul() const
 {
-    return mSettings.mAiFormat.mWroteNul;
+    return mSettings.textsMayHoldNul();
 }
 
-int32_t Gs1Formatter::copyUnformatted(const char* data, int32_t length, char* output, int32_t capacity)
+bool Gs1Formatter::writesInDataOrder() const
 {
+    return mSettings.mOrderCount == 0 && mSettings.mGtinMode == Gs1FormatSettings::kGtinOff
+        && mSettings.mUrlMode == Gs1FormatSettings::kUrlOff;
+}
+
+// Without an order list, the GTIN form or the URL form, every AI is written in the
+// data's order, so each element is written as soon as its field is taken. Data that
+// turns out not to be an element string still fails the request, with its reason.
+void Gs1Formatter::writeAsTaken(const char* data, int32_t length, OutputText& out, FormatFailure& failure)
+{
+    if (!beginParse(data, length, failure))
+        return;
+    for (int32_t position = 0; position < mDataLength;) {
+        const int32_t taken = takeAiAt(position, failure);
+        if (taken == 0)
+            return;
+        position += taken;
+        const int32_t index = mParsedCount - 1;
+        if (!out.failed())
+            writeElement(*mRegistry.definitionAt(mParsedPosition[index]), mSettings.frameAt(mParsedPosition[index]),
+                index == 0, position == mDataLength, out);
+    }
+}
+
+void Gs1Formatter::copyUnformatted(const char* data, int32_t length, OutputText& out, FormatFailure& failure)
+{
+    if (!data || length < 0) {
+        failure.reason = Reason::InvalidArguments;
+        return;
+    }
     // Data holding a NUL cannot be handed back as a text.
-    if (StringUtil::Copy(data, length, output, capacity) == kSuccess)
-        return length;
-    const bool holdsNul = data && length > 0 && std::memchr(data, '\0', static_cast<size_t>(length));
-    mFailure.reason = holdsNul ? FormatFailure::Reason::NulInData : FormatFailure::Reason::OutputTooSmall;
-    return kNone;
+    if (std::memchr(data, '\0', static_cast<size_t>(length))) {
+        failure.reason = Reason::NulInData;
+        return;
+    }
+    out.append(data, length);
 }
 
-// Inline, as the element loop below: each runs once per request.
-inline int32_t Gs1Formatter::formatParsed(char* output, int32_t capacity)
+void Gs1Formatter::formatParsed(OutputText& out, FormatResult& result)
 {
-    if (mSettings.mUrlMode == Gs1FormatSettings::kUrlBeforeGtin) {
-        const int32_t url = formatUrl(output, capacity);
-        if (url > 0)
-            return url;
+    if (mSettings.mUrlMode == Gs1FormatSettings::kUrlBeforeGtin && formatUrl(out))
+        return;
+    if (mSettings.mGtinMode != Gs1FormatSettings::kGtinOff && findInOutput(kGtinAi)) {
+        if (!formatGtin(out, result))
+            out.fail();
+        return;
     }
-    if (mSettings.mGtinMode != Gs1FormatSettings::kGtinOff && findInOutput(kGtinAi))
-        return formatGtin(output, capacity);
-    if (mSettings.mUrlMode == Gs1FormatSettings::kUrlAfterGtin) {
-        const int32_t url = formatUrl(output, capacity);
-        if (url > 0)
-            return url;
-    }
-    return writeElements(output, capacity);
+    if (mSettings.mUrlMode == Gs1FormatSettings::kUrlAfterGtin && formatUrl(out))
+        return;
+    writeElements(out);
 }
 
-int32_t Gs1Formatter::parseElementString(const char* data, int32_t length)
+int32_t Gs1Formatter::parseElementString(const char* data, int32_t length, FormatFailure& failure)
 {
-    mParsedCount = 0;
-    mOrderedCount = 0;
-    mData = data;
-    mDataLength = length > 0 ? length : 0;
-    if (mDataLength > 0 && !data)
+    if (!beginParse(data, length, failure))
         return kFailure;
-    int32_t position = 0;
-    int32_t remaining = mDataLength;
-    while (remaining > 0) {
-        const char* at = data + position;
-        const RecognisedAi ai = mRegistry.recogniseAi(at, remaining);
-        if (!ai.definition)
-            return failUnrecognised(at, position, remaining);
-        ai.definition->setFoundAi(at, ai.digitCount);
-        // A measure's fourth AI character need not be a digit, but a NUL there would
-        // end the text the AI is written into.
-        if (ai.definition->aiCode().text()[0] == '\0')
-            return failParse(FormatFailure::Reason::NoAi, position);
-        remaining -= ai.digitCount;
-        // An AI needs data, and its field must be what its definition expects.
-        if (remaining <= 0)
-            return failParse(FormatFailure::Reason::NoData, position, ai.definition);
-        if (ai.definition->parseData(at + ai.digitCount, remaining) != kSuccess)
-            return failField(*ai.definition, position, at + ai.digitCount, remaining);
-        if (mParsedCount == kParsedCapacity)
-            return failParse(FormatFailure::Reason::TooManyAis, position, ai.definition);
-        mParsedList[mParsedCount] = ai.definition->aiValue();
-        mParsedStart[mParsedCount] = position;
-        mParsedPosition[mParsedCount] = static_cast<int16_t>(ai.position);
-        mHeldEntry[ai.position] = static_cast<int16_t>(mParsedCount);
-        ++mParsedCount;
-        position += ai.digitCount + ai.definition->consumedLength();
-        remaining -= ai.definition->consumedLength();
+    for (int32_t position = 0; position < mDataLength;) {
+        const int32_t taken = takeAiAt(position, failure);
+        if (taken == 0)
+            return kFailure;
+        position += taken;
     }
     // Without an order list nothing moves, and the step need not look.
     if (mSettings.mOrderCount > 0)
@@ -127,45 +125,86 @@ int32_t Gs1Formatter::parseElementString(const char* data, int32_t length)
     return kSuccess;
 }
 
-int32_t Gs1Formatter::failParse(
-    FormatFailure::Reason reason, int32_t position, const Gs1ElementString* definition, int32_t available)
+bool Gs1Formatter::beginParse(const char* data, int32_t length, FormatFailure& failure)
 {
-    mFailure = {};
-    mFailure.reason = reason;
-    mFailure.position = position;
-    mFailure.available = available;
-    if (definition) {
-        StringUtil::CopyAll(definition->aiCode().text(), mFailure.ai, sizeof mFailure.ai);
-        mFailure.fieldLength = definition->fieldLength();
+    mParsedCount = 0;
+    mOrderedCount = 0;
+    mData = data;
+    mDataLength = length > 0 ? length : 0;
+    if (mDataLength > 0 && !data) {
+        failure = formatFailure(Reason::InvalidArguments, kNone);
+        return false;
     }
-    return kFailure;
+    // Data that holds a NUL fails at the field or AI that holds it; every other
+    // field need not be searched for one.
+    mDataHoldsNul = mDataLength > 0 && std::memchr(data, '\0', static_cast<size_t>(mDataLength));
+    return true;
 }
 
-int32_t Gs1Formatter::failUnrecognised(const char* text, int32_t position, int32_t remaining)
+int32_t Gs1Formatter::takeAiAt(int32_t position, FormatFailure& failure)
+{
+    const char* at = mData + position;
+    const int32_t remaining = mDataLength - position;
+    const RecognisedAi ai = mRegistry.recogniseAi(at, remaining);
+    if (!ai.definition)
+        return failUnrecognised(at, position, remaining, failure);
+    Gs1ElementString& definition = *ai.definition;
+    // A measure's fourth AI character need not be a digit, but a NUL there would end
+    // the text the AI is written into.
+    if (!definition.setFoundAi(at))
+        return fail(formatFailure(Reason::NoAi, position), failure);
+    // An AI needs data, and its field must be what its definition expects.
+    const int32_t fieldRoom = remaining - ai.digitCount;
+    if (fieldRoom <= 0)
+        return fail(formatFailure(Reason::NoData, position, &definition), failure);
+    const char* field = at + ai.digitCount;
+    const int32_t taken
+        = mDataHoldsNul ? definition.parseData(field, fieldRoom) : definition.takeField(field, fieldRoom);
+    if (taken != kSuccess)
+        return failField(definition, position, field, fieldRoom, failure);
+    if (mParsedCount == kParsedCapacity)
+        return fail(formatFailure(Reason::TooManyAis, position, &definition), failure);
+    mParsedList[mParsedCount] = definition.aiValue();
+    mParsedStart[mParsedCount] = position;
+    mParsedPosition[mParsedCount] = static_cast<int16_t>(ai.position);
+    mHeldEntry[ai.position] = static_cast<int16_t>(mParsedCount);
+    ++mParsedCount;
+    return ai.digitCount + definition.consumedLength();
+}
+
+int32_t Gs1Formatter::fail(const FormatFailure& why, FormatFailure& failure) const
+{
+    failure = why;
+    return 0;
+}
+
+int32_t Gs1Formatter::failUnrecognised(
+    const char* text, int32_t position, int32_t remaining, FormatFailure& failure) const
 {
     const int32_t digitCount = aiLengthForPrefix(text, remaining);
     if (digitCount < 0 || aiValueOf(text, digitCount < remaining ? digitCount : remaining) < 0)
-        return failParse(FormatFailure::Reason::NoAi, position);
-    if (digitCount > remaining)
-        return failParse(FormatFailure::Reason::DataEndsInAi, position);
-    failParse(FormatFailure::Reason::UnknownAi, position);
-    StringUtil::Copy(text, digitCount, mFailure.ai, sizeof mFailure.ai);
-    return kFailure;
+        failure = formatFailure(Reason::NoAi, position);
+    else if (digitCount > remaining)
+        failure = formatFailure(Reason::DataEndsInAi, position);
+    else {
+        failure = formatFailure(Reason::UnknownAi, position);
+        StringUtil::Copy(text, digitCount, failure.ai, sizeof failure.ai);
+    }
+    return 0;
 }
 
-int32_t Gs1Formatter::failField(
-    const Gs1ElementString& definition, int32_t position, const char* text, int32_t remaining)
+int32_t Gs1Formatter::failField(const Gs1ElementString& definition, int32_t position, const char* text,
+    int32_t remaining, FormatFailure& failure) const
 {
-    using Reason = FormatFailure::Reason;
     if (!definition.isVariableLength()) {
         const bool tooShort = definition.fieldLength() > remaining;
-        return failParse(
-            tooShort ? Reason::FieldTooShort : Reason::NulInField, position, &definition, remaining);
+        return fail(formatFailure(tooShort ? Reason::FieldTooShort : Reason::NulInField, position, &definition, remaining),
+            failure);
     }
     const void* gs = std::memchr(text, kGroupSeparator, static_cast<size_t>(remaining));
     const int32_t run = gs ? static_cast<int32_t>(static_cast<const char*>(gs) - text) : remaining;
     const bool tooLong = run > definition.fieldLength();
-    return failParse(tooLong ? Reason::FieldTooLong : Reason::NulInField, position, &definition, run);
+    return fail(formatFailure(tooLong ? Reason::FieldTooLong : Reason::NulInField, position, &definition, run), failure);
 }
 
 void Gs1Formatter::reorderByOrderList()
@@ -207,30 +246,21 @@ int32_t Gs1Formatter::outputCount() const
     return mSettings.mOrderOnly && mSettings.mOrderCount > 0 ? mOrderedCount : mParsedCount;
 }
 
-// Inline: the element loop takes every entry, and most often the definition still
-// holds the one its parse gave it.
-inline Gs1ElementString* Gs1Formatter::takeOccurrence(int32_t index)
-{
-    const int32_t position = mParsedPosition[index];
-    if (mData && mHeldEntry[position] == index)
-        return mRegistry.definitionAt(position);
-    return takeAgain(index);
-}
-
-Gs1ElementString* Gs1Formatter::takeAgain(int32_t index)
+Gs1ElementString* Gs1Formatter::takeOccurrence(int32_t index)
 {
     const int32_t position = mParsedPosition[index];
     Gs1ElementString* definition = mRegistry.definitionAt(position);
     if (!definition || !mData)
         return nullptr;
+    if (mHeldEntry[position] == index)
+        return definition;
     // The definition holds another occurrence; this one is taken again, as the parse
     // took it.
     mHeldEntry[position] = static_cast<int16_t>(index);
     const char* at = mData + mParsedStart[index];
     const int32_t remaining = mDataLength - mParsedStart[index];
     const int32_t digitCount = aiLengthForPrefix(at, remaining);
-    definition->setFoundAi(at, digitCount);
-    if (definition->parseData(at + digitCount, remaining - digitCount) != kSuccess)
+    if (!definition->setFoundAi(at) || definition->takeField(at + digitCount, remaining - digitCount) != kSuccess)
         return nullptr;
     return definition;
 }
@@ -247,93 +277,82 @@ Gs1ElementString* Gs1Formatter::findInOutput(int32_t aiValue)
     return nullptr;
 }
 
-// Inline: the element loop composes every element with it.
-inline int32_t Gs1Formatter::composeElement(Gs1ElementString& definition, bool first, bool last, char* out)
+void Gs1Formatter::writeElements(OutputText& out)
 {
-    AiOutputFormat& format = mSettings.mAiFormat;
-    format.mWriteHeader = !first || mSettings.mHeaderOnFirst;
-    char* at = out + format.composeStart(definition, out);
-    at += definition.composeField(at);
-    // FNC1 stands only between a field that FNC1 ends and the AI after it: a variable
-    // one, or a fixed one that the data ended with GS.
-    if ((definition.isVariableLength() || definition.endedByGs()) && !last) {
-        at += mSettings.mFnc1.composeReplacement(at);
-        format.mWroteNul |= mSettings.mFnc1.holdsNul();
-    }
-    format.mWriteTrailer = !last || mSettings.mTrailerOnLast;
-    at += format.composeEnd(definition, at);
-    return static_cast<int32_t>(at - out);
-}
-
-inline int32_t Gs1Formatter::writeElements(char* output, int32_t capacity)
-{
-    // Even an empty output needs room for its NUL.
-    if (!output || capacity <= 0)
-        return kNone;
-    int32_t written = 0;
     const int32_t count = outputCount();
-    for (int32_t i = 0; i < count; ++i) {
+    for (int32_t i = 0; i < count && !out.failed(); ++i) {
         // An entry that cannot be taken again writes nothing, yet keeps its place for
         // the first and last rules.
-        Gs1ElementString* definition = takeOccurrence(i);
-        if (!definition)
-            continue;
-        const bool first = i == 0;
-        const bool last = i == count - 1;
-        const int32_t length = writeComposed<kElementRoom>(output + written, capacity - written,
-            [&](char* out) { return composeElement(*definition, first, last, out); });
-        if (length < 0)
-            return kNone;
-        written += length;
+        if (const Gs1ElementString* definition = takeOccurrence(i))
+            writeElement(*definition, mSettings.frameAt(mParsedPosition[i]), i == 0, i == count - 1, out);
     }
-    if (written >= capacity)
-        return kNone;
-    output[written] = '\0';
-    return written;
 }
 
-int32_t Gs1Formatter::formatGtin(char* output, int32_t capacity)
+// An element is measured first and written whole, or not at all when it does not fit.
+void Gs1Formatter::writeElement(
+    const Gs1ElementString& definition, const ElementFrame& frame, bool first, bool last, OutputText& out) const
+{
+    const bool withHeader = !first || mSettings.mHeaderOnFirst;
+    const bool withTrailer = !last || mSettings.mTrailerOnLast;
+    // FNC1 stands only between a field that FNC1 ends and the AI after it: a variable
+    // one, or a fixed one that the data ended with GS.
+    const bool fnc1 = (definition.isVariableLength() || definition.endedByGs()) && !last;
+    const Fnc1Replacement& replacement = mSettings.mFnc1;
+    const TextRun field = definition.outputField();
+    char* at = out.reserve(frame.startLength(withHeader) + field.length
+        + (fnc1 ? replacement.replacementLength() : 0) + frame.endLength(withTrailer));
+    if (!at)
+        return;
+    at = frame.writeElementStart(at, withHeader, definition.aiCode());
+    if (field.length > 0)
+        std::memcpy(at, field.text, static_cast<size_t>(field.length));
+    at += field.length;
+    if (fnc1)
+        at = replacement.writeReplacement(at);
+    frame.writeElementEnd(at, withTrailer);
+}
+
+bool Gs1Formatter::formatGtin(OutputText& out, FormatResult& result)
 {
     const Gs1ElementString* gtin = findInOutput(kGtinAi);
-    if (!gtin || !output || capacity < kGtinCapacity)
-        return kNone;
+    if (!gtin || out.room() + 1 < kGtinCapacity)
+        return false;
     int32_t first = 0;
     if (mSettings.mGtinMode == Gs1FormatSettings::kGtin13) {
         first = 1;
-        mSettings.mGtin13Produced = true;
+        result.gtin13Written = true;
     } else if (mSettings.mGtinMode != Gs1FormatSettings::kGtin14) {
-        return kNone;
+        return false;
     }
     // The digits without the check digit; GTIN-13 also without the first.
+    char digits[kGtinCapacity];
     const int32_t checkIndex = gtin->outputLength() - 1;
-    int32_t written = 0;
-    for (int32_t i = first; i < checkIndex && written < kGtinCapacity - 2; ++i)
-        output[written++] = gtin->dataChar(i);
+    int32_t count = 0;
+    for (int32_t i = first; i < checkIndex && count < kGtinCapacity - 2; ++i)
+        digits[count++] = gtin->dataChar(i);
     if (mSettings.mGtinCheckDigit) {
-        output[written] = first == 0 ? gtin->dataChar(checkIndex)
-                                     : static_cast<char>('0' + gtinCheckDigit(output, written));
-        ++written;
+        digits[count] = first == 0 ? gtin->dataChar(checkIndex) : static_cast<char>('0' + gtinCheckDigit(digits, count));
+        ++count;
     }
-    output[written] = '\0';
-    return written;
+    out.append(digits, count);
+    return true;
 }
 
-int32_t Gs1Formatter::formatUrl(char* output, int32_t capacity)
+bool Gs1Formatter::formatUrl(OutputText& out)
 {
     const Gs1ElementString* url = findInOutput(kUrlAi);
     const Gs1ElementString* gtin = findInOutput(kGtinAi);
-    if (!url || !gtin || !output)
-        return kNone;
-    // Composed into all but the last byte, so that its NUL always fits.
-    const int32_t length = writeComposed<kUrlRoom>(output, capacity - 1, [&](char* out) {
-        char* at = out + url->composeField(out);
-        *at++ = '/';
-        return static_cast<int32_t>(at + gtin->composeField(at) - out);
-    });
-    if (length < 0)
-        return kNone;
-    output[length] = '\0';
-    return length;
+    if (!url || !gtin)
+        return false;
+    const TextRun urlText = url->outputField();
+    const TextRun gtinText = gtin->outputField();
+    // The form is written whole, or not at all and the next form is tried.
+    if (urlText.length + 1 + gtinText.length > out.room())
+        return false;
+    out.append(urlText.text, urlText.length);
+    out.append('/');
+    out.append(gtinText.text, gtinText.length);
+    return true;
 }
 
 int32_t gtinCheckDigit(const char* digits, int32_t count)
@@ -344,6 +363,20 @@ int32_t gtinCheckDigit(const char* digits, int32_t count)
     // A character that is not a digit may make the sum negative; the result stays a digit.
     const int32_t remainder = (sum % 10 + 10) % 10;
     return (10 - remainder) % 10;
+}
+
+FormatFailure formatFailure(
+    FormatFailure::Reason reason, int32_t position, const Gs1ElementString* definition, int32_t available)
+{
+    FormatFailure failure;
+    failure.reason = reason;
+    failure.position = position;
+    failure.available = available;
+    if (definition) {
+        StringUtil::CopyAll(definition->aiCode().text(), failure.ai, sizeof failure.ai);
+        failure.fieldLength = definition->fieldLength();
+    }
+    return failure;
 }
 
 } // namespace Zalvoria::Gs1

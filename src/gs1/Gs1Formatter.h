@@ -1,6 +1,8 @@
 #pragma once
 
+#include "gs1/ElementFrame.h"
 #include "gs1/Gs1ElementString.h"
+#include "util/OutputText.h"
 
 #include <cstdint>
 
@@ -9,8 +11,7 @@ namespace Zalvoria::Gs1 {
 class AiRegistry;
 class Gs1FormatSettings;
 
-// Why the last request failed and where, for hosts that explain it to a person.
-// Recording it changes no result.
+// Why a request failed and where, for hosts that explain it to a person.
 struct FormatFailure {
     enum class Reason : int32_t {
         None, // the request succeeded
@@ -38,6 +39,13 @@ struct FormatFailure {
     int32_t available = 0;
 };
 
+// What one request found besides its text, for the request that frames it.
+struct FormatResult {
+    // The GTIN-13 form was written, whose AIM identifier becomes that of EAN-13.
+    bool gtin13Written = false;
+    FormatFailure failure;
+};
+
 // Turns GS1 data as a reader decodes it into the text the reader sends under the
 // current settings: splits it into its AIs, brings the AIs of the order list to the
 // front, and writes the URL form, the GTIN form or every AI in the configured style,
@@ -49,45 +57,49 @@ struct FormatFailure {
 // definition takes that occurrence's field again.
 class Gs1Formatter {
 public:
-    static constexpr int32_t kParsedCapacity = 134;
+    // An element string holds at most as many AIs as the library knows.
+    static constexpr int32_t kParsedCapacity = kAiCount;
     // The AIs the GTIN and URL forms are built from.
     static constexpr int32_t kGtinAi = 1;
     static constexpr int32_t kUrlAi = 8200;
 
-    Gs1Formatter(AiRegistry& registry, Gs1FormatSettings& settings);
+    Gs1Formatter(AiRegistry& registry, const Gs1FormatSettings& settings);
     Gs1Formatter(const Gs1Formatter&) = delete;
     Gs1Formatter& operator=(const Gs1Formatter&) = delete;
 
     // The request: formats `length` bytes of `data` into `output` (of `capacity` bytes,
     // the NUL included). Returns the number of characters before the NUL, or -1 when
     // the data is not a valid element string or the text does not fit; the buffer may
-    // then hold part of a text, never anything past its capacity. With GS1 formatting
-    // off the data is copied unchanged. Clears mGtin13Produced first and sets it when
-    // the GTIN-13 form is written.
-    int32_t formatElementString(const char* data, int32_t length, char* output, int32_t capacity);
-    // Why and where the last request failed; Reason::None after one that succeeded.
-    const FormatFailure& lastFailure() const { return mFailure; }
-    // Whether the last request's text holds a NUL (from a user text), so that as a
-    // text it ends before the length formatElementString returned.
-    bool outputHoldsNul() const;
+    // then hold part of a text, never anything past its capacity, and `result` says
+    // why. With GS1 formatting off the data is copied unchanged.
+    int32_t formatElementString(
+        const char* data, int32_t length, char* output, int32_t capacity, FormatResult& result);
+    // The same written on at the end of `out`, without a NUL: the format request writes
+    // the prefix, the data and the suffix as one text. On failure `result` says why.
+    void formatInto(const char* data, int32_t length, OutputText& out, FormatResult& result);
 
-    // Splits the data into its AIs and runs the reorder step; kFailure when the data is
-    // not a valid element string. The operations below work on the data of the last
-    // parse while it exists, and until formatElementString returns.
-    int32_t parseElementString(const char* data, int32_t length);
+    // Splits the data into its AIs and runs the reorder step; kFailure, with the reason
+    // in `failure`, when the data is not a valid element string. The operations below
+    // work on the data of the last parse while it exists, and until formatElementString
+    // returns.
+    int32_t parseElementString(const char* data, int32_t length, FormatFailure& failure);
     // Moves the entries that the order list names to the front, in its order. A value
     // named twice takes the next occurrence in the data that has not been moved yet.
     void reorderByOrderList();
     // The GTIN alone: without its check digit, or GTIN-13 (first digit dropped) with a
-    // check digit computed anew when mGtinCheckDigit is set. -1 when AI 01 is not
-    // output or the capacity is below 15.
-    int32_t formatGtin(char* output, int32_t capacity);
-    // AI 8200's URL, "/" and AI 01's data; -1 when either is not output or it does not
-    // fit.
-    int32_t formatUrl(char* output, int32_t capacity);
+    // check digit computed anew when mGtinCheckDigit is set. False when AI 01 is not
+    // output or the room is below 15 characters with the NUL.
+    bool formatGtin(OutputText& out, FormatResult& result);
+    // AI 8200's URL, "/" and AI 01's data; false, writing nothing, when either is not
+    // output or it does not fit.
+    bool formatUrl(OutputText& out);
     // The definition of the first output entry with this AI value, holding that
     // occurrence's AI and data; null when there is none.
     Gs1ElementString* findInOutput(int32_t aiValue);
+
+    // Whether a text the output may hold holds a NUL, so that the output as a text may
+    // end before the length written.
+    bool mayWriteNul() const;
 
     // The AIs found by the last parse, in output order, and how many the reorder step
     // moved to the front.
@@ -100,29 +112,32 @@ public:
     int32_t outputCount() const;
 
 private:
-    int32_t formatParsed(char* output, int32_t capacity);
-    int32_t copyUnformatted(const char* data, int32_t length, char* output, int32_t capacity);
-    int32_t writeElements(char* output, int32_t capacity);
-    // Composes the element of a definition holding an entry (start, field, FNC1
-    // replacement, end) at `out`, which has room for kElementRoom bytes; its length.
-    // `first` and `last` say where the entry stands in the output.
-    int32_t composeElement(Gs1ElementString& definition, bool first, bool last, char* out);
+    void formatParsed(OutputText& out, FormatResult& result);
+    void copyUnformatted(const char* data, int32_t length, OutputText& out, FormatFailure& failure);
+    void writeElements(OutputText& out);
+    // Writes the element of a definition that holds entry `index` of `count`.
+    void writeElement(
+        const Gs1ElementString& definition, const ElementFrame& frame, bool first, bool last, OutputText& out) const;
+    // Whether every AI is written in the data's order in the element form.
+    bool writesInDataOrder() const;
+    void writeAsTaken(const char* data, int32_t length, OutputText& out, FormatFailure& failure);
+    // Starts a parse of the data; false, with the reason in `failure`, when there is none.
+    bool beginParse(const char* data, int32_t length, FormatFailure& failure);
+    // Takes the AI that begins `position` characters into the data, and its field, into
+    // the AI's definition and lists it; the characters taken, or 0 with the reason in
+    // `failure`.
+    int32_t takeAiAt(int32_t position, FormatFailure& failure);
+    int32_t fail(const FormatFailure& why, FormatFailure& failure) const;
     // The definition of entry `index`, made to hold that occurrence's AI and data.
     Gs1ElementString* takeOccurrence(int32_t index);
-    // The same when the definition holds another occurrence: parses this one again.
-    Gs1ElementString* takeAgain(int32_t index);
     void moveEntry(int32_t from, int32_t to);
-    // Records why the parse stopped at `position`; kFailure.
-    int32_t failParse(FormatFailure::Reason reason, int32_t position,
-        const Gs1ElementString* definition = nullptr, int32_t available = 0);
-    // Why no AI of the registry starts at `text`, which holds `remaining` characters.
-    int32_t failUnrecognised(const char* text, int32_t position, int32_t remaining);
-    // Why the definition did not take the field that `remaining` characters at `text` hold.
-    int32_t failField(
-        const Gs1ElementString& definition, int32_t position, const char* text, int32_t remaining);
+    // The reasons the parse stops for; each returns 0, no characters taken.
+    int32_t failUnrecognised(const char* text, int32_t position, int32_t remaining, FormatFailure& failure) const;
+    int32_t failField(const Gs1ElementString& definition, int32_t position, const char* text, int32_t remaining,
+        FormatFailure& failure) const;
 
     AiRegistry& mRegistry;
-    Gs1FormatSettings& mSettings;
+    const Gs1FormatSettings& mSettings;
     int32_t mParsedCount = 0;
     int32_t mParsedList[kParsedCapacity] = {};
     int32_t mOrderedCount = 0;
@@ -130,16 +145,21 @@ private:
     // registry, kept in step with mParsedList.
     int32_t mParsedStart[kParsedCapacity] = {};
     int16_t mParsedPosition[kParsedCapacity] = {};
-    // For each definition of this request, the entry whose AI and field it holds now,
-    // so that an AI found once is not taken a second time.
-    int16_t mHeldEntry[kParsedCapacity] = {};
+    // For each definition, the entry whose AI and field it holds now, so that an AI
+    // found once is not taken a second time.
+    int16_t mHeldEntry[kAiCount] = {};
     const char* mData = nullptr;
     int32_t mDataLength = 0;
-    FormatFailure mFailure;
+    bool mDataHoldsNul = false;
 };
 
 // The check digit of `count` digits: weight 1 on the first and every other one, 3 on
 // the rest, so that for 12 digits it is the EAN-13 check digit. 0 to 9.
 int32_t gtinCheckDigit(const char* digits, int32_t count);
+
+// Records why the parse stopped: the reason, the position of the AI and, when one
+// was recognised, its digits and field.
+FormatFailure formatFailure(FormatFailure::Reason reason, int32_t position,
+    const Gs1ElementString* definition = nullptr, int32_t available = 0);
 
 } // namespace Zalvoria::Gs1

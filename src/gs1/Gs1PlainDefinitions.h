@@ -2,74 +2,42 @@
 
 #include "gs1/Gs1ElementString.h"
 
-// The kinds of AI whose definitions differ from the base only in how they are defined.
+// The kinds of AI whose definitions differ from the base only in the rows that define
+// them; each has a pool of its own in the registry.
 namespace Zalvoria::Gs1 {
 
 // An amount payable: in local currency, or with an ISO 4217 currency code in front.
-enum class CurrencyKind : int32_t { Local, IsoCode };
-
-class Gs1Payment : public Gs1ElementString {
-public:
-    void define(const char* ai, CurrencyKind currency, const char* description);
-};
+class Gs1Payment final : public Gs1ElementString { };
 
 // A Global Location Number.
-class Gs1Location : public Gs1ElementString {
-public:
-    void define(const char* ai, const char* description);
-};
+class Gs1Location final : public Gs1ElementString { };
 
 // Information agreed between trading partners or internal to a company.
-class Gs1Internal : public Gs1ElementString {
-public:
-    void define(const char* ai, const char* description);
-};
+class Gs1Internal final : public Gs1ElementString { };
 
-class Gs1Country : public Gs1ElementString {
-public:
-    void define(const char* ai, bool variable, int32_t length, const char* description);
-};
+// A country of origin or processing.
+class Gs1Country final : public Gs1ElementString { };
 
-class Gs1Time : public Gs1ElementString {
-public:
-    void define(const char* ai, bool variable, int32_t length, const char* description);
-};
+// A date and time.
+class Gs1Time final : public Gs1ElementString { };
 
-class Gs1Coupon128 : public Gs1ElementString {
-public:
-    void define(const char* ai, int32_t length);
-};
+// A coupon's extended code.
+class Gs1Coupon128 final : public Gs1ElementString { };
 
-class Gs1Postal : public Gs1ElementString {
-public:
-    void define(const char* ai, int32_t maximumLength, const char* description);
-};
+// A postal code.
+class Gs1Postal final : public Gs1ElementString { };
 
-// AI 8001.
-class Gs1Roll : public Gs1ElementString {
-public:
-    void define();
-};
+// AI 8001, roll products.
+class Gs1Roll final : public Gs1ElementString { };
 
-class Gs1Processor : public Gs1ElementString {
-public:
-    void define(const char* ai);
-};
+// A processor's approval number.
+class Gs1Processor final : public Gs1ElementString { };
 
-// AI 8006.
-class Gs1Components : public Gs1ElementString {
-public:
-    void define();
-};
+// AI 8006, the components of a trace item.
+class Gs1Components final : public Gs1ElementString { };
 
-class Gs1VariableLength : public Gs1ElementString {
-public:
-    void define(const char* ai, int32_t maximumLength, const char* description);
-};
+class Gs1VariableLength final : public Gs1ElementString { };
 
-class Gs1FixedLength : public Gs1ElementString {
-public:
-    void define(const char* ai, int32_t length, const char* description);
-};
+class Gs1FixedLength final : public Gs1ElementString { };
 
 } // namespace Zalvoria::Gs1

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "util/ComposedText.h"
 #include "util/Limits.h"
 
 #include <cstdint>
@@ -13,9 +12,6 @@ namespace Zalvoria::Gs1 {
 class UserText {
 public:
     static constexpr int32_t kMaxLength = kUserTextMaxLength;
-    // The text, its NUL and room to spare: a text is read as kPaddedLength bytes at once.
-    static constexpr int32_t kStorageSize = kMaxLength + 2;
-    static_assert(kStorageSize >= kPaddedLength);
 
     // Keeps the first `length` bytes (cut to 30); an absent text or a negative length
     // keeps nothing.
@@ -33,7 +29,7 @@ public:
     int32_t copyTo(char* buffer, int32_t capacity) const;
 
 private:
-    char mText[kStorageSize] = {};
+    char mText[kMaxLength + 1] = {};
     int32_t mLength = 0;
     bool mHoldsNul = false;
 };

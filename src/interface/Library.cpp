@@ -7,7 +7,7 @@ namespace Zalvoria {
 
 Library::Library(Platform::TraceSink& trace)
     : mMenus(&mRegistry, trace)
-    , mGs1Request(mMenus.affixMenu().affixes(), mRegistry.formatter(), mRegistry.settings(), mAimId)
+    , mGs1Request(mMenus.affixMenu().affixes(), mRegistry.formatter(), mAimId)
 {
     mAimId.reset();
     // The output settings start as the menus' defaults say, before any line or load.
@@ -47,11 +47,6 @@ int32_t Library::writeToFile(const char* path)
 int32_t Library::itemCount() const
 {
     return mMenus.countValueItems();
-}
-
-int32_t Library::gs1Format(char* output, int32_t capacity, const char* data, int32_t dataLength)
-{
-    return mGs1Request.format(output, capacity, data, dataLength);
 }
 
 int32_t Library::setAimId(int32_t c1, int32_t c2)

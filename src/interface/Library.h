@@ -31,7 +31,10 @@ public:
     int32_t writeToFile(const char* path);
     int32_t itemCount() const;
     // What the reader would transmit for GS1 data: the length written, or -1.
-    int32_t gs1Format(char* output, int32_t capacity, const char* data, int32_t dataLength);
+    int32_t gs1Format(char* output, int32_t capacity, const char* data, int32_t dataLength)
+    {
+        return mGs1Request.format(output, capacity, data, dataLength);
+    }
     // The AIM identifier "]" c1 c2 that replaces an AIM marker affix; always 0.
     int32_t setAimId(int32_t c1, int32_t c2);
 

@@ -1,11 +1,15 @@
 #pragma once
 
-#include "format/ZalId.h"
-#include "menu/AffixTable.h"
+#include "symbology/ZalId.h"
+#include "symbology/AffixTable.h"
 #include "menu/ByteTextMenu.h"
 #include "menu/MenuCommand.h"
 
 namespace Zalvoria::Menu {
+
+// The menu keeps its affixes in the table that the format request reads too.
+using Format::AffixKind;
+using Format::AffixTable;
 
 // The prefixes and suffixes per symbology. "PREBK2" and "SUFBK2" take two byte
 // sequences (a symbology list, then the affix), "PRECL2" and "SUFCL2" one (the list),

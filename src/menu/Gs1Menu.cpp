@@ -146,7 +146,7 @@ void Gs1Menu::refresh()
     const auto value = [this](CommandId id) { return static_cast<int32_t>(mMenuCommand.valueOfId(id)); };
     Gs1FormatSettings& s = settings();
     s.mEnabled = value(Enable) == 1;
-    s.mAiFormat.mStyle = mapped(value(AiStyle), kStyles, s.mAiFormat.mStyle);
+    s.setStyle(mapped(value(AiStyle), kStyles, s.aiFormat().mStyle));
     s.mHeaderOnFirst = value(HeaderOnFirst) == 1;
     s.mTrailerOnLast = value(TrailerOnLast) == 1;
     s.mFnc1.mMode = mapped(value(Fnc1Mode), kFnc1Modes, s.mFnc1.mMode);

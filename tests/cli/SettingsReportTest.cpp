@@ -37,8 +37,8 @@ TEST_F(SettingsReportTest, ShowsTheOrderListByAiAndTextsQuotedAndReadable)
     for (const char* ai : {"10", "01", "3103", "99"})
         settings.addOrderAi(ai, static_cast<int32_t>(std::char_traits<char>::length(ai)));
     settings.setFnc1Text("\x1d\0x", 3);
-    settings.setCommonHeader(" [", 2);
-    settings.setAiTrailer("10", 2, "]\r\n", 3);
+    settings.setCommonText(Gs1::TextKind::Header, " [", 2);
+    settings.setAiText(Gs1::TextKind::Trailer, "10", 2, "]\r\n", 3);
 
     EXPECT_EQ(valueOf("GS1ORDBK2"), "10,01,310n,99");
     EXPECT_EQ(valueOf("GS1FNCBK2"), "\"<GS><NUL>x\"");
@@ -51,9 +51,9 @@ TEST_F(SettingsReportTest, ListsTheChangesBetweenTwoReports)
 {
     const SettingsReport before(*library);
     ASSERT_EQ(library->executeCommand("KBDALT2"), kSuccess);
-    settings.setAiHeader("01", 2, "<", 1);
+    settings.setAiText(Gs1::TextKind::Header, "01", 2, "<", 1);
     const SettingsReport changed(*library);
-    settings.clearAiHeader("01", 2);
+    settings.clearAiText(Gs1::TextKind::Header, "01", 2);
 
     std::FILE* out = std::tmpfile();
     ASSERT_NE(out, nullptr);

@@ -1,5 +1,5 @@
 #include "format/AimIdState.h"
-#include "format/ZalId.h"
+#include "symbology/ZalId.h"
 #include "util/Result.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 namespace Zalvoria::Format {
 namespace {
 
-using Menu::AffixKind;
+
 
 constexpr char kMarker[] = "\377AIM";
 constexpr char kGuardByte = '\x5A';
@@ -38,10 +38,20 @@ protected:
     int32_t append(AffixKind which, const char* text, int32_t capacity)
     {
         std::strcpy(output, text);
-        return aim.appendAffix(affixes, which, output, capacity);
+        return appendTo(affixes, which, capacity);
+    }
+    int32_t appendTo(const AffixTable& table, AffixKind which, int32_t capacity)
+    {
+        OutputText out(output, capacity, static_cast<int32_t>(std::strlen(output)));
+        aim.appendAffix(table.find(which, ZalId::kGs1), out);
+        return out.finish() < 0 ? kFailure : kSuccess;
+    }
+    void set(AffixKind which, int32_t code, const std::string& affix)
+    {
+        ASSERT_EQ(affixes.set(which, code, affix.data(), static_cast<int32_t>(affix.size())), kSuccess);
     }
 
-    Menu::AffixTable affixes;
+    AffixTable affixes;
     AimIdState aim;
     char output[32];
 };
@@ -57,8 +67,8 @@ TEST_F(AimIdStateTest, SetsTheIdentifierFromTheLowBytes)
 
 TEST_F(AimIdStateTest, AppendsTheGs1AffixOnlyWhenItFitsWithItsNul)
 {
-    affixes.setPrefix(ZalId::kGs1, "\002A", 2);
-    affixes.setPrefix(1, "Q", 1);
+    set(AffixKind::Prefix, ZalId::kGs1, "\002A");
+    set(AffixKind::Prefix, 1, "Q");
     EXPECT_EQ(append(AffixKind::Prefix, "xy", 4), kFailure);
     EXPECT_STREQ(output, "xy");
     ASSERT_EQ(append(AffixKind::Prefix, "xy", 5), kSuccess);
@@ -68,13 +78,12 @@ TEST_F(AimIdStateTest, AppendsTheGs1AffixOnlyWhenItFitsWithItsNul)
     // An empty affix adds nothing; a text without its NUL inside the capacity takes none.
     ASSERT_EQ(append(AffixKind::Suffix, "xy", 3), kSuccess);
     EXPECT_STREQ(output, "xy");
-    EXPECT_EQ(aim.appendAffix(affixes, AffixKind::Suffix, output, 2), kFailure);
-    EXPECT_EQ(aim.appendAffix(affixes, AffixKind::Suffix, nullptr, 8), kFailure);
+    EXPECT_EQ(appendTo(affixes, AffixKind::Suffix, 2), kFailure);
 
-    Menu::AffixTable withoutGs1;
+    AffixTable withoutGs1;
     withoutGs1.addCode(1);
     output[0] = '\0';
-    EXPECT_EQ(aim.appendAffix(withoutGs1, AffixKind::Prefix, output, sizeof output), kFailure);
+    EXPECT_EQ(appendTo(withoutGs1, AffixKind::Prefix, sizeof output), kFailure);
 }
 
 TEST_F(AimIdStateTest, AnAffixHoldingANulEndsAsATextAtIt)
@@ -93,10 +102,11 @@ TEST_F(AimIdStateTest, AnAffixHoldingANulEndsAsATextAtIt)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
-        affixes.setSuffix(ZalId::kGs1, c.affix.data(), static_cast<int32_t>(c.affix.size()));
+        set(AffixKind::Suffix, ZalId::kGs1, c.affix);
         std::strcpy(output, "xy");
-        const Menu::AffixTable::View suffix = affixes.view(AffixKind::Suffix, ZalId::kGs1);
-        EXPECT_EQ(aim.appendAffixAt(suffix, output, sizeof output, 2), 2 + c.textLength);
+        OutputText out(output, sizeof output, 2);
+        aim.appendAffix(affixes.find(AffixKind::Suffix, ZalId::kGs1), out);
+        EXPECT_EQ(out.finish(), 2 + c.textLength);
         EXPECT_STREQ(output, c.text);
     }
 }
@@ -104,8 +114,8 @@ TEST_F(AimIdStateTest, AnAffixHoldingANulEndsAsATextAtIt)
 TEST_F(AimIdStateTest, ReplacesTheMarkerByTheIdentifierAndRemembersWhere)
 {
     aim.setAimId('C', '1');
-    affixes.setPrefix(ZalId::kGs1, kMarker, 4);
-    affixes.setSuffix(ZalId::kGs1, kMarker, 4);
+    set(AffixKind::Prefix, ZalId::kGs1, kMarker);
+    set(AffixKind::Suffix, ZalId::kGs1, kMarker);
     ASSERT_EQ(append(AffixKind::Prefix, "", sizeof output), kSuccess);
     EXPECT_STREQ(output, "]C1");
     EXPECT_TRUE(aim.aimInserted());
@@ -120,7 +130,7 @@ TEST_F(AimIdStateTest, ReplacesTheMarkerByTheIdentifierAndRemembersWhere)
     ASSERT_EQ(append(AffixKind::Suffix, "data", 9), kSuccess);
 
     // Each affix step starts afresh: a plain affix forgets the identifier before it.
-    affixes.setSuffix(ZalId::kGs1, "\r", 1);
+    set(AffixKind::Suffix, ZalId::kGs1, "\r");
     ASSERT_EQ(append(AffixKind::Suffix, "]C1data", sizeof output), kSuccess);
     EXPECT_FALSE(aim.aimInserted());
     EXPECT_EQ(aim.aimPosition(), 0);
@@ -128,13 +138,13 @@ TEST_F(AimIdStateTest, ReplacesTheMarkerByTheIdentifierAndRemembersWhere)
 
 TEST_F(AimIdStateTest, AMarkerWithoutAnIdentifierLeavesNoTrace)
 {
-    affixes.setPrefix(ZalId::kGs1, kMarker, 4);
+    set(AffixKind::Prefix, ZalId::kGs1, kMarker);
     ASSERT_EQ(append(AffixKind::Prefix, "", sizeof output), kSuccess);
     EXPECT_STREQ(output, "");
     EXPECT_FALSE(aim.aimInserted());
 
     // Five bytes beginning like the marker are no marker.
-    affixes.setPrefix(ZalId::kGs1, "\377AIMZ", 5);
+    set(AffixKind::Prefix, ZalId::kGs1, "\377AIMZ");
     aim.setAimId('C', '1');
     ASSERT_EQ(append(AffixKind::Prefix, "", sizeof output), kSuccess);
     EXPECT_STREQ(output, "\377AIMZ");
@@ -143,7 +153,7 @@ TEST_F(AimIdStateTest, AMarkerWithoutAnIdentifierLeavesNoTrace)
 
 TEST_F(AimIdStateTest, TheGtin13FormReplacesOnlyAnIdentifierThatWasPutIn)
 {
-    affixes.setPrefix(ZalId::kGs1, kMarker, 4);
+    set(AffixKind::Prefix, ZalId::kGs1, kMarker);
     struct Case {
         bool set;
         int32_t c1;

@@ -77,16 +77,16 @@ protected:
 TEST_F(FormatRequestTest, WithoutAffixesGivesWhatTheFormatterWrites)
 {
     EXPECT_EQ(format(kExample), kBracketed); // the menus' defaults write AIs in parentheses
-    settings().mAiFormat.mStyle = AiOutputFormat::kDigits;
+    settings().setStyle(AiOutputFormat::kDigits);
     EXPECT_EQ(format(kExample), kExample);
-    settings().mAiFormat.mStyle = AiOutputFormat::kParentheses;
+    settings().setStyle(AiOutputFormat::kParentheses);
     EXPECT_EQ(format(""), "");
     EXPECT_EQ(format(Testing::gs("10ABC123^0104912345678904")), "(10)ABC123\x1d(01)04912345678904");
 }
 
 TEST_F(FormatRequestTest, FramesTheDataWithTheGs1PrefixAndSuffix)
 {
-    settings().mAiFormat.mStyle = AiOutputFormat::kParentheses;
+    settings().setStyle(AiOutputFormat::kParentheses);
     setPrefix("\002A");
     setSuffix("\r");
     // Affixes of other symbologies are only kept.
@@ -101,7 +101,7 @@ TEST_F(FormatRequestTest, FramesTheDataWithTheGs1PrefixAndSuffix)
 
 TEST_F(FormatRequestTest, NeedsRoomForPrefixTextSuffixAndNul)
 {
-    settings().mAiFormat.mStyle = AiOutputFormat::kParentheses;
+    settings().setStyle(AiOutputFormat::kParentheses);
     setPrefix("\002A");
     setSuffix("\r\n");
     const std::string framed = std::string("\002A") + kBracketed + "\r\n";
@@ -177,7 +177,6 @@ TEST_F(FormatRequestTest, RefusesBadArgumentsAndTouchesNothing)
     EXPECT_EQ(library->gs1Format(output, -1, "0104912345678904", 16), kNone);
     EXPECT_EQ(library->gs1Format(output, sizeof output, nullptr, 16), kNone);
     EXPECT_EQ(std::string(output, sizeof output), std::string(sizeof output, kGuardByte));
-    EXPECT_TRUE(settings().mGtin13Produced);
     EXPECT_TRUE(library->aimIdState().aimInserted());
     EXPECT_EQ(library->aimIdState().aimPosition(), 16);
 

@@ -1,4 +1,5 @@
 #include "gs1/AiOutputFormat.h"
+#include "gs1/Gs1Dimension.h"
 #include "gs1/Gs1PlainDefinitions.h"
 
 #include <gtest/gtest.h>
@@ -15,54 +16,52 @@ class AiOutputFormatTest : public testing::Test {
 protected:
     AiOutputFormatTest()
     {
-        batch.define("10", 20, "Batch or Lot Number");
+        batch.define({AiClass::VariableLength, "10", FieldKind::Variable, 20, 32, "Batch or Lot Number"});
         batch.text(TextKind::Header).set("h", 1);
         batch.text(TextKind::Separator).set("s", 1);
         batch.text(TextKind::Trailer).set("t", 1);
     }
 
-    // Writes one piece into exactly `capacity` bytes with guards behind; "<-1>" on -1.
-    std::string piece(bool start, int32_t capacity)
+    // One piece of the element's frame, written into a buffer of exactly the length
+    // the frame gives for it, with guards behind.
+    std::string piece(const Gs1ElementString& definition, bool start, bool withText)
     {
-        std::vector<char> buffer(static_cast<size_t>(capacity) + kGuard, '#');
-        const int32_t written = start ? format.writeElementStart(batch, buffer.data(), capacity)
-                                      : format.writeElementEnd(batch, buffer.data(), capacity);
+        ElementFrame frame;
+        format.composeFrame(definition, frame);
+        const int32_t length = start ? frame.startLength(withText) : frame.endLength(withText);
+        std::vector<char> buffer(static_cast<size_t>(length) + kGuard, '#');
+        const char* end = start ? frame.writeElementStart(buffer.data(), withText, definition.aiCode())
+                                : frame.writeElementEnd(buffer.data(), withText);
+        EXPECT_EQ(end, buffer.data() + length);
         EXPECT_EQ(std::string(buffer.end() - kGuard, buffer.end()), std::string(kGuard, '#'));
-        return written < 0 ? "<-1>" : std::string(buffer.data(), static_cast<size_t>(written));
+        return std::string(buffer.data(), static_cast<size_t>(length));
     }
 
     Gs1VariableLength batch;
     AiOutputFormat format;
 };
 
-TEST_F(AiOutputFormatTest, WritesTheTextsAroundTheDataByStyle)
+TEST_F(AiOutputFormatTest, ComposesTheTextsAroundTheDataByStyle)
 {
     struct Case {
         int32_t style;
-        bool header;
-        bool trailer;
+        bool texts; // the header before, the trailer after
         const char* start;
         const char* end;
     };
     const Case cases[] = {
-        /* 0*/ {AiOutputFormat::kDigits, true, true, "h10s", "t"},
-        /* 1*/ {AiOutputFormat::kParentheses, true, true, "h(10)s", "t"},
-        /* 2*/ {AiOutputFormat::kXmlElement, true, true, "h<Element AI=\"10\">s", "</Element>t"},
-        /* 3*/ {AiOutputFormat::kDataOnly, true, true, "hs", "t"},
-        /* 4*/ {AiOutputFormat::kXmlElement, false, false, "<Element AI=\"10\">s", "</Element>"},
-        /* 5*/ {7, true, true, "hs", "t"}, // an unknown style writes no AI
+        /* 0*/ {AiOutputFormat::kDigits, true, "h10s", "t"},
+        /* 1*/ {AiOutputFormat::kParentheses, true, "h(10)s", "t"},
+        /* 2*/ {AiOutputFormat::kXmlElement, true, "h<Element AI=\"10\">s", "</Element>t"},
+        /* 3*/ {AiOutputFormat::kDataOnly, true, "hs", "t"},
+        /* 4*/ {AiOutputFormat::kXmlElement, false, "<Element AI=\"10\">s", "</Element>"},
+        /* 5*/ {7, true, "hs", "t"}, // an unknown style writes no AI
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
         format.mStyle = c.style;
-        format.mWriteHeader = c.header;
-        format.mWriteTrailer = c.trailer;
-        const std::string start = c.start;
-        const std::string end = c.end;
-        EXPECT_EQ(piece(true, static_cast<int32_t>(start.size())), start);
-        EXPECT_EQ(piece(true, static_cast<int32_t>(start.size()) - 1), "<-1>");
-        EXPECT_EQ(piece(false, static_cast<int32_t>(end.size())), end);
-        EXPECT_EQ(piece(false, static_cast<int32_t>(end.size()) - 1), "<-1>");
+        EXPECT_EQ(piece(batch, true, c.texts), c.start);
+        EXPECT_EQ(piece(batch, false, c.texts), c.end);
     }
 }
 
@@ -71,10 +70,21 @@ TEST_F(AiOutputFormatTest, ACommonTextStandsForTheAisOwn)
     format.mStyle = AiOutputFormat::kParentheses;
     format.mCommonHeader.set("HEAD", 4);
     format.mCommonTrailer.set("TAIL", 4);
-    EXPECT_EQ(piece(true, 16), "HEAD(10)s");
-    EXPECT_EQ(piece(false, 16), "TAIL");
+    EXPECT_EQ(piece(batch, true, true), "HEAD(10)s");
+    EXPECT_EQ(piece(batch, false, true), "TAIL");
     format.mCommonHeader.clear();
-    EXPECT_EQ(piece(true, 16), "h(10)s");
+    EXPECT_EQ(piece(batch, true, true), "h(10)s");
+}
+
+TEST_F(AiOutputFormatTest, AFamilyTakesItsFourthDigitFromTheAiFound)
+{
+    Gs1Dimension measure;
+    measure.define({AiClass::Dimension, "310", FieldKind::Fixed, 6, 32, "Net weight"});
+    format.mStyle = AiOutputFormat::kXmlElement;
+    ASSERT_TRUE(measure.setFoundAi("3103"));
+    EXPECT_EQ(piece(measure, true, true), "<Element AI=\"3103\">");
+    ASSERT_TRUE(measure.setFoundAi("3109"));
+    EXPECT_EQ(piece(measure, true, true), "<Element AI=\"3109\">");
 }
 
 } // namespace

@@ -198,14 +198,14 @@ TEST_F(AiRegistryTest, ListsEveryAiOfTheTableInItsOrder)
         EXPECT_EQ(definition->isVariableLength(), e.variable);
         EXPECT_EQ(definition->fieldLength(), e.fieldLength);
         EXPECT_EQ(definition->bufferSize(), e.bufferSize);
-        EXPECT_EQ(registry->classOf(definition), e.aiClass);
+        EXPECT_EQ(kAiTable[i].aiClass, e.aiClass);
         EXPECT_EQ(descriptionOf(*definition), e.description);
     }
     EXPECT_EQ(registry->definitionAt(134), nullptr);
     EXPECT_EQ(registry->definitionAt(-1), nullptr);
 }
 
-TEST_F(AiRegistryTest, FillsEveryPool)
+TEST_F(AiRegistryTest, FillsEveryPoolAndKeepsTheDatesAndMeasuresInTheirs)
 {
     struct Pool {
         AiClass aiClass;
@@ -227,15 +227,17 @@ TEST_F(AiRegistryTest, FillsEveryPool)
         {AiClass::VariableLength, 24},
         {AiClass::FixedLength, 8},
     };
-    for (const Pool& pool : pools) {
-        SCOPED_TRACE(static_cast<int32_t>(pool.aiClass));
-        const AiRegistry::PoolFill fill = registry->poolFill(pool.aiClass);
-        EXPECT_EQ(fill.capacity, pool.capacity);
-        EXPECT_EQ(fill.count, pool.capacity);
+    for (const Pool& pool : pools)
+        EXPECT_EQ(rowsOfClass(pool.aiClass), pool.capacity) << static_cast<int32_t>(pool.aiClass);
+    ASSERT_EQ(registry->dates().count(), 5);
+    ASSERT_EQ(registry->dimensions().count(), 53);
+    // The dates' and measures' switches reach exactly the definitions of those classes,
+    // which the table lists first.
+    for (int32_t i = 0; i < 5 + 53; ++i) {
+        const Gs1ElementString* pooled = i < 5 ? static_cast<const Gs1ElementString*>(&registry->dates().at(i))
+                                               : &registry->dimensions().at(i - 5);
+        EXPECT_EQ(pooled, registry->definitionAt(i)) << i;
     }
-    EXPECT_EQ(registry->dates().count(), 5);
-    EXPECT_EQ(registry->dimensions().count(), 53);
-    EXPECT_EQ(registry->classOf(nullptr), std::nullopt);
 }
 
 TEST_F(AiRegistryTest, GivesEveryAiItsOwnValueAndTheDigitCountItsPrefixImplies)
@@ -347,9 +349,9 @@ TEST_F(AiRegistryTest, LongFieldsTakeAtMostTheirMaximumEitherWay)
     }
 }
 
-// The formatter writes a field with composeField; it must give what outputLength and
+// The formatter writes a field as outputField gives it; it must give what outputLength and
 // outputChar give, less a GS that ended the field, for every definition and switch.
-TEST_F(AiRegistryTest, ComposesEveryFieldAsItsOutputCharactersGiveIt)
+TEST_F(AiRegistryTest, GivesEveryFieldAsItsOutputCharactersGiveIt)
 {
     const std::string gsAfter = Testing::gs("^01");
     for (const bool switched : {false, true}) {
@@ -370,9 +372,8 @@ TEST_F(AiRegistryTest, ComposesEveryFieldAsItsOutputCharactersGiveIt)
                 expected += definition.outputChar(c);
             if (definition.isVariableLength())
                 expected.pop_back(); // the GS
-            std::vector<char> out(static_cast<size_t>(Gs1ElementString::kFieldRoom), '#');
-            const int32_t length = definition.composeField(out.data());
-            EXPECT_EQ(std::string(out.data(), static_cast<size_t>(length)), expected);
+            const TextRun field = definition.outputField();
+            EXPECT_EQ(std::string(field.text, static_cast<size_t>(field.length)), expected);
         }
     }
 }

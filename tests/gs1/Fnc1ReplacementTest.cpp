@@ -8,7 +8,7 @@
 namespace Zalvoria::Gs1 {
 namespace {
 
-TEST(Fnc1Replacement, WritesTheGsNothingOrItsTextWhenItFits)
+TEST(Fnc1Replacement, WritesTheGsNothingOrItsTextOfTheLengthItGives)
 {
     struct Case {
         int32_t mode;
@@ -26,14 +26,10 @@ TEST(Fnc1Replacement, WritesTheGsNothingOrItsTextWhenItFits)
         replacement.mText.set("<FNC1>", 6);
         replacement.mMode = c.mode;
         const auto size = static_cast<int32_t>(c.written.size());
+        EXPECT_EQ(replacement.replacementLength(), size);
         char buffer[8] = {'#', '#', '#', '#', '#', '#', '#', '#'};
-        EXPECT_EQ(replacement.writeReplacement(buffer, size), size);
+        EXPECT_EQ(replacement.writeReplacement(buffer), buffer + size);
         EXPECT_EQ(std::string(buffer, 8), c.written + std::string(8 - c.written.size(), '#'));
-        if (size > 0) {
-            char shortBuffer[8] = {'#', '#', '#', '#', '#', '#', '#', '#'};
-            EXPECT_EQ(replacement.writeReplacement(shortBuffer, size - 1), kNone);
-            EXPECT_EQ(std::string(shortBuffer, 8), std::string(8, '#'));
-        }
     }
 }
 

@@ -45,31 +45,27 @@ TEST(Gs1AiCode, BuildsTheAiFromItsTextAndDigitCount)
     }
 }
 
-TEST(Gs1AiCode, TakesTheDigitsOfAnotherAiOfItsValueAsAssignDoes)
+TEST(Gs1AiCode, AFamilyTakesTheFourthDigitOfAnAiFoundForItAsBuildingItDoes)
 {
-    struct Case {
-        const char* before; // the code as the registry defines it
-        const char* text;
-        int32_t count;
-    };
-    const Case cases[] = {
-        /* 0*/ {"310", "3103", 4},
-        /* 1*/ {"310", "310A", 4},
-        /* 2*/ {"310", "310.", 4},
-        /* 3*/ {"3103", "310", 3},
-        /* 4*/ {"01", "01", 2},
-        /* 5*/ {"8200", "8200", 4},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        Gs1AiCode code(c.before, static_cast<int32_t>(std::strlen(c.before)));
-        code.assignDigits(c.text, c.count);
-        const Gs1AiCode assigned(c.text, c.count);
-        EXPECT_EQ(code.digitCount(), assigned.digitCount());
-        EXPECT_STREQ(code.text(), assigned.text());
-        EXPECT_EQ(code.value(), assigned.value());
-        EXPECT_EQ(code.decimalIndicator(), assigned.decimalIndicator());
+    for (const char* found : {"3103", "3109", "310A", "310.", "3100"}) {
+        SCOPED_TRACE(found);
+        Gs1AiCode family("310", 3);
+        ASSERT_TRUE(family.isFamily());
+        EXPECT_TRUE(family.takeFourthDigit(found[3]));
+        const Gs1AiCode built(found, 4);
+        EXPECT_EQ(family.digitCount(), built.digitCount());
+        EXPECT_STREQ(family.text(), built.text());
+        EXPECT_EQ(family.value(), built.value());
+        EXPECT_EQ(family.decimalIndicator(), built.decimalIndicator());
     }
+    // A NUL changes nothing.
+    Gs1AiCode family("310", 3);
+    ASSERT_TRUE(family.takeFourthDigit('2'));
+    EXPECT_FALSE(family.takeFourthDigit('\0'));
+    EXPECT_STREQ(family.text(), "3102");
+    EXPECT_EQ(family.decimalIndicator(), 2);
+    for (const char* other : {"01", "8200", "30", "37"})
+        EXPECT_FALSE(Gs1AiCode(other, static_cast<int32_t>(std::strlen(other))).isFamily()) << other;
 }
 
 TEST(Gs1AiCode, StartsWithoutAnAi)

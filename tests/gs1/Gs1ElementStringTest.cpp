@@ -22,6 +22,20 @@ std::string output(const Gs1ElementString& definition)
     return text;
 }
 
+// The table's row of the AI, with another field length where a test needs one.
+AiRow rowOf(const char* ai, int32_t fieldLength = 0)
+{
+    for (const AiRow& row : kAiTable) {
+        if (std::strcmp(row.ai, ai) == 0) {
+            AiRow changed = row;
+            changed.length = fieldLength > 0 ? fieldLength : row.length;
+            return changed;
+        }
+    }
+    ADD_FAILURE() << "no row for AI " << ai;
+    return kAiTable[0];
+}
+
 std::string buffered(const Gs1ElementString& definition, int32_t count)
 {
     std::string text;
@@ -62,9 +76,9 @@ TEST(Gs1ElementString, TakesItsFieldByTheLengthRule)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
         Gs1VariableLength variableField;
-        variableField.define("10", c.fieldLength, "Batch or Lot Number");
+        variableField.define(rowOf("10", c.fieldLength));
         Gs1FixedLength fixedField;
-        fixedField.define("11", c.fieldLength, "Production Data(YYMMDD)");
+        fixedField.define(rowOf("00", c.fieldLength));
         Gs1ElementString& field = c.variable ? static_cast<Gs1ElementString&>(variableField) : fixedField;
         if (c.variable || c.fieldLength < 32) {
             const std::string old = c.variable ? "OLD" : "OLDOLD";
@@ -83,7 +97,7 @@ TEST(Gs1ElementString, TakesItsFieldByTheLengthRule)
 TEST(Gs1ElementString, TakesTheAiTheParserFound)
 {
     Gs1Dimension measure;
-    measure.define("310", "Net weight,kilograms(VariableMeasure Trade Item)");
+    measure.define(rowOf("310"));
     EXPECT_EQ(measure.aiLength(), 4);
     EXPECT_EQ(measure.aiValue(), 310);
 
@@ -95,20 +109,19 @@ TEST(Gs1ElementString, TakesTheAiTheParserFound)
     EXPECT_EQ(measure.aiCode().decimalIndicator(), 3);
 }
 
-TEST(Gs1ElementString, ComposesItsFieldFromABufferOfAnySize)
+TEST(Gs1ElementString, GivesItsFieldFromABufferOfAnySize)
 {
-    // Buffers smaller than a padded copy reads, and one longer than any field, each a
-    // heap block of exactly its size for the address sanitizer.
+    // Each buffer a heap block of exactly its size for the address sanitizer.
     for (const int32_t size : {5, 31, 72, 100}) {
         SCOPED_TRACE(size);
         std::vector<char> buffer(static_cast<size_t>(size));
         Gs1VariableLength lot;
-        lot.define("10", 70, "Batch or Lot Number");
+        lot.define(rowOf("10", 70));
         lot.useBuffer(buffer.data(), size);
         const std::string field = std::string(static_cast<size_t>(std::min(size - 1, 70)), 'L');
         ASSERT_EQ(lot.parseData(field.data(), static_cast<int32_t>(field.size())), kSuccess);
-        std::vector<char> out(static_cast<size_t>(Gs1ElementString::kFieldRoom));
-        EXPECT_EQ(std::string(out.data(), static_cast<size_t>(lot.composeField(out.data()))), field);
+        const TextRun written = lot.outputField();
+        EXPECT_EQ(std::string(written.text, static_cast<size_t>(written.length)), field);
     }
 }
 
@@ -116,7 +129,7 @@ TEST(Gs1ElementString, TellsItsDescriptionCharacterByCharacter)
 {
     Gs1Roll roll;
     EXPECT_EQ(roll.descriptionLength(), 0);
-    roll.define();
+    roll.define(rowOf("8001"));
     std::string description;
     for (int32_t i = 0; i < roll.descriptionLength(); ++i)
         description += roll.descriptionChar(i);
@@ -126,7 +139,7 @@ TEST(Gs1ElementString, TellsItsDescriptionCharacterByCharacter)
 TEST(Gs1Date, LeavesOutAMissingDayOnlyWhenFullDatesAreOff)
 {
     Gs1Date date;
-    date.define("15", "Best Before Date(YYMMDD)");
+    date.define(rowOf("15"));
     ASSERT_EQ(date.parseData("240100", 6), kSuccess);
     EXPECT_TRUE(date.fullDate());
     EXPECT_EQ(output(date), "240100");
@@ -163,7 +176,7 @@ TEST(Gs1Dimension, PlacesTheDecimalPointTheAiGives)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ai);
         Gs1Dimension measure;
-        measure.define("310", "Net weight,kilograms(VariableMeasure Trade Item)");
+        measure.define(rowOf("310"));
         measure.setAi(c.ai, static_cast<int32_t>(std::strlen(c.ai)));
         ASSERT_EQ(measure.parseData(c.data, 6), kSuccess);
         EXPECT_EQ(output(measure), c.data); // exactly as received while the point is off
@@ -173,26 +186,10 @@ TEST(Gs1Dimension, PlacesTheDecimalPointTheAiGives)
     }
 }
 
-TEST(Gs1Dimension, WritesItsDecimalTextOnlyWhenItFits)
-{
-    Gs1Dimension measure;
-    measure.define("310", "Net weight,kilograms(VariableMeasure Trade Item)");
-    measure.setAi("3103", 4);
-    ASSERT_EQ(measure.parseData("001250", 6), kSuccess);
-
-    char exact[6 + 1] = {'#', '#', '#', '#', '#', '#', '#'};
-    EXPECT_EQ(measure.decimalText(exact, 6), 5);
-    EXPECT_EQ(std::string(exact, 7), std::string("1.250\0#", 7));
-
-    char shortBuffer[5 + 1] = {'#', '#', '#', '#', '#', '#'};
-    EXPECT_EQ(measure.decimalText(shortBuffer, 5), kNone);
-    EXPECT_EQ(std::string(shortBuffer, 6), "######");
-}
-
 TEST(Gs1Dimension, AFailedParseLeavesNoDecimalText)
 {
     Gs1Dimension measure;
-    measure.define("310", "Net weight,kilograms(VariableMeasure Trade Item)");
+    measure.define(rowOf("310"));
     measure.setDecimalPoint(true);
     ASSERT_EQ(measure.parseData("001250", 6), kSuccess);
     EXPECT_EQ(measure.outputLength(), 4);

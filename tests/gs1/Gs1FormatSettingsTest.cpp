@@ -24,9 +24,9 @@ protected:
 TEST_F(Gs1FormatSettingsTest, StartsWithPlainGs1Output)
 {
     EXPECT_TRUE(settings.mEnabled);
-    EXPECT_EQ(settings.mAiFormat.mStyle, AiOutputFormat::kDigits);
+    EXPECT_EQ(settings.aiFormat().mStyle, AiOutputFormat::kDigits);
     for (TextKind kind : {TextKind::Header, TextKind::Separator, TextKind::Trailer})
-        EXPECT_TRUE(settings.mAiFormat.commonText(kind).isEmpty());
+        EXPECT_TRUE(settings.aiFormat().commonText(kind).isEmpty());
     EXPECT_EQ(settings.mFnc1.mMode, Fnc1Replacement::kGs);
     EXPECT_TRUE(settings.mFnc1.mText.isEmpty());
     EXPECT_TRUE(settings.mHeaderOnFirst);
@@ -34,7 +34,6 @@ TEST_F(Gs1FormatSettingsTest, StartsWithPlainGs1Output)
     EXPECT_EQ(settings.mGtinMode, Gs1FormatSettings::kGtinOff);
     EXPECT_EQ(settings.mUrlMode, Gs1FormatSettings::kUrlOff);
     EXPECT_FALSE(settings.mGtinCheckDigit);
-    EXPECT_FALSE(settings.mGtin13Produced);
     EXPECT_EQ(settings.mOrderCount, 0);
     EXPECT_FALSE(settings.mOrderOnly);
     EXPECT_TRUE(registry->dates().at(0).fullDate());
@@ -45,13 +44,13 @@ TEST_F(Gs1FormatSettingsTest, RestoresTheFormatDefaultsAndLeavesTheModes)
 {
     settings.addOrderAi("10", 2);
     settings.mOrderOnly = true;
-    settings.mAiFormat.mStyle = AiOutputFormat::kXmlElement;
-    settings.setCommonHeader("H", 1);
-    settings.setCommonSeparator("S", 1);
-    settings.setCommonTrailer("T", 1);
-    settings.setAiHeader("01", 2, "h", 1);
-    settings.setAiSeparator("8200", 4, "s", 1);
-    settings.setAiTrailer("3103", 4, "t", 1);
+    settings.setStyle(AiOutputFormat::kXmlElement);
+    settings.setCommonText(TextKind::Header, "H", 1);
+    settings.setCommonText(TextKind::Separator, "S", 1);
+    settings.setCommonText(TextKind::Trailer, "T", 1);
+    settings.setAiText(TextKind::Header, "01", 2, "h", 1);
+    settings.setAiText(TextKind::Separator, "8200", 4, "s", 1);
+    settings.setAiText(TextKind::Trailer, "3103", 4, "t", 1);
     settings.mHeaderOnFirst = false;
     settings.mTrailerOnLast = false;
     settings.mFnc1.mMode = Fnc1Replacement::kText;
@@ -62,15 +61,14 @@ TEST_F(Gs1FormatSettingsTest, RestoresTheFormatDefaultsAndLeavesTheModes)
     settings.mGtinMode = Gs1FormatSettings::kGtin13;
     settings.mUrlMode = Gs1FormatSettings::kUrlBeforeGtin;
     settings.mGtinCheckDigit = true;
-    settings.mGtin13Produced = true;
 
     settings.restoreFormatDefaults();
 
     EXPECT_EQ(settings.mOrderCount, 0);
     EXPECT_FALSE(settings.mOrderOnly);
-    EXPECT_EQ(settings.mAiFormat.mStyle, AiOutputFormat::kDigits);
+    EXPECT_EQ(settings.aiFormat().mStyle, AiOutputFormat::kDigits);
     for (TextKind kind : {TextKind::Header, TextKind::Separator, TextKind::Trailer}) {
-        EXPECT_TRUE(settings.mAiFormat.commonText(kind).isEmpty());
+        EXPECT_TRUE(settings.aiFormat().commonText(kind).isEmpty());
         int32_t aiValue = kNone;
         EXPECT_EQ(settings.aiTextAt(kind, &aiValue, nullptr, 0, 0), kNone);
     }
@@ -85,7 +83,6 @@ TEST_F(Gs1FormatSettingsTest, RestoresTheFormatDefaultsAndLeavesTheModes)
     EXPECT_EQ(settings.mGtinMode, Gs1FormatSettings::kGtin13);
     EXPECT_EQ(settings.mUrlMode, Gs1FormatSettings::kUrlBeforeGtin);
     EXPECT_TRUE(settings.mGtinCheckDigit);
-    EXPECT_TRUE(settings.mGtin13Produced);
     EXPECT_TRUE(registry->dimensions().at(52).decimalPoint());
 }
 
@@ -104,16 +101,16 @@ TEST_F(Gs1FormatSettingsTest, SwitchesEveryDateAndEveryMeasure)
 TEST_F(Gs1FormatSettingsTest, CutsTextsToThirtyAndCopiesThemOnlyWhenTheyFit)
 {
     const std::string text45 = "123456789012345678901234567890ABCDEFGHIJKLMNO";
-    EXPECT_EQ(settings.setCommonTrailer(text45.data(), 45), kSuccess);
+    EXPECT_EQ(settings.setCommonText(TextKind::Trailer, text45.data(), 45), kSuccess);
 
     char exact[31 + 1];
     std::memset(exact, '#', sizeof exact);
-    EXPECT_EQ(settings.commonTrailer(exact, 31), 30);
+    EXPECT_EQ(settings.commonText(TextKind::Trailer, exact, 31), 30);
     EXPECT_EQ(std::string(exact, sizeof exact), text45.substr(0, 30) + '\0' + '#');
 
     char tooSmall[30 + 1];
     std::memset(tooSmall, '#', sizeof tooSmall);
-    EXPECT_EQ(settings.commonTrailer(tooSmall, 30), 30);
+    EXPECT_EQ(settings.commonText(TextKind::Trailer, tooSmall, 30), 30);
     EXPECT_EQ(std::string(tooSmall, sizeof tooSmall), std::string(31, '#'));
 
     EXPECT_EQ(settings.setFnc1Text(text45.data(), 45), kSuccess);
@@ -121,8 +118,8 @@ TEST_F(Gs1FormatSettingsTest, CutsTextsToThirtyAndCopiesThemOnlyWhenTheyFit)
     settings.clearFnc1Text();
     EXPECT_EQ(settings.mFnc1.mText.length(), 0);
 
-    EXPECT_EQ(settings.clearCommonTrailer(), kSuccess);
-    EXPECT_EQ(settings.commonTrailer(exact, 31), 0);
+    EXPECT_EQ(settings.clearCommonText(TextKind::Trailer), kSuccess);
+    EXPECT_EQ(settings.commonText(TextKind::Trailer, exact, 31), 0);
     EXPECT_STREQ(exact, "");
 }
 
@@ -156,29 +153,29 @@ TEST_F(Gs1FormatSettingsTest, KeepsAnOrderListOfUpTo134AiValues)
 
 TEST_F(Gs1FormatSettingsTest, SetsAnAisOwnTextsOnlyOnItsDefinition)
 {
-    EXPECT_EQ(settings.setAiHeader("55", 2, "X", 1), kFailure);
-    EXPECT_EQ(settings.clearAiHeader("55", 2), kFailure);
-    EXPECT_EQ(settings.setAiHeader("10", 2, "X", 1), kSuccess);
+    EXPECT_EQ(settings.setAiText(TextKind::Header, "55", 2, "X", 1), kFailure);
+    EXPECT_EQ(settings.clearAiText(TextKind::Header, "55", 2), kFailure);
+    EXPECT_EQ(settings.setAiText(TextKind::Header, "10", 2, "X", 1), kSuccess);
     EXPECT_EQ(std::string(ownText(10, TextKind::Header).text()), "X");
     EXPECT_TRUE(ownText(21, TextKind::Header).isEmpty());
     EXPECT_TRUE(ownText(10, TextKind::Trailer).isEmpty());
 
     // A four-digit measure AI names its family.
-    EXPECT_EQ(settings.setAiSeparator("3103", 4, "=", 1), kSuccess);
+    EXPECT_EQ(settings.setAiText(TextKind::Separator, "3103", 4, "=", 1), kSuccess);
     EXPECT_EQ(std::string(ownText(310, TextKind::Separator).text()), "=");
 
-    EXPECT_EQ(settings.clearAiHeader("10", 2), kSuccess);
+    EXPECT_EQ(settings.clearAiText(TextKind::Header, "10", 2), kSuccess);
     EXPECT_TRUE(ownText(10, TextKind::Header).isEmpty());
 }
 
 TEST_F(Gs1FormatSettingsTest, ClearsOneKindOfTextEverywhere)
 {
-    settings.setCommonHeader("H", 1);
-    settings.setAiHeader("10", 2, "h", 1);
-    settings.setAiHeader("8018", 4, "h", 1);
-    settings.setAiTrailer("10", 2, "t", 1);
-    EXPECT_EQ(settings.clearAllHeaders(), kSuccess);
-    EXPECT_TRUE(settings.mAiFormat.mCommonHeader.isEmpty());
+    settings.setCommonText(TextKind::Header, "H", 1);
+    settings.setAiText(TextKind::Header, "10", 2, "h", 1);
+    settings.setAiText(TextKind::Header, "8018", 4, "h", 1);
+    settings.setAiText(TextKind::Trailer, "10", 2, "t", 1);
+    EXPECT_EQ(settings.clearAllTexts(TextKind::Header), kSuccess);
+    EXPECT_TRUE(settings.aiFormat().mCommonHeader.isEmpty());
     EXPECT_TRUE(ownText(10, TextKind::Header).isEmpty());
     EXPECT_TRUE(ownText(8018, TextKind::Header).isEmpty());
     EXPECT_FALSE(ownText(10, TextKind::Trailer).isEmpty());
@@ -186,26 +183,26 @@ TEST_F(Gs1FormatSettingsTest, ClearsOneKindOfTextEverywhere)
 
 TEST_F(Gs1FormatSettingsTest, EnumeratesTheAisWithATextInTheRegistrysOrder)
 {
-    settings.setAiTrailer("21", 2, "second", 6);
-    settings.setAiTrailer("10", 2, "first", 5);
+    settings.setAiText(TextKind::Trailer, "21", 2, "second", 6);
+    settings.setAiText(TextKind::Trailer, "10", 2, "first", 5);
     char buffer[8];
     int32_t aiValue = kNone;
-    EXPECT_EQ(settings.aiTrailerAt(&aiValue, buffer, sizeof buffer, 0), 5);
+    EXPECT_EQ(settings.aiTextAt(TextKind::Trailer, &aiValue, buffer, sizeof buffer, 0), 5);
     EXPECT_EQ(aiValue, 10);
     EXPECT_STREQ(buffer, "first");
-    EXPECT_EQ(settings.aiTrailerAt(&aiValue, buffer, sizeof buffer, 1), 6);
+    EXPECT_EQ(settings.aiTextAt(TextKind::Trailer, &aiValue, buffer, sizeof buffer, 1), 6);
     EXPECT_EQ(aiValue, 21);
     EXPECT_STREQ(buffer, "second");
     aiValue = kNone;
-    EXPECT_EQ(settings.aiTrailerAt(&aiValue, buffer, sizeof buffer, 2), kNone);
+    EXPECT_EQ(settings.aiTextAt(TextKind::Trailer, &aiValue, buffer, sizeof buffer, 2), kNone);
     EXPECT_EQ(aiValue, kNone);
-    EXPECT_EQ(settings.aiHeaderAt(&aiValue, buffer, sizeof buffer, 0), kNone);
+    EXPECT_EQ(settings.aiTextAt(TextKind::Header, &aiValue, buffer, sizeof buffer, 0), kNone);
 
     // The length, and the text only when it fits with its NUL.
     char exact[6] = {'#', '#', '#', '#', '#', '#'};
-    EXPECT_EQ(settings.aiTrailerAt(&aiValue, exact, 5, 0), 5);
+    EXPECT_EQ(settings.aiTextAt(TextKind::Trailer, &aiValue, exact, 5, 0), 5);
     EXPECT_EQ(std::string(exact, 6), "######");
-    EXPECT_EQ(settings.aiTrailerAt(&aiValue, exact, 6, 0), 5);
+    EXPECT_EQ(settings.aiTextAt(TextKind::Trailer, &aiValue, exact, 6, 0), 5);
     EXPECT_STREQ(exact, "first");
 }
 

@@ -26,19 +26,21 @@ TEST(Gs1FormatterNul, DataHoldingANulIsRefusedInEveryStyle)
     };
     const auto registry = std::make_unique<AiRegistry>();
     for (int32_t style = AiOutputFormat::kDigits; style <= AiOutputFormat::kDataOnly; ++style) {
-        registry->settings().mAiFormat.mStyle = style;
+        registry->settings().setStyle(style);
         for (const std::string& data : cases) {
             SCOPED_TRACE(testing::Message() << "style " << style << ", " << data.size() << " bytes");
             char output[64] = {};
+            FormatResult result;
             EXPECT_EQ(registry->formatter().formatElementString(
-                          data.data(), static_cast<int32_t>(data.size()), output, sizeof output),
+                          data.data(), static_cast<int32_t>(data.size()), output, sizeof output, result),
                 kNone);
         }
     }
     // The same measure with a digit there is written.
-    registry->settings().mAiFormat.mStyle = AiOutputFormat::kParentheses;
+    registry->settings().setStyle(AiOutputFormat::kParentheses);
     char output[64];
-    ASSERT_EQ(registry->formatter().formatElementString("3103001250", 10, output, sizeof output), 12);
+    FormatResult result;
+    ASSERT_EQ(registry->formatter().formatElementString("3103001250", 10, output, sizeof output, result), 12);
     EXPECT_STREQ(output, "(3103)001250");
 }
 

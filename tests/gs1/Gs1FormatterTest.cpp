@@ -29,7 +29,7 @@ public:
     {
         std::vector<char> buffer(static_cast<size_t>(capacity) + kGuard, '#');
         const int32_t result = formatter().formatElementString(
-            data.data(), static_cast<int32_t>(data.size()), buffer.data(), capacity);
+            data.data(), static_cast<int32_t>(data.size()), buffer.data(), capacity, mResult);
         EXPECT_EQ(std::string(buffer.end() - kGuard, buffer.end()), std::string(kGuard, '#'))
             << "written past the capacity";
         if (result < 0)
@@ -38,8 +38,12 @@ public:
         return std::string(buffer.data(), static_cast<size_t>(result));
     }
 
+    // What the last format call found besides its text.
+    const FormatResult& result() const { return mResult; }
+
 private:
     std::unique_ptr<AiRegistry> mRegistry = std::make_unique<AiRegistry>();
+    FormatResult mResult;
 };
 
 TextKind kindNamed(const std::string& name)
@@ -61,7 +65,7 @@ void apply(Settings& s, const std::string& words)
         const auto length = static_cast<int32_t>(value.size());
         const size_t dot = key.find('.');
         if (key == "style")
-            s.mAiFormat.mStyle = std::stoi(value);
+            s.setStyle(std::stoi(value));
         else if (key == "fnc1")
             s.mFnc1.mMode = std::stoi(value);
         else if (key == "fnc1text")
@@ -251,15 +255,15 @@ TEST(Gs1Formatter, ReportsWhetherItWroteTheGtin13Form)
     Settings& settings = formatter.settings();
     settings.mGtinMode = Settings::kGtin13;
     EXPECT_EQ(formatter.format(kGtin, 15), "491234567890");
-    EXPECT_TRUE(settings.mGtin13Produced);
+    EXPECT_TRUE(formatter.result().gtin13Written);
     EXPECT_EQ(formatter.format(kBatch, 15), "10ABC123");
-    EXPECT_FALSE(settings.mGtin13Produced);
+    EXPECT_FALSE(formatter.result().gtin13Written);
     settings.mGtinMode = Settings::kGtin14;
     EXPECT_EQ(formatter.format(kGtin, 15), "0491234567890");
-    EXPECT_FALSE(settings.mGtin13Produced);
+    EXPECT_FALSE(formatter.result().gtin13Written);
     settings.mGtinMode = Settings::kGtin13;
     EXPECT_EQ(formatter.format(kGtin, 14), "<-1>");
-    EXPECT_FALSE(settings.mGtin13Produced);
+    EXPECT_FALSE(formatter.result().gtin13Written);
 }
 
 TEST(Gs1Formatter, SaysWhyAndWhereTheLastRequestFailed)
@@ -292,9 +296,9 @@ TEST(Gs1Formatter, SaysWhyAndWhereTheLastRequestFailed)
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
         Formatter formatter;
-        formatter.settings().mAiFormat.mStyle = AiOutputFormat::kParentheses;
+        formatter.settings().setStyle(AiOutputFormat::kParentheses);
         formatter.format(gs(c.data), c.capacity);
-        const FormatFailure& failure = formatter.formatter().lastFailure();
+        const FormatFailure& failure = formatter.result().failure;
         EXPECT_EQ(failure.reason, c.reason);
         EXPECT_EQ(failure.position, c.position);
         EXPECT_STREQ(failure.ai, c.ai);
@@ -307,12 +311,12 @@ TEST(Gs1Formatter, SaysWhyAndWhereTheLastRequestFailed)
         tooMany += "2001";
     Formatter formatter;
     formatter.format(tooMany, 1024);
-    EXPECT_EQ(formatter.formatter().lastFailure().reason, Reason::TooManyAis);
-    EXPECT_EQ(formatter.formatter().lastFailure().position, 134 * 4);
+    EXPECT_EQ(formatter.result().failure.reason, Reason::TooManyAis);
+    EXPECT_EQ(formatter.result().failure.position, 134 * 4);
 
     formatter.settings().mEnabled = false;
     formatter.format(std::string("AB\0C", 4), 16);
-    EXPECT_EQ(formatter.formatter().lastFailure().reason, Reason::NulInData);
+    EXPECT_EQ(formatter.result().failure.reason, Reason::NulInData);
 }
 
 TEST(Gs1Formatter, TakesAtMost134Ais)
@@ -330,11 +334,12 @@ TEST(Gs1Formatter, RefusesAbsentBuffers)
 {
     Formatter formatter;
     char output[32];
-    EXPECT_EQ(formatter.formatter().formatElementString(nullptr, 4, output, sizeof output), kNone);
-    EXPECT_EQ(formatter.formatter().formatElementString("2001", 4, nullptr, 32), kNone);
+    FormatResult result;
+    EXPECT_EQ(formatter.formatter().formatElementString(nullptr, 4, output, sizeof output, result), kNone);
+    EXPECT_EQ(formatter.formatter().formatElementString("2001", 4, nullptr, 32, result), kNone);
     formatter.settings().mEnabled = false;
-    EXPECT_EQ(formatter.formatter().formatElementString(nullptr, 4, output, sizeof output), kNone);
-    EXPECT_EQ(formatter.formatter().formatElementString("2001", 4, nullptr, 32), kNone);
+    EXPECT_EQ(formatter.formatter().formatElementString(nullptr, 4, output, sizeof output, result), kNone);
+    EXPECT_EQ(formatter.formatter().formatElementString("2001", 4, nullptr, 32, result), kNone);
 }
 
 TEST(Gs1Formatter, MovesTheOrderedAisToTheFrontAndCountsThem)
@@ -346,8 +351,10 @@ TEST(Gs1Formatter, MovesTheOrderedAisToTheFrontAndCountsThem)
     settings.addOrderAi("10", 2);
     settings.addOrderAi("10", 2);
     const std::string data = gs(kGtin + "10A^3102001250" + "10B^15240101");
+    FormatFailure failure;
     ASSERT_EQ(
-        formatter.formatter().parseElementString(data.data(), static_cast<int32_t>(data.size())), kSuccess);
+        formatter.formatter().parseElementString(data.data(), static_cast<int32_t>(data.size()), failure),
+        kSuccess);
     const int32_t expected[] = {310, 10, 10, 1, 15};
     ASSERT_EQ(formatter.formatter().parsedCount(), 5);
     for (int32_t i = 0; i < 5; ++i)

@@ -26,8 +26,9 @@ protected:
     std::string format(const std::string& data)
     {
         char output[256];
+        Gs1::FormatResult result;
         const int32_t length = library->registry().formatter().formatElementString(
-            data.data(), static_cast<int32_t>(data.size()), output, sizeof output);
+            data.data(), static_cast<int32_t>(data.size()), output, sizeof output, result);
         return length < 0 ? "<-1>" : std::string(output, static_cast<size_t>(length));
     }
 
@@ -230,7 +231,7 @@ TEST_F(Gs1MenuTest, ValuesOnlyASettingsFileCanBringAreMappedSafely)
     Testing::writeBytes(path, file);
     ASSERT_EQ(library->loadFromFile(path.c_str()), kSuccess);
     // The style stays, the GTIN and URL forms switch off.
-    EXPECT_EQ(settings().mAiFormat.mStyle, Gs1::AiOutputFormat::kXmlElement);
+    EXPECT_EQ(settings().aiFormat().mStyle, Gs1::AiOutputFormat::kXmlElement);
     EXPECT_EQ(settings().mGtinMode, Gs1::Gs1FormatSettings::kGtinOff);
     EXPECT_EQ(settings().mUrlMode, Gs1::Gs1FormatSettings::kUrlOff);
     EXPECT_EQ(settings().mFnc1.mMode, Gs1::Fnc1Replacement::kGs);

@@ -127,7 +127,7 @@ TEST_F(Gs1SettingsTextTest, ASectionReplacesEveryTextOfItsKind)
     ASSERT_EQ(load(defaultsWith(3, "<GS1 cm=\"AIHDRBK2\"><KK cm=\"ALL\">5B</KK><KK cm=\"17\">2A</KK></GS1>")),
         kSuccess);
     char common[32];
-    EXPECT_EQ(settings().commonHeader(common, sizeof common), 1);
+    EXPECT_EQ(settings().commonText(Gs1::TextKind::Header, common, sizeof common), 1);
     EXPECT_STREQ(common, "[");
     EXPECT_EQ(ownText(Gs1::TextKind::Header, "10"), "<none>");
     EXPECT_EQ(ownText(Gs1::TextKind::Header, "17"), "<none>"); // after ALL nothing is read
@@ -135,7 +135,7 @@ TEST_F(Gs1SettingsTextTest, ASectionReplacesEveryTextOfItsKind)
 
     // Per-AI entries empty the common text too; a section without entries empties all.
     ASSERT_EQ(load(defaultsWith(3, "<GS1 cm=\"AIHDRBK2\"><KK cm=\"17\">2A</KK></GS1>")), kSuccess);
-    EXPECT_EQ(settings().commonHeader(common, sizeof common), 0);
+    EXPECT_EQ(settings().commonText(Gs1::TextKind::Header, common, sizeof common), 0);
     EXPECT_EQ(ownText(Gs1::TextKind::Header, "17"), "*");
     ASSERT_EQ(load(defaultsWith(3, kHeaderLine)), kSuccess);
     EXPECT_EQ(ownText(Gs1::TextKind::Header, "17"), "<none>");

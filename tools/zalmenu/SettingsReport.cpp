@@ -3,7 +3,7 @@
 #include "ReadableBytes.h"
 #include "SettingMeanings.h"
 
-#include "format/ZalId.h"
+#include "symbology/ZalId.h"
 #include "gs1/AiRegistry.h"
 #include "interface/Library.h"
 #include "menu/DecoderMenu.h"

@@ -1,4 +1,4 @@
-#include "format/ZalId.h"
+#include "symbology/ZalId.h"
 
 #include <gtest/gtest.h>
 

@@ -1,22 +1,14 @@
-#include "menu/AffixTable.h"
+#include "symbology/AffixTable.h"
 
-#include "util/Limits.h"
 #include "util/Result.h"
 
 #include <cstring>
 
-namespace Zalvoria::Menu {
-
-namespace {
-
-constexpr int32_t kAffixLimit = kUserTextMaxLength;
-static_assert(kAffixLimit < AffixTable::kAffixStorage, "an affix and its NUL fit the storage");
-
-} // namespace
+namespace Zalvoria::Format {
 
 void AffixTable::addCode(int32_t code)
 {
-    if (mCount >= kCapacity || find(code) != kNone)
+    if (mCount >= kCapacity || indexOf(code) != kNone)
         return;
     mCodes[mCount] = code;
     mAffixes[0][mCount] = {};
@@ -24,9 +16,18 @@ void AffixTable::addCode(int32_t code)
     ++mCount;
 }
 
+int32_t AffixTable::indexOf(int32_t code) const
+{
+    for (int32_t i = 0; i < mCount; ++i) {
+        if (mCodes[i] == code)
+            return i;
+    }
+    return kNone;
+}
+
 void AffixTable::store(Affix& affix, const char* bytes, int32_t length)
 {
-    int32_t kept = length < kAffixLimit ? length : kAffixLimit;
+    int32_t kept = length < kUserTextMaxLength ? length : kUserTextMaxLength;
     if (!bytes || kept < 0)
         kept = 0;
     if (kept > 0)
@@ -34,11 +35,17 @@ void AffixTable::store(Affix& affix, const char* bytes, int32_t length)
     affix.bytes[kept] = '\0';
     affix.length = kept;
     affix.textLength = static_cast<int32_t>(std::strlen(affix.bytes));
+    affix.aimMarker = isAimMarker(affix.bytes);
+}
+
+bool isAimMarker(const char* text)
+{
+    return text && std::strlen(text) == kAimMarkerLength && std::memcmp(text, kAimMarker, kAimMarkerLength) == 0;
 }
 
 int32_t AffixTable::set(AffixKind kind, int32_t code, const char* bytes, int32_t length)
 {
-    const int32_t index = find(code);
+    const int32_t index = indexOf(code);
     if (index == kNone)
         return kFailure;
     store(affixesOf(kind)[index], bytes, length);
@@ -63,12 +70,18 @@ void AffixTable::clearAll(AffixKind kind)
 
 int32_t AffixTable::copy(AffixKind kind, int32_t code, char* buffer, int32_t capacity) const
 {
-    const View affix = view(kind, code);
-    if (!affix.bytes || !buffer || affix.length >= capacity)
+    const Affix* affix = find(kind, code);
+    if (!affix || !buffer || affix->length >= capacity)
         return kFailure;
-    std::memcpy(buffer, affix.bytes, static_cast<size_t>(affix.length));
-    buffer[affix.length] = '\0';
+    std::memcpy(buffer, affix->bytes, static_cast<size_t>(affix->length));
+    buffer[affix->length] = '\0';
     return kSuccess;
 }
 
-} // namespace Zalvoria::Menu
+const AffixTable::Affix* AffixTable::find(AffixKind kind, int32_t code) const
+{
+    const int32_t index = indexOf(code);
+    return index == kNone ? nullptr : &affixesOf(kind)[index];
+}
+
+} // namespace Zalvoria::Format

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "format/SymbologyId.h"
+#include "symbology/SymbologyId.h"
 
 namespace Zalvoria::Format {
 
