@@ -51,11 +51,6 @@ void Gs1Formatter::formatInto(const char* data, int32_t length, OutputText& out,
         result.failure.reason = Reason::OutputTooSmall;
 }
 
-bool Gs1Formatter::mayWriteNul() const
-{
-    return mSettings.textsMayHoldNul();
-}
-
 bool Gs1Formatter::writesInDataOrder() const
 {
     return mSettings.mOrderCount == 0 && mSettings.mGtinMode == Gs1FormatSettings::kGtinOff
@@ -76,8 +71,8 @@ void Gs1Formatter::writeAsTaken(const char* data, int32_t length, OutputText& ou
         position += taken;
         const int32_t index = mParsedCount - 1;
         if (!out.failed())
-            writeElement(*mRegistry.definitionAt(mParsedPosition[index]), mSettings.frameAt(mParsedPosition[index]),
-                index == 0, position == mDataLength, out);
+            writeElement(*mRegistry.definitionAt(mParsedPosition[index]),
+                mSettings.frameAt(mParsedPosition[index]), index == 0, position == mDataLength, out);
     }
 }
 
@@ -198,13 +193,16 @@ int32_t Gs1Formatter::failField(const Gs1ElementString& definition, int32_t posi
 {
     if (!definition.isVariableLength()) {
         const bool tooShort = definition.fieldLength() > remaining;
-        return fail(formatFailure(tooShort ? Reason::FieldTooShort : Reason::NulInField, position, &definition, remaining),
+        return fail(formatFailure(tooShort ? Reason::FieldTooShort : Reason::NulInField, position,
+                        &definition, remaining),
             failure);
     }
     const void* gs = std::memchr(text, kGroupSeparator, static_cast<size_t>(remaining));
     const int32_t run = gs ? static_cast<int32_t>(static_cast<const char*>(gs) - text) : remaining;
     const bool tooLong = run > definition.fieldLength();
-    return fail(formatFailure(tooLong ? Reason::FieldTooLong : Reason::NulInField, position, &definition, run), failure);
+    return fail(
+        formatFailure(tooLong ? Reason::FieldTooLong : Reason::NulInField, position, &definition, run),
+        failure);
 }
 
 void Gs1Formatter::reorderByOrderList()
@@ -260,7 +258,8 @@ Gs1ElementString* Gs1Formatter::takeOccurrence(int32_t index)
     const char* at = mData + mParsedStart[index];
     const int32_t remaining = mDataLength - mParsedStart[index];
     const int32_t digitCount = aiLengthForPrefix(at, remaining);
-    if (!definition->setFoundAi(at) || definition->takeField(at + digitCount, remaining - digitCount) != kSuccess)
+    if (!definition->setFoundAi(at)
+        || definition->takeField(at + digitCount, remaining - digitCount) != kSuccess)
         return nullptr;
     return definition;
 }
@@ -289,8 +288,8 @@ void Gs1Formatter::writeElements(OutputText& out)
 }
 
 // An element is measured first and written whole, or not at all when it does not fit.
-void Gs1Formatter::writeElement(
-    const Gs1ElementString& definition, const ElementFrame& frame, bool first, bool last, OutputText& out) const
+void Gs1Formatter::writeElement(const Gs1ElementString& definition, const ElementFrame& frame, bool first,
+    bool last, OutputText& out) const
 {
     const bool withHeader = !first || mSettings.mHeaderOnFirst;
     const bool withTrailer = !last || mSettings.mTrailerOnLast;
@@ -331,7 +330,8 @@ bool Gs1Formatter::formatGtin(OutputText& out, FormatResult& result)
     for (int32_t i = first; i < checkIndex && count < kGtinCapacity - 2; ++i)
         digits[count++] = gtin->dataChar(i);
     if (mSettings.mGtinCheckDigit) {
-        digits[count] = first == 0 ? gtin->dataChar(checkIndex) : static_cast<char>('0' + gtinCheckDigit(digits, count));
+        digits[count] = first == 0 ? gtin->dataChar(checkIndex)
+                                   : static_cast<char>('0' + gtinCheckDigit(digits, count));
         ++count;
     }
     out.append(digits, count);

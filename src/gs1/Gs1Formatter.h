@@ -2,6 +2,7 @@
 
 #include "gs1/ElementFrame.h"
 #include "gs1/Gs1ElementString.h"
+#include "gs1/Gs1FormatSettings.h"
 #include "util/OutputText.h"
 
 #include <cstdint>
@@ -99,7 +100,7 @@ public:
 
     // Whether a text the output may hold holds a NUL, so that the output as a text may
     // end before the length written.
-    bool mayWriteNul() const;
+    bool mayWriteNul() const { return mSettings.textsMayHoldNul(); }
 
     // The AIs found by the last parse, in output order, and how many the reorder step
     // moved to the front.
@@ -116,8 +117,8 @@ private:
     void copyUnformatted(const char* data, int32_t length, OutputText& out, FormatFailure& failure);
     void writeElements(OutputText& out);
     // Writes the element of a definition that holds entry `index` of `count`.
-    void writeElement(
-        const Gs1ElementString& definition, const ElementFrame& frame, bool first, bool last, OutputText& out) const;
+    void writeElement(const Gs1ElementString& definition, const ElementFrame& frame, bool first, bool last,
+        OutputText& out) const;
     // Whether every AI is written in the data's order in the element form.
     bool writesInDataOrder() const;
     void writeAsTaken(const char* data, int32_t length, OutputText& out, FormatFailure& failure);
@@ -132,9 +133,10 @@ private:
     Gs1ElementString* takeOccurrence(int32_t index);
     void moveEntry(int32_t from, int32_t to);
     // The reasons the parse stops for; each returns 0, no characters taken.
-    int32_t failUnrecognised(const char* text, int32_t position, int32_t remaining, FormatFailure& failure) const;
-    int32_t failField(const Gs1ElementString& definition, int32_t position, const char* text, int32_t remaining,
-        FormatFailure& failure) const;
+    int32_t failUnrecognised(
+        const char* text, int32_t position, int32_t remaining, FormatFailure& failure) const;
+    int32_t failField(const Gs1ElementString& definition, int32_t position, const char* text,
+        int32_t remaining, FormatFailure& failure) const;
 
     AiRegistry& mRegistry;
     const Gs1FormatSettings& mSettings;
