@@ -34,6 +34,8 @@ public:
     int32_t gs1Format(char* output, int32_t capacity, const char* data, int32_t dataLength);
     // The AIM identifier "]" c1 c2 that replaces an AIM marker affix; always 0.
     int32_t setAimId(int32_t c1, int32_t c2);
+    // No AIM identifier, as after start-up: an AIM marker affix then adds nothing.
+    void clearAimId() { mAimId.reset(); }
 
     // Every AI definition, with the GS1 output settings and the formatter.
     Gs1::AiRegistry& registry() { return mRegistry; }
