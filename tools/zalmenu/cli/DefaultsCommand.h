@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Arguments.h"
+#include "SharedOptions.h"
 
 namespace Zalvoria::Tool {
 
@@ -8,10 +8,11 @@ namespace Zalvoria::Tool {
 class DefaultsCommand final : public Subcommand {
 public:
     explicit DefaultsCommand(CLI::App& tool);
-    ExitCode run() override;
+    ExitCode run(Console& console) override;
 
 private:
     std::string mOutput;
+    CLI::Option* mOutputOption;
 };
 
 } // namespace Zalvoria::Tool

@@ -1,20 +1,21 @@
 #pragma once
 
-#include "Arguments.h"
+#include "SharedOptions.h"
 
 namespace Zalvoria::Tool {
 
-// zalmenu exec: executes command lines on a settings file's settings (or the
-// defaults), prints the settings they changed, and with --save writes them back.
+// zalmenu exec: executes command lines and text options on a settings file's
+// settings (or the defaults), prints the settings they changed, and with --save
+// writes them back.
 class ExecCommand final : public Subcommand {
 public:
     explicit ExecCommand(CLI::App& tool);
-    ExitCode run() override;
+    ExitCode run(Console& console) override;
 
 private:
-    std::string mSettings;
+    SetupOptions mSetup;
     bool mSave = false;
-    bool mTrace = false;
+    bool mShowLine = false;
     std::vector<std::string> mLines;
 };
 

@@ -1,20 +1,22 @@
 #include "FormatCommand.h"
 
-#include "FormatRequest.h"
 #include "InputLines.h"
+
+#include "Messages.h"
 #include "ReadableBytes.h"
-#include "SettingsSession.h"
+#include "Session.h"
 
-#include <zalmenu/zalmenu.h>
+#include "interface/Library.h"
 
-#include <cstdio>
 #include <limits>
+#include <map>
 
 namespace Zalvoria::Tool {
 
 namespace {
 
-constexpr size_t kShownDataLength = 40;
+// What stands on standard output for a record that failed, with --on-error=mark.
+constexpr char kFailureMark[] = "<ERROR>";
 
 CLI::Validator exactLength(size_t length, const std::string& what)
 {
@@ -24,94 +26,158 @@ CLI::Validator exactLength(size_t length, const std::string& what)
         "", "");
 }
 
-std::string shortened(const std::string& data)
+// A --separator value that sets the separator text of AIs: "ALL=:", "10,21=-".
+// Anything else separates records.
+bool setsAiSeparator(const std::string& value)
 {
-    const std::string shown = readable(data);
-    return shown.size() <= kShownDataLength ? shown : shown.substr(0, kShownDataLength) + "...";
+    const size_t equals = value.find('=');
+    if (equals == std::string::npos || equals == 0)
+        return false;
+    const std::string list = value.substr(0, equals);
+    return list == "ALL" || list.find_first_not_of("0123456789n,") == std::string::npos;
 }
 
 } // namespace
 
 FormatCommand::FormatCommand(CLI::App& tool)
     : Subcommand(tool, "format", "Print what the reader would transmit for GS1 data")
+    , mSetup(*mCommand)
 {
-    addSettingsOption(*mCommand, mSettings);
-    addExecOption(*mCommand, mLines);
+    CLI::Option* lines
+        = mCommand->add_option("--exec", mLines, "Command line to execute first; may be repeated")
+              ->type_name("LINE")
+              // One line per --exec, so that the data after it stays data.
+              ->allow_extra_args(false);
+    mSetup.addLines(lines, "--exec line", false);
+    mSetup.divert(TextOption::Separator, [this](const std::string& value) {
+        if (setsAiSeparator(value))
+            return false;
+        mRecordSeparators.push_back(value);
+        return true;
+    });
     mCommand
-        ->add_option("--aim", mAim, "AIM identifier characters that replace an AIM marker affix, such as C1")
+        ->add_option("--aim", mAim,
+            "AIM identifier characters that replace an AIM marker affix, such as C1; without it, data that "
+            "begins with an identifier such as ]C1 brings its own")
         ->type_name("XY")
         ->check(exactLength(2, "two characters"));
     mCommand->add_option("--gs", mGroupSeparator, "Character that stands for GS (code 29) in the data")
         ->type_name("CHAR")
         ->capture_default_str()
         ->check(exactLength(1, "one character"));
-    mCommand->add_flag("--raw", mRaw, "Write the exact bytes instead of showing control characters readably");
+    mCommand->add_flag("--raw", mRaw,
+        "Write the exact bytes of each record and nothing else; --separator TEXT (without AIS=) adds TEXT "
+        "after each record");
     mCommand
         ->add_option("--capacity", mCapacity,
             "Output buffer a host passes, NUL included (default: room for any output)")
         ->type_name("BYTES")
         ->check(CLI::Range(1, std::numeric_limits<int32_t>::max()).description(""));
-    addTraceFlag(*mCommand, mTrace);
-    mCommand->add_option(
-        "DATA", mData, "GS1 data, such as '0104912345678904'; '-' or none reads lines from standard input");
-    setExample(*mCommand, "zalmenu format --exec 'GS1AIENA2' '010491234567890410ABC123^17240100'");
+    mCommand
+        ->add_option("--on-error", mOnError,
+            "What stands on standard output for a record that fails: skip (nothing), empty (an empty record) "
+            "or mark (<ERROR>); the reason goes to standard error")
+        ->type_name("skip|empty|mark")
+        ->transform(CLI::CheckedTransformer(std::map<std::string, OnError>{
+            {"skip", OnError::Skip}, {"empty", OnError::Empty}, {"mark", OnError::Mark}}));
+    mCommand->add_flag("--keep-empty", mKeepEmpty, "Format an empty input line instead of passing it over");
+    mCommand->add_option("DATA", mData,
+        "GS1 data: an element string such as '010491234567890410ABC123^17240100', the bracketed form "
+        "'(01)04912345678904(10)ABC123(17)240100', either led by an AIM identifier such as ]C1; '-' or none "
+        "reads lines from standard input");
+    mCommand->footer(
+        "Each record is answered as soon as its input line is complete when standard output is a pipe or a\n"
+        "terminal. A TEXT is written as show shows it: <STX>, <CR><LF>, <GS>, <0xFF> or \\xNN for any byte.\n"
+        "\nExample:\n  zalmenu format --suffix GS1='<CR><LF>' '(01)04912345678904(10)ABC123(17)240100'");
 }
 
-ExitCode FormatCommand::run()
+ExitCode FormatCommand::run(Console& console)
 {
-    SettingsSession session(traceDestination(mTrace));
-    if (!mSettings.empty())
-        session.load(mSettings);
-    session.execute(mLines, "--exec line");
+    Session session(mCapacity);
+    const std::vector<SetupStep> steps = mSetup.compose(session);
+    readRecordSeparator();
+    mSetup.load(session, console, false);
+    mSetup.run(session, console, steps, false);
     if (!mAim.empty())
-        ZalMenuSetAimId(static_cast<unsigned char>(mAim[0]), static_cast<unsigned char>(mAim[1]));
+        session.setFixedAimId(mAim);
 
-    FormatRequest request(mCapacity);
-    bool allFormatted = true;
     if (mData.empty())
-        allFormatted = formatStandardInput(request);
+        formatStandardInput(session, console);
     for (size_t i = 0; i < mData.size(); ++i) {
-        const bool formatted = mData[i] == "-"
-            ? formatStandardInput(request)
-            : formatOne(
-                request, withGroupSeparators(mData[i], mGroupSeparator[0]), "data " + std::to_string(i + 1));
-        allFormatted = allFormatted && formatted;
+        if (mData[i] == "-")
+            formatStandardInput(session, console);
+        else
+            formatRecord(session, console, mData[i], {"data ", i + 1});
     }
-    std::fflush(stdout);
-    return allFormatted ? ExitCode::Done : ExitCode::Failed;
+    return mAllFormatted ? ExitCode::Done : ExitCode::Failed;
 }
 
-bool FormatCommand::formatStandardInput(FormatRequest& request)
+void FormatCommand::readRecordSeparator()
 {
-    InputLines lines(stdin);
-    std::string line;
-    bool allFormatted = true;
-    for (size_t number = 1; lines.next(line); ++number) {
-        const bool formatted = formatOne(request, withGroupSeparators(line, mGroupSeparator[0]),
-            "standard input line " + std::to_string(number));
-        allFormatted = allFormatted && formatted;
-    }
-    return allFormatted;
+    if (mRecordSeparators.empty())
+        return;
+    const std::string& written = mRecordSeparators.back();
+    if (!mRaw)
+        throw ToolError(ExitCode::Usage, say(Message::RecordSeparatorNeedsRaw, {written}));
+    if (Outcome parsed = parseReadable(written, mRecordSeparator); !parsed)
+        throw ToolError(ExitCode::Usage, "--separator '" + written + "': " + parsed.why());
 }
 
-bool FormatCommand::formatOne(FormatRequest& request, const std::string& data, const std::string& where)
+void FormatCommand::formatStandardInput(Session& session, Console& console)
+{
+    InputLines lines;
+    std::string_view line;
+    while (lines.next(line)) {
+        const Origin origin{"standard input line ", lines.number()};
+        if (line.empty() && !mKeepEmpty)
+            console.say(say(Message::EmptyLinePassedOver, {origin.words()}));
+        else
+            formatRecord(session, console, line, origin);
+        // Whoever waits for this answer gets it before the tool waits for the next line.
+        if (!lines.hasLine())
+            console.flushIfLive();
+    }
+}
+
+bool FormatCommand::formatRecord(
+    Session& session, Console& console, std::string_view typed, const Origin& origin)
 {
     std::string_view output;
-    std::string why;
-    if (!request.format(data, output, why)) {
-        // Results already printed stay ahead of the message.
-        std::fflush(stdout);
-        std::fprintf(stderr, "zalmenu: %s '%s': %s\n", where.c_str(), shortened(data).c_str(), why.c_str());
-        return false;
+    if (mInput.read(typed, mGroupSeparator[0], session.library().registry())
+        && session.format(mInput, output)) {
+        writeRecord(console, output);
+        return true;
     }
-    if (!mRaw) {
-        mShown.clear();
-        appendReadable(output, mShown);
-        output = mShown;
+    const std::string why = mInput.why().empty() ? session.whyFormatFailed(mInput) : mInput.why();
+    console.say(say(Message::FailedRecord, {origin.words(), why, readable(typed)}));
+    mAllFormatted = false;
+    switch (mOnError) {
+    case OnError::Skip:
+        break;
+    case OnError::Empty:
+        writeRecord(console, {});
+        break;
+    case OnError::Mark:
+        if (mRaw)
+            writeRecord(console, kFailureMark);
+        else
+            console.writeLine(kFailureMark);
+        break;
     }
-    std::fwrite(output.data(), 1, output.size(), stdout);
-    std::fputc('\n', stdout);
-    return true;
+    return false;
+}
+
+void FormatCommand::writeRecord(Console& console, std::string_view output)
+{
+    if (mRaw) {
+        console.write(output);
+        console.write(mRecordSeparator);
+        return;
+    }
+    mShown.clear();
+    appendReadable(output, mShown);
+    mShown += '\n';
+    console.write(mShown);
 }
 
 } // namespace Zalvoria::Tool

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Arguments.h"
+#include "SharedOptions.h"
 
 namespace Zalvoria::Tool {
 
@@ -8,10 +8,11 @@ namespace Zalvoria::Tool {
 class ShowCommand final : public Subcommand {
 public:
     explicit ShowCommand(CLI::App& tool);
-    ExitCode run() override;
+    ExitCode run(Console& console) override;
 
 private:
     std::string mSettings;
+    CLI::Option* mSettingsOption;
 };
 
 } // namespace Zalvoria::Tool

@@ -1,7 +1,10 @@
-#include "FailureExplanation.h"
+#include "LineExplanation.h"
 
+#include "Messages.h"
 #include "ReadableBytes.h"
+#include "TextSetting.h"
 
+#include "menu/ByteEntry.h"
 #include "menu/DecoderMenu.h"
 #include "menu/MenuCommand.h"
 #include "menu/MultiMenu.h"
@@ -22,8 +25,6 @@ struct Finding {
 };
 
 constexpr size_t kShownCommandLength = 24;
-constexpr char kByteEntryOutside[]
-    = "a byte entry, but no text command (such as PREBK2 or GS1FNCBK2) is waiting for bytes";
 
 bool startsWith(std::string_view text, std::string_view start)
 {
@@ -44,10 +45,11 @@ std::string unrecognisedPiece(std::string_view rest)
     return std::string(rest.substr(0, rest.find(';')));
 }
 
-std::string range(const MenuCommand& table, int32_t index)
+// A value command's words with its name and range filled in.
+std::string withRange(Message message, const MenuCommand& table, int32_t index)
 {
-    return std::string(table.prefix()) + table.nameAt(index) + " takes 0 to "
-        + std::to_string(table.maximumAt(index));
+    return say(
+        message, {std::string(table.prefix()) + table.nameAt(index), std::to_string(table.maximumAt(index))});
 }
 
 // A "K...K" entry, "MNUSAV" or "MNUABT" at the start of the text: its length, else 0.
@@ -68,19 +70,18 @@ bool explainByTable(const MenuCommand& original, std::string_view rest, Finding&
     char echo[MultiMenu::kEchoCapacity] = {};
     if (table.Search(echo, sizeof echo, text.c_str()) == kSuccess) {
         // Known, yet its menu did not take it: the menu only takes bytes just now.
-        finding = {
-            echo, "its menu is waiting for the bytes of a text: end that entry with MNUSAV or MNUABT first"};
+        finding = {echo, say(Message::MenuWaitsForBytes)};
         return true;
     }
     const int32_t found = table.foundIndex();
     if (found >= 0) {
-        finding = {echo, "a value above its maximum (" + range(table, found) + ")"};
+        finding = {echo, withRange(Message::ValueAboveMaximum, table, found)};
         return true;
     }
     for (int32_t i = 0; i < table.count(); ++i) {
         const std::string name = std::string(table.prefix()) + table.nameAt(i);
         if (table.kindAt(i) == Menu::CommandKind::Value && startsWith(rest, name)) {
-            finding = {name, "a value is missing (" + range(table, i) + ")"};
+            finding = {name, withRange(Message::ValueMissing, table, i)};
             return true;
         }
     }
@@ -90,13 +91,13 @@ bool explainByTable(const MenuCommand& original, std::string_view rest, Finding&
 Finding explainUnrecognised(const MultiMenu& menus, std::string_view line, std::string_view rest)
 {
     if (line.empty())
-        return {"", "the line is empty"};
+        return {"", say(Message::LineEmpty)};
     if (rest.empty())
-        return {"", "nothing follows the last ';'"};
+        return {"", say(Message::NothingAfterSemicolon)};
     if (rest[0] == ';')
-        return {"", "two ';' in a row"};
+        return {"", say(Message::TwoSemicolons)};
     if (rest[0] == '.')
-        return {".", "a '.' ends a line only as its last character"};
+        return {".", say(Message::DotNotLast)};
     Finding finding;
     for (int32_t m = 0; m < menus.menuCount(); ++m) {
         const MenuCommand* table = menus.menuAt(m)->commandTable();
@@ -104,17 +105,16 @@ Finding explainUnrecognised(const MultiMenu& menus, std::string_view line, std::
             return finding;
     }
     if (const size_t length = byteEntryLength(rest))
-        return {std::string(rest.substr(0, length)), kByteEntryOutside};
-    return {unrecognisedPiece(rest), "no menu knows it"};
+        return {std::string(rest.substr(0, length)), say(Message::EntryOutsideText)};
+    return {unrecognisedPiece(rest), say(Message::UnknownCommand)};
 }
 
 // What the list that an ending command closed has to look like, by the menu's prefix.
 std::string listRule(const MenuCommand* table)
 {
     if (table && std::string_view(table->prefix()) == "GS1")
-        return "an AI list is ALL or AIs such as 01,10 (the order list takes no ALL, a text needs AIs that "
-               "exist)";
-    return "a symbology list is ALL or names among GS1, IDM, QRC and PDF, such as GS1,QRC";
+        return say(Message::AiListRule);
+    return say(Message::SymbologyListRule, {knownSymbologies()});
 }
 
 Finding explainRefused(const MultiMenu& menus, int32_t menu, std::string_view rest)
@@ -126,12 +126,12 @@ Finding explainRefused(const MultiMenu& menus, int32_t menu, std::string_view re
     if (entry > 0 && rest[0] == 'K') {
         const bool oddDigits = (entry - 2) % 2 != 0;
         return {command,
-            oddDigits ? "a byte entry refused: an odd number of hexadecimal digits"
-                      : "a byte entry refused: the text would be longer than 100 bytes"};
+            oddDigits ? say(Message::EntryOddDigits)
+                      : say(Message::EntryTooLong, {std::to_string(Menu::ByteEntry::kCapacity)})};
     }
     if (entry > 0)
-        return {command, "it ended a list or text that was refused: " + listRule(table)};
-    Finding finding{unrecognisedPiece(rest), "its menu refused it"};
+        return {command, say(Message::ListRefused, {listRule(table)})};
+    Finding finding{unrecognisedPiece(rest), say(Message::MenuRefused)};
     if (table) {
         MenuCommand copy = *table;
         char echo[MultiMenu::kEchoCapacity] = {};
@@ -153,26 +153,29 @@ Finding explain(const MultiMenu& menus, std::string_view line)
         return explainRefused(menus, failure.menu, rest);
     case LineFailure::Reason::TooManyCommands:
         return {unrecognisedPiece(rest),
-            "more than " + std::to_string(MultiMenu::kMaxCommandsPerLine)
-                + " commands: it and those after it were not executed"};
+            say(Message::TooManyCommands, {std::to_string(MultiMenu::kMaxCommandsPerLine)})};
     case LineFailure::Reason::MissingLeadIn:
-        return {"", "the line does not begin with 9900"};
+        return {"", say(Message::MissingLeadIn)};
     case LineFailure::Reason::None:
         break;
     }
-    return {"", "the line was not executed"};
+    return {"", say(Message::LineNotExecuted)};
 }
 
 } // namespace
 
+std::string atCommand(std::string_view command, int32_t position, const std::string& words)
+{
+    const std::string column = std::to_string(position < 0 ? 1 : position + 1);
+    if (command.empty())
+        return say(Message::AtColumn, {column, words});
+    return say(Message::CommandAtColumn, {shown(command), column, words});
+}
+
 std::string explainFailure(const MultiMenu& menus, std::string_view line)
 {
     const Finding finding = explain(menus, line);
-    const int32_t position = menus.lastFailure().position;
-    const std::string column = "column " + std::to_string(position < 0 ? 1 : position + 1);
-    if (finding.command.empty())
-        return column + ": " + finding.reason;
-    return "'" + shown(finding.command) + "' at " + column + ": " + finding.reason;
+    return atCommand(finding.command, menus.lastFailure().position, finding.reason);
 }
 
 } // namespace Zalvoria::Tool

@@ -1,7 +1,7 @@
 #include "SettingsReport.h"
 
+#include "CommandCatalog.h"
 #include "ReadableBytes.h"
-#include "SettingMeanings.h"
 
 #include "format/ZalId.h"
 #include "gs1/AiRegistry.h"
@@ -93,7 +93,7 @@ void SettingsReport::addValueCommands(Library& library)
             const std::string command = std::string(table->prefix()) + table->nameAt(i);
             const int32_t value = table->valueAt(i);
             mRows.push_back({kValueSection, command, std::to_string(value),
-                meaningOf(command, value, table->maximumAt(i))});
+                CommandCatalog::valueMeaning(command, value, table->maximumAt(i))});
         }
     }
 }
@@ -147,8 +147,9 @@ void SettingsReport::addAffixes(Library& library)
     }
 }
 
-void SettingsReport::print(std::FILE* out) const
+std::string SettingsReport::text() const
 {
+    std::string text;
     for (auto first = mRows.begin(); first != mRows.end();) {
         const auto end = std::find_if(
             first, mRows.end(), [&first](const SettingRow& row) { return row.section != first->section; });
@@ -158,16 +159,17 @@ void SettingsReport::print(std::FILE* out) const
             keyWidth = std::max(keyWidth, row->key.size());
             valueWidth = std::max(valueWidth, row->value.size());
         }
-        std::fprintf(out, "%s%s\n", first == mRows.begin() ? "" : "\n", first->section.c_str());
+        text += (first == mRows.begin() ? "" : "\n") + first->section + "\n";
         for (auto row = first; row != end; ++row) {
             std::string line
                 = "  " + row->key + std::string(keyWidth - row->key.size() + 2, ' ') + row->value;
             if (!row->meaning.empty())
                 line += std::string(valueWidth - row->value.size() + 2, ' ') + row->meaning;
-            std::fprintf(out, "%s\n", line.c_str());
+            text += line + "\n";
         }
         first = end;
     }
+    return text;
 }
 
 namespace {
@@ -179,28 +181,30 @@ const SettingRow* findRow(const std::vector<SettingRow>& rows, const SettingRow&
     return found == rows.end() ? nullptr : &*found;
 }
 
-void printChange(const std::string& key, const std::string& was, const SettingRow* now, std::FILE* out)
+std::string change(const std::string& key, const std::string& was, const SettingRow* now)
 {
     std::string line = key + ": " + was + " -> " + (now ? now->value : kNoText);
     if (now && !now->meaning.empty())
         line += " (" + now->meaning + ")";
-    std::fprintf(out, "%s\n", line.c_str());
+    return line + "\n";
 }
 
 } // namespace
 
-void SettingsReport::printChanges(const SettingsReport& after, std::FILE* out) const
+std::string SettingsReport::changes(const SettingsReport& after) const
 {
+    std::string text;
     for (const SettingRow& now : after.mRows) {
         const SettingRow* before = findRow(mRows, now);
         if (!before || before->value != now.value)
-            printChange(now.key, before ? before->value : kNoText, &now, out);
+            text += change(now.key, before ? before->value : kNoText, &now);
     }
     // A setting that only exists while it has a value, such as one AI's own header.
     for (const SettingRow& before : mRows) {
         if (!findRow(after.mRows, before))
-            printChange(before.key, before.value, nullptr, out);
+            text += change(before.key, before.value, nullptr);
     }
+    return text;
 }
 
 } // namespace Zalvoria::Tool

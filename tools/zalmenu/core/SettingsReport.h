@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -30,9 +29,9 @@ public:
     const std::vector<SettingRow>& rows() const { return mRows; }
 
     // The table, by section, with aligned columns.
-    void print(std::FILE* out) const;
+    std::string text() const;
     // One line per setting whose value differs in `after`: "KBDALT: 0 -> 1 (...)".
-    void printChanges(const SettingsReport& after, std::FILE* out) const;
+    std::string changes(const SettingsReport& after) const;
 
 private:
     void addValueCommands(Library& library);
