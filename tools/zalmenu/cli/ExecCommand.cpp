@@ -16,8 +16,11 @@ ExecCommand::ExecCommand(CLI::App& tool)
             "is made from every default")
         ->needs(mSetup.settingsOption());
     mCommand->add_flag("--show-line", mShowLine, "Print each command line before it is executed");
-    CLI::Option* lines = mCommand->add_option("LINE", mLines,
-        "Command line, such as 'GS1AIENA3;KBDALT1'; '-' reads command lines from standard input");
+    CLI::Option* lines
+        = mCommand
+              ->add_option("LINE", mLines,
+                  "Command line, such as 'GS1AIENA3;KBDALT1'; '-' reads command lines from standard input")
+              ->type_name("");
     mSetup.addLines(lines, "line", true);
     mCommand->footer(
         "Lines and text options are executed in the order given. A TEXT is written as show shows "

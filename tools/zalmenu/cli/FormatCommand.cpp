@@ -8,8 +8,8 @@
 
 #include "interface/Library.h"
 
+#include <iterator>
 #include <limits>
-#include <map>
 
 namespace Zalvoria::Tool {
 
@@ -17,6 +17,8 @@ namespace {
 
 // What stands on standard output for a record that failed, with --on-error=mark.
 constexpr char kFailureMark[] = "<ERROR>";
+// The words of --on-error, in the order of FormatCommand::OnError.
+constexpr const char* kOnErrorNames[] = {"skip", "empty", "mark"};
 
 CLI::Validator exactLength(size_t length, const std::string& what)
 {
@@ -49,12 +51,13 @@ FormatCommand::FormatCommand(CLI::App& tool)
               // One line per --exec, so that the data after it stays data.
               ->allow_extra_args(false);
     mSetup.addLines(lines, "--exec line", false);
-    mSetup.divert(TextOption::Separator, [this](const std::string& value) {
-        if (setsAiSeparator(value))
-            return false;
-        mRecordSeparators.push_back(value);
-        return true;
-    });
+    mSetup.divert(TextOption::Separator, "with --raw, a TEXT without AIS= is written after each record",
+        [this](const std::string& value) {
+            if (setsAiSeparator(value))
+                return false;
+            mRecordSeparators.push_back(value);
+            return true;
+        });
     mCommand
         ->add_option("--aim", mAim,
             "AIM identifier characters that replace an AIM marker affix, such as C1; without it, data that "
@@ -74,17 +77,20 @@ FormatCommand::FormatCommand(CLI::App& tool)
         ->type_name("BYTES")
         ->check(CLI::Range(1, std::numeric_limits<int32_t>::max()).description(""));
     mCommand
-        ->add_option("--on-error", mOnError,
+        ->add_option("--on-error", mOnErrorName,
             "What stands on standard output for a record that fails: skip (nothing), empty (an empty record) "
             "or mark (<ERROR>); the reason goes to standard error")
         ->type_name("skip|empty|mark")
-        ->transform(CLI::CheckedTransformer(std::map<std::string, OnError>{
-            {"skip", OnError::Skip}, {"empty", OnError::Empty}, {"mark", OnError::Mark}}));
+        ->check(CLI::IsMember(std::vector<std::string>(std::begin(kOnErrorNames), std::end(kOnErrorNames)))
+                    .description(""));
     mCommand->add_flag("--keep-empty", mKeepEmpty, "Format an empty input line instead of passing it over");
-    mCommand->add_option("DATA", mData,
-        "GS1 data: an element string such as '010491234567890410ABC123^17240100', the bracketed form "
-        "'(01)04912345678904(10)ABC123(17)240100', either led by an AIM identifier such as ]C1; '-' or none "
-        "reads lines from standard input");
+    mCommand
+        ->add_option("DATA", mData,
+            "GS1 data: an element string such as '010491234567890410ABC123^17240100', the bracketed form "
+            "'(01)04912345678904(10)ABC123(17)240100', either led by an AIM identifier such as ]C1; '-' or "
+            "none "
+            "reads lines from standard input")
+        ->type_name("");
     mCommand->footer(
         "Each record is answered as soon as its input line is complete when standard output is a pipe or a\n"
         "terminal. A TEXT is written as show shows it: <STX>, <CR><LF>, <GS>, <0xFF> or \\xNN for any byte.\n"
@@ -93,6 +99,10 @@ FormatCommand::FormatCommand(CLI::App& tool)
 
 ExitCode FormatCommand::run(Console& console)
 {
+    for (size_t i = 0; i < std::size(kOnErrorNames); ++i) {
+        if (mOnErrorName == kOnErrorNames[i])
+            mOnError = static_cast<OnError>(i);
+    }
     Session session(mCapacity);
     const std::vector<SetupStep> steps = mSetup.compose(session);
     readRecordSeparator();

@@ -41,6 +41,7 @@ private:
     std::vector<std::string> mRecordSeparators;
     std::string mRecordSeparator;
     int32_t mCapacity = 0;
+    std::string mOnErrorName = "skip";
     OnError mOnError = OnError::Skip;
     bool mKeepEmpty = false;
     std::vector<std::string> mData;

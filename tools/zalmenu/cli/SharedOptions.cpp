@@ -68,9 +68,12 @@ void SetupOptions::addLines(CLI::Option* lines, const std::string& origin, bool 
     mDashReadsInput = dashReadsInput;
 }
 
-void SetupOptions::divert(TextOption option, std::function<bool(const std::string&)> divert)
+void SetupOptions::divert(
+    TextOption option, const std::string& help, std::function<bool(const std::string&)> divert)
 {
-    mDiverts[static_cast<size_t>(option)] = std::move(divert);
+    const auto index = static_cast<size_t>(option);
+    mDiverts[index] = std::move(divert);
+    mTextOptions[index]->description(mTextOptions[index]->get_description() + "; " + help);
 }
 
 bool SetupOptions::hasSteps() const

@@ -56,8 +56,8 @@ public:
     // input.
     void addLines(CLI::Option* lines, const std::string& origin, bool dashReadsInput);
     // A value of the text option for which `divert` returns true is the
-    // subcommand's own and no text setting.
-    void divert(TextOption option, std::function<bool(const std::string&)> divert);
+    // subcommand's own and no text setting; `help` says what it then does.
+    void divert(TextOption option, const std::string& help, std::function<bool(const std::string&)> divert);
 
     CLI::Option* settingsOption() const { return mSettingsOption; }
     const std::string& settingsPath() const { return mSettings; }
