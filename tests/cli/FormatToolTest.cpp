@@ -51,9 +51,11 @@ TEST_F(ToolTest, FormatPrintsWhatTheReaderWouldTransmit)
                 "zalmenu: data 1: output too long: it needs 19 bytes with its NUL, the capacity is 18 "
                 "in '0104912345678904'\n", 1},
         /*13*/ {{"format", "--capacity", "19", "0104912345678904"}, "(01)04912345678904\n", "", 0},
-        /*14*/ {{"format", "--exec", "KBDALT9", "0104912345678904"}, "",
+        // A capacity beyond any output's needs no buffer of its size.
+        /*14*/ {{"format", "--capacity", "2147483647", "0104912345678904"}, "(01)04912345678904\n", "", 0},
+        /*15*/ {{"format", "--exec", "KBDALT9", "0104912345678904"}, "",
                 "zalmenu: --exec line 1: 'KBDALT9' at column 1: a value above its maximum (KBDALT takes 0 to 2)\n", 1},
-        /*15*/ {{"format", "10AB", "-", "10EF"}, "(10)AB\n(10)CD\n(10)EF\n", "", 0, "10CD\n"},
+        /*16*/ {{"format", "10AB", "-", "10EF"}, "(10)AB\n(10)CD\n(10)EF\n", "", 0, "10CD\n"},
     };
     // clang-format on
     expectRuns(cases);

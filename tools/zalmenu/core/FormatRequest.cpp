@@ -37,7 +37,10 @@ bool FormatRequest::format(std::string_view data, std::string_view& output)
 {
     if (tooLongForRequest(data))
         return false;
-    const int32_t length = call(data, mCapacity > 0 ? mCapacity : roomFor(data));
+    // A capacity beyond the room any output takes gives what that room gives, so
+    // the buffer need not be larger.
+    const int32_t room = roomFor(data);
+    const int32_t length = call(data, mCapacity > 0 && mCapacity < room ? mCapacity : room);
     if (length < 0)
         return false;
     output = std::string_view(mBuffer.data(), static_cast<size_t>(length));
