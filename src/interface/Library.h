@@ -37,6 +37,8 @@ public:
     }
     // The AIM identifier "]" c1 c2 that replaces an AIM marker affix; always 0.
     int32_t setAimId(int32_t c1, int32_t c2);
+    // No AIM identifier, as after start-up: an AIM marker affix then adds nothing.
+    void clearAimId() { mAimId.reset(); }
 
     // Every AI definition, with the GS1 output settings and the formatter.
     Gs1::AiRegistry& registry() { return mRegistry; }

@@ -55,15 +55,8 @@ TEST_F(SettingsReportTest, ListsTheChangesBetweenTwoReports)
     const SettingsReport changed(*library);
     settings.clearAiText(Gs1::TextKind::Header, "01", 2);
 
-    std::FILE* out = std::tmpfile();
-    ASSERT_NE(out, nullptr);
-    before.printChanges(changed, out);
-    changed.printChanges(SettingsReport(*library), out);
-    std::rewind(out);
-    char text[512] = {};
-    text[std::fread(text, 1, sizeof text - 1, out)] = '\0';
-    std::fclose(out);
-    EXPECT_STREQ(text,
+    const std::string text = before.changes(changed) + changed.changes(SettingsReport(*library));
+    EXPECT_EQ(text,
         "KBDALT: 0 -> 2 (keyboard setting 2; no output depends on it)\n"
         "GS1AIHDRBK2 01: (none) -> \"<\" (the header of AI 01, Global Trade Item Number(GTIN))\n"
         "GS1AIHDRBK2 01: \"<\" -> (none)\n");

@@ -3,9 +3,12 @@
 #include "support/TempDir.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -18,38 +21,156 @@ struct ToolRun {
     int code = -1;
 };
 
-// Runs the built zalmenu binary with the arguments and standard input, and collects
-// its standard output, standard error and exit code (through files, so that no pipe
-// can fill up and stall either side).
-inline ToolRun runTool(const std::vector<std::string>& arguments, const std::string& input = "")
-{
-    TempDir dir;
-    const std::string in = dir.path("in"), out = dir.path("out"), err = dir.path("err");
-    writeBytes(in, input);
+// Where the tool's standard input comes from and its standard output goes, when not
+// from and to files of the runner's own.
+struct ToolStreams {
+    std::string input; // the bytes of standard input
+    std::string inputPath; // instead: a path to open as standard input, such as a directory
+    bool inputClosed = false; // instead: no standard input at all
+    std::string outputPath; // a path to write standard output to, such as /dev/full
+};
 
-    std::vector<std::string> words{ZALMENU_TOOL_PATH};
-    words.insert(words.end(), arguments.begin(), arguments.end());
+inline std::vector<char*> toolArguments(std::vector<std::string>& words)
+{
+    words.insert(words.begin(), ZALMENU_TOOL_PATH);
     std::vector<char*> argv;
     for (std::string& word : words)
         argv.push_back(word.data());
     argv.push_back(nullptr);
+    return argv;
+}
+
+inline int exitCodeOf(pid_t child)
+{
+    int status = 0;
+    if (child <= 0 || waitpid(child, &status, 0) != child)
+        return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// Runs the built zalmenu binary with the arguments and streams, and collects its
+// standard output, standard error and exit code (through files, so that no pipe can
+// fill up and stall either side).
+inline ToolRun runTool(std::vector<std::string> arguments, const ToolStreams& streams)
+{
+    TempDir dir;
+    const std::string in = streams.inputPath.empty() ? dir.path("in") : streams.inputPath;
+    const std::string out = streams.outputPath.empty() ? dir.path("out") : streams.outputPath;
+    const std::string err = dir.path("err");
+    if (streams.inputPath.empty())
+        writeBytes(in, streams.input);
+    std::vector<char*> argv = toolArguments(arguments);
 
     const pid_t child = fork();
     if (child == 0) {
-        const int fds[3] = {open(in.c_str(), O_RDONLY), open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600),
+        const int fds[3] = {streams.inputClosed ? -1 : open(in.c_str(), O_RDONLY),
+            open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600),
             open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600)};
-        for (int i = 0; i < 3; ++i)
-            dup2(fds[i], i);
+        for (int i = 0; i < 3; ++i) {
+            if (fds[i] < 0)
+                close(i);
+            else
+                dup2(fds[i], i);
+        }
         execv(argv[0], argv.data());
         _exit(127);
     }
     ToolRun run;
-    int status = 0;
-    if (child > 0 && waitpid(child, &status, 0) == child)
-        run.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    run.out = readBytes(out);
+    run.code = exitCodeOf(child);
+    if (streams.outputPath.empty())
+        run.out = readBytes(out);
     run.err = readBytes(err);
     return run;
 }
+
+inline ToolRun runTool(const std::vector<std::string>& arguments, const std::string& input = "")
+{
+    ToolStreams streams;
+    streams.input = input;
+    return runTool(arguments, streams);
+}
+
+// The tool between two pipes, as in `scanner | zalmenu format | app`: the test
+// writes its input a line at a time and reads what comes out in between.
+class PipedTool {
+public:
+    explicit PipedTool(std::vector<std::string> arguments)
+    {
+        // A tool that ends early must fail the test, not end it.
+        signal(SIGPIPE, SIG_IGN);
+        int in[2] = {-1, -1};
+        int out[2] = {-1, -1};
+        if (pipe(in) != 0 || pipe(out) != 0)
+            return;
+        std::vector<char*> argv = toolArguments(arguments);
+        mChild = fork();
+        if (mChild == 0) {
+            dup2(in[0], 0);
+            dup2(out[1], 1);
+            close(in[1]);
+            close(out[0]);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        close(in[0]);
+        close(out[1]);
+        mInput = in[1];
+        mOutput = out[0];
+    }
+    ~PipedTool()
+    {
+        closeInput();
+        if (mOutput >= 0)
+            close(mOutput);
+        if (mChild > 0 && !mWaited) {
+            kill(mChild, SIGKILL);
+            exitCodeOf(mChild);
+        }
+    }
+    PipedTool(const PipedTool&) = delete;
+    PipedTool& operator=(const PipedTool&) = delete;
+
+    bool write(const std::string& bytes)
+    {
+        return ::write(mInput, bytes.data(), bytes.size()) == ssize_t(bytes.size());
+    }
+    void closeInput()
+    {
+        if (mInput >= 0)
+            close(mInput);
+        mInput = -1;
+    }
+
+    // The next line that comes out, with its LF, or what came until `patience` ran out.
+    std::string readLine(std::chrono::milliseconds patience)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + patience;
+        std::string line;
+        while (line.empty() || line.back() != '\n') {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            pollfd ready = {mOutput, POLLIN, 0};
+            char c = 0;
+            if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0
+                || read(mOutput, &c, 1) != 1)
+                break;
+            line += c;
+        }
+        return line;
+    }
+
+    int exitCode()
+    {
+        closeInput();
+        mWaited = true;
+        return exitCodeOf(mChild);
+    }
+
+private:
+    pid_t mChild = -1;
+    int mInput = -1;
+    int mOutput = -1;
+    bool mWaited = false;
+};
 
 } // namespace Zalvoria::Testing

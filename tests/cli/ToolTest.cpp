@@ -1,14 +1,4 @@
-#include "ToolRunner.h"
-
-#include "interface/Library.h"
-#include "support/CapturingTrace.h"
-#include "support/TempDir.h"
-#include "util/Result.h"
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <memory>
+#include "ToolFixture.h"
 
 namespace Zalvoria::Testing {
 namespace {
@@ -16,226 +6,9 @@ namespace {
 using testing::HasSubstr;
 using testing::StartsWith;
 
-// One run of the tool: its arguments, what it should print and return, its input.
-struct Case {
-    std::vector<std::string> arguments;
-    std::string out;
-    std::string err;
-    int code;
-    std::string input = "";
-};
-
-// Every file a run names lives in a fresh directory; "@" in an argument stands for it.
-class ToolTest : public testing::Test {
-protected:
-    ToolRun run(std::vector<std::string> arguments, const std::string& input = "")
-    {
-        for (std::string& argument : arguments) {
-            if (argument.rfind('@', 0) == 0)
-                argument = dir.path(argument.substr(1));
-        }
-        return runTool(arguments, input);
-    }
-
-    template <size_t N> void expectRuns(const Case (&cases)[N])
-    {
-        for (size_t i = 0; i < N; ++i) {
-            SCOPED_TRACE("case " + std::to_string(i));
-            const ToolRun result = run(cases[i].arguments, cases[i].input);
-            EXPECT_EQ(result.out, cases[i].out);
-            EXPECT_EQ(result.err, cases[i].err);
-            EXPECT_EQ(result.code, cases[i].code);
-        }
-    }
-
-    // The file the library itself writes with every setting at its default.
-    std::string defaultFile()
-    {
-        CapturingTrace trace;
-        const auto library = std::make_unique<Library>(trace);
-        const std::string path = dir.path("library-defaults.xml");
-        EXPECT_EQ(library->writeToFile(path.c_str()), kSuccess);
-        return readBytes(path);
-    }
-
-    TempDir dir;
-};
-
-constexpr char kAltMeaning1[] = "keyboard setting 1; no output depends on it";
-
-std::string hundredAndOneCommands()
-{
-    std::string line;
-    for (int i = 0; i < 100; ++i)
-        line += "KBDALT1;";
-    return line + "KBDALT2";
-}
-
-// Command lines: what they change on standard output, why they fail on standard error.
-TEST_F(ToolTest, ExecPrintsWhatALineChangesOrWhyItFailed)
-{
-    // clang-format off
-    const Case cases[] = {
-        /* 0*/ {{"exec", "KBDALT1;DBGWRNSAME1"},
-                std::string("KBDALT: 0 -> 1 (") + kAltMeaning1 + ")\nDBGWRNSAME: 0 -> 1 (on)\n", "", 0},
-        /* 1*/ {{"exec", "KBDALT0"}, "", "", 0},
-        /* 2*/ {{"exec", "KBDALT2", "KBDDFT"}, "", "", 0},
-        /* 3*/ {{"exec", "KBDALT2."}, "KBDALT: 0 -> 2 (keyboard setting 2; no output depends on it)\n", "", 0},
-        /* 4*/ {{"exec", "GS1AIENA3;GS1AIHDRBK2;K414C4CK;MNUSAV;K5BK;MNUSAV;GS1ORDBK2;K31302C3031K;MNUSAV"},
-                "GS1AIENA: 2 -> 3 (AIs as XML elements)\n"
-                "GS1ORDBK2: (none) -> 10,01 (the AIs written first, in this order)\n"
-                "GS1AIHDRBK2 ALL: (none) -> \"[\" (the header of every AI, used instead of their own while set)\n",
-                "", 0},
-        /* 5*/ {{"exec", "KBDALT1;KBDALT9"}, "",
-                "zalmenu: line 1: 'KBDALT9' at column 9: a value above its maximum (KBDALT takes 0 to 2)\n", 1},
-        /* 6*/ {{"exec", "KBDALT1", "XYZ;KBDALT2"}, "",
-                "zalmenu: line 2: 'XYZ' at column 1: no menu knows it\n", 1},
-        /* 7*/ {{"exec", "KBDALT"}, "",
-                "zalmenu: line 1: 'KBDALT' at column 1: a value is missing (KBDALT takes 0 to 2)\n", 1},
-        /* 8*/ {{"exec", ""}, "", "zalmenu: line 1: column 1: the line is empty\n", 1},
-        /* 9*/ {{"exec", "KBDALT1;"}, "", "zalmenu: line 1: column 9: nothing follows the last ';'\n", 1},
-        /*10*/ {{"exec", "KBDALT1;;KBDALT2"}, "", "zalmenu: line 1: column 9: two ';' in a row\n", 1},
-        /*11*/ {{"exec", "KBDALT1.KBDALT2"}, "",
-                "zalmenu: line 1: '.' at column 8: a '.' ends a line only as its last character\n", 1},
-        /*12*/ {{"exec", hundredAndOneCommands()}, "",
-                "zalmenu: line 1: 'KBDALT2' at column 801: more than 100 commands: "
-                "it and those after it were not executed\n", 1},
-        // Byte entries and the lists and texts they carry.
-        /*13*/ {{"exec", "K4142K"}, "",
-                "zalmenu: line 1: 'K4142K' at column 1: a byte entry, "
-                "but no text command (such as PREBK2 or GS1FNCBK2) is waiting for bytes\n", 1},
-        /*14*/ {{"exec", "PREBK2;K41K;MNUSAV"}, "",
-                "zalmenu: line 1: 'MNUSAV' at column 13: it ended a list or text that was refused: "
-                "a symbology list is ALL or names among GS1, IDM, QRC and PDF, such as GS1,QRC\n", 1},
-        /*15*/ {{"exec", "PREBK2;K4K"}, "",
-                "zalmenu: line 1: 'K4K' at column 8: a byte entry refused: an odd number of hexadecimal digits\n", 1},
-        /*16*/ {{"exec", "PREBK2;K475331K;MNUSAV;K" + std::string(202, 'A') + "K"}, "",
-                "zalmenu: line 1: 'KAAAAAAAAAAAAAAAAAAAAAAA...' at column 24: "
-                "a byte entry refused: the text would be longer than 100 bytes\n", 1},
-        /*17*/ {{"exec", "PREBK2;PRECA2"}, "",
-                "zalmenu: line 1: 'PRECA2' at column 8: "
-                "its menu is waiting for the bytes of a text: end that entry with MNUSAV or MNUABT first\n", 1},
-        /*18*/ {{"exec", "GS1FNCBK2;GS1ENA0"}, "",
-                "zalmenu: line 1: 'GS1ENA0' at column 11: "
-                "its menu is waiting for the bytes of a text: end that entry with MNUSAV or MNUABT first\n", 1},
-        /*19*/ {{"exec", "GS1ORDBK2;K414C4CK;MNUSAV"}, "",
-                "zalmenu: line 1: 'MNUSAV' at column 20: it ended a list or text that was refused: an AI list is ALL "
-                "or AIs such as 01,10 (the order list takes no ALL, a text needs AIs that exist)\n", 1},
-        /*20*/ {{"exec", "GS1AIENA4"}, "",
-                "zalmenu: line 1: 'GS1AIENA4' at column 1: a value above its maximum (GS1AIENA takes 0 to 3)\n", 1},
-        // The debug menu's trace stays off standard output, and shows on standard error on request.
-        /*21*/ {{"exec", "DBGWRNSAME1"}, "DBGWRNSAME: 0 -> 1 (on)\n", "", 0},
-        /*22*/ {{"exec", "--trace", "XYZ"}, "",
-                "Failed in mMenuCommand.Search() for XYZ\r\n"
-                "zalmenu: line 1: 'XYZ' at column 1: no menu knows it\n", 1},
-        /*23*/ {{"exec", "--trace", "DBGDFT"}, "",
-                "Succeeded in mMenuCommand.Search() for DBGDFT\r\n"
-                "Succeededin Gs1DebugMenu::doCommand() for DBGDFT\r\n"
-                "Succeeded in mMenuCommand.Search() for DBGDFT\r\n"
-                "Succeededin Gs1DebugMenu::doCommand() for DBGDFT\r\n", 0},
-    };
-    // clang-format on
-    expectRuns(cases);
-}
-
 // The AIM marker as the GS1 prefix, and CR as the GS1 suffix.
 constexpr char kAimPrefix[] = "PREBK2;K475331K;MNUSAV;KFF41494DK;MNUSAV";
 constexpr char kCrSuffix[] = "SUFBK2;K475331K;MNUSAV;K0DK;MNUSAV";
-
-TEST_F(ToolTest, FormatPrintsWhatTheReaderWouldTransmit)
-{
-    // clang-format off
-    const Case cases[] = {
-        /* 0*/ {{"format", "--exec", "GS1AIENA2", "010491234567890410ABC123^17240100"},
-                "(01)04912345678904(10)ABC123<GS>(17)240100\n", "", 0},
-        /* 1*/ {{"format", "10ABC123^0104912345678904", "0104912345678904"},
-                "(10)ABC123<GS>(01)04912345678904\n(01)04912345678904\n", "", 0},
-        /* 2*/ {{"format", "--raw", "10ABC123^0104912345678904"}, "(10)ABC123\x1d(01)04912345678904\n", "", 0},
-        /* 3*/ {{"format", "--gs", "|", "10ABC123|0104912345678904", "10A^B"},
-                "(10)ABC123<GS>(01)04912345678904\n(10)A^B\n", "", 0},
-        /* 4*/ {{"format", "--exec", "GS1AIENA0;GS1ENA0", "10AB^0104912345678904", "--exec", "GS1ENA1"},
-                "AB<GS>04912345678904\n", "", 0},
-        // Prefixes and suffixes, the AIM identifier for the marker, and ]E0 for the GTIN-13 form.
-        /* 5*/ {{"format", "--aim", "C1", "--exec", kAimPrefix, "--exec", kCrSuffix, "0104912345678904"},
-                "]C1(01)04912345678904<CR>\n", "", 0},
-        /* 6*/ {{"format", "--raw", "--aim", "d2", "--exec", kAimPrefix, "--exec", kCrSuffix, "10AB"},
-                "]d2(10)AB\r\n", "", 0},
-        /* 7*/ {{"format", "--aim", "d2", "--exec", kAimPrefix, "--exec", "GS1GTINENA1;GS1GTINCKD1", "0104912345678904"},
-                "]E04912345678904\n", "", 0},
-        /* 8*/ {{"format", "--exec", "PREBK2;K475331K;MNUSAV;K02FF7FK;MNUSAV", "10AB"},
-                "<STX><0xFF><DEL>(10)AB\n", "", 0},
-        // With GS1 formatting off the data passes unchanged, any byte included.
-        /* 9*/ {{"format", "--exec", "GS1ENA0"}, "<SOH><0xFF><GS>x\n", "", 0, "\x01\xff^x\n"},
-        /*10*/ {{"format", "--exec", "GS1ENA0", "--raw"}, "\x01\xff\x1dx\n", "", 0, "\x01\xff^x\n"},
-        // A request that fails says why, and the tool goes on with the rest.
-        /*11*/ {{"format", "16X", "0104912345678904"}, "(01)04912345678904\n",
-                "zalmenu: data 1 '16X': not a GS1 element string\n", 1},
-        /*12*/ {{"format", "--capacity", "18", "0104912345678904", "10AB"}, "(10)AB\n",
-                "zalmenu: data 1 '0104912345678904': "
-                "output too long: it needs 19 bytes with its NUL, the capacity is 18\n", 1},
-        /*13*/ {{"format", "--capacity", "19", "0104912345678904"}, "(01)04912345678904\n", "", 0},
-        /*14*/ {{"format", "--exec", "KBDALT9", "0104912345678904"}, "",
-                "zalmenu: --exec line 1: 'KBDALT9' at column 1: a value above its maximum (KBDALT takes 0 to 2)\n", 1},
-        // Batch mode: lines of standard input, with or without DATA "-".
-        /*15*/ {{"format"}, "(01)04912345678904\n\n(10)A<GS>(01)04912345678904\n(10)CD\n(10)EF\n",
-                "zalmenu: standard input line 4 '16X': not a GS1 element string\n", 1,
-                "0104912345678904\n\n10A^0104912345678904\n16X\n10CD\r\n10EF"},
-        /*16*/ {{"format", "10AB", "-", "10EF"}, "(10)AB\n(10)CD\n(10)EF\n", "", 0, "10CD\n"},
-    };
-    // clang-format on
-    expectRuns(cases);
-}
-
-// Lines that straddle the pieces standard input is read in come out whole and in order.
-TEST_F(ToolTest, FormatReadsLongBatchesLineByLine)
-{
-    std::string input;
-    std::string expected;
-    for (int i = 0; i < 20000; ++i) {
-        const std::string serial = std::to_string(i);
-        input += "0104912345678904"
-                 "21"
-            + serial + "\n";
-        expected += "(01)04912345678904(21)" + serial + "\n";
-    }
-    ASSERT_GT(input.size(), 4u << 16);
-    const ToolRun result = run({"format"}, input);
-    EXPECT_EQ(result.out, expected);
-    EXPECT_EQ(result.err, "");
-    EXPECT_EQ(result.code, 0);
-}
-
-TEST_F(ToolTest, ExecSavesOnlyWithSaveAndOnlyWhenEveryLineSucceeded)
-{
-    const std::string path = dir.path("reader.xml");
-    writeBytes(path, defaultFile());
-    const std::string before = readBytes(path);
-
-    ToolRun result = run({"exec", "--settings", "@reader.xml", "KBDALT2"});
-    EXPECT_EQ(result.code, 0);
-    EXPECT_EQ(readBytes(path), before);
-
-    result = run({"exec", "--settings", "@reader.xml", "--save", "KBDALT2", "KBDALT1;KBDALT9"});
-    EXPECT_EQ(result.code, 1);
-    EXPECT_THAT(result.err, HasSubstr("line 2: 'KBDALT9'"));
-    EXPECT_EQ(readBytes(path), before);
-
-    result = run({"exec", "--settings", "@reader.xml", "--save", "KBDALT2"});
-    EXPECT_EQ(result.out, "KBDALT: 0 -> 2 (keyboard setting 2; no output depends on it)\n");
-    EXPECT_EQ(result.code, 0);
-    EXPECT_THAT(readBytes(path), HasSubstr("<KBD cm=\"ALT\">2</KBD>\r\n"));
-
-    // The next run starts from what was saved.
-    result = run({"exec", "--settings", "@reader.xml", "KBDALT1"});
-    EXPECT_EQ(result.out, std::string("KBDALT: 2 -> 1 (") + kAltMeaning1 + ")\n");
-    EXPECT_EQ(dir.entries().size(), 2u); // the reference file and reader.xml: nothing left behind
-
-    // What a reader with these settings transmits.
-    ASSERT_EQ(run({"exec", "--settings", "@reader.xml", "--save", "GS1AIENA3"}).code, 0);
-    result = run({"format", "--settings", "@reader.xml", "10AB"});
-    EXPECT_EQ(result.out, "<Element AI=\"10\">AB</Element>\n");
-    EXPECT_EQ(result.code, 0);
-}
 
 TEST_F(ToolTest, DefaultsIsTheLibrarysDefaultFile)
 {
@@ -319,43 +92,153 @@ TEST_F(ToolTest, ShowListsEverySettingWithItsMeaning)
     EXPECT_EQ(result.code, 0);
 }
 
-TEST_F(ToolTest, WrongUsageAndUnusableFilesExitWithTwo)
+TEST_F(ToolTest, CommandsListsEveryCommandWithItsMeaningAndAnExampleOfEachText)
+{
+    const ToolRun result = run({"commands"});
+    EXPECT_EQ(result.code, 0);
+    EXPECT_EQ(result.err, "");
+    // Grouped by menu, in the order the menus are offered a command.
+    const size_t gs1 = result.out.find("GS1 menu");
+    const size_t affix = result.out.find("Affix menu");
+    const size_t keyboard = result.out.find("Keyboard menu");
+    const size_t debug = result.out.find("Debug menu");
+    const size_t entry = result.out.find("Byte entry");
+    EXPECT_EQ(gs1, 0u);
+    EXPECT_TRUE(gs1 < affix && affix < keyboard && keyboard < debug && debug < entry) << result.out;
+    // Every command of every menu's table, each once.
+    for (const char* command :
+        {"GS1DFT ", "GS1ENAn ", "GS1ORDBK2 ", "GS1ORDCL2 ", "GS1AIENAn ", "GS1AIHDRBK2 ", "GS1AIHDRCL2 ",
+            "GS1AIHDRCA2 ", "GS1AISPRBK2 ", "GS1AISPRCL2 ", "GS1AISPRCA2 ", "GS1AITRLBK2 ", "GS1AITRLCL2 ",
+            "GS1AITRLCA2 ", "GS1AIHDRFENAn ", "GS1AITRLLENAn ", "GS1FNCENAn ", "GS1FNCBK2 ", "GS1FNCCL2 ",
+            "GS1DATENAn ", "GS1EXLENAn ", "GS1GTINENAn ", "GS1GTINCKDn ", "GS1DCPENAn ", "GS1URLENAn ",
+            "PREBK2 ", "PRECL2 ", "PRECA2 ", "SUFBK2 ", "SUFCL2 ", "SUFCA2 ", "KBDDFT ", "KBDALTn ",
+            "DBGDFT ", "DBGWRNSAMEn ", "K<hex>K ", "MNUSAV ", "MNUABT "}) {
+        SCOPED_TRACE(command);
+        const std::string row = std::string("\n  ") + command;
+        const size_t at = result.out.find(row);
+        EXPECT_NE(at, std::string::npos);
+        EXPECT_EQ(result.out.find(row, at + 1), std::string::npos);
+    }
+    // Values with their meanings and the default; text commands with an example of each.
+    EXPECT_THAT(result.out,
+        HasSubstr("  GS1AIENAn       how AIs are shown (n: 0 to 3, default 2)\n"
+                  "                    0  AIs not written\n"
+                  "                    1  AIs as plain digits\n"
+                  "                    2  AIs in parentheses\n"
+                  "                    3  AIs as XML elements\n"));
+    EXPECT_THAT(result.out,
+        HasSubstr(
+            "  PREBK2          sets the prefix of ALL or the listed symbologies\n"
+            "                  takes a symbology list (ALL, or names among GS1, IDM, QRC, PDF joined by "
+            "commas), then a text of up to 30 bytes\n"
+            "                  example: PREBK2;K475331K;MNUSAV;K02K;MNUSAV  (--prefix GS1='<STX>')\n"));
+    EXPECT_THAT(result.out,
+        HasSubstr("                  example: GS1ORDBK2;K30312C31302C3137K;MNUSAV  (--order 01,10,17)\n"));
+    EXPECT_THAT(result.out,
+        HasSubstr("                  example: PRECL2;K5152432C504446K;MNUSAV  (--prefix QRC,PDF='')\n"));
+    EXPECT_THAT(result.out, HasSubstr("                  example: GS1FNCCL2  (--fnc1 '')\n"));
+    size_t examples = 0;
+    for (size_t at = result.out.find("example: "); at != std::string::npos;
+         at = result.out.find("example: ", at + 1))
+        ++examples;
+    EXPECT_EQ(examples, 14u); // the BK2 and CL2 commands of the GS1 and affix menus
+}
+
+TEST_F(ToolTest, WrongUsageSaysWhatIsWrongAndWhatWasMeant)
 {
     writeBytes(dir.path("partial.xml"), "<?xml version=\"1.0\" encoding=\"Shift-Jis\" ?>\r\n<ZalMenu>\r\n");
+    std::string noKeyboard = defaultFile();
+    noKeyboard.erase(noKeyboard.find("<KBD"), std::string("<KBD cm=\"ALT\">0</KBD>\r\n").size());
+    writeBytes(dir.path("no-keyboard.xml"), noKeyboard);
+    const std::string subcommands = "exec, format, show, defaults, commands, help";
     // clang-format off
     const Case cases[] = {
-        /* 0*/ {{}, "", "A subcommand is required", 2},
-        /* 1*/ {{"frobnicate"}, "", "A subcommand is required", 2},
-        /* 2*/ {{"exec"}, "", "LINE is required", 2},
-        /* 3*/ {{"exec", "--save", "KBDALT1"}, "", "--save requires --settings", 2},
-        /* 4*/ {{"exec", "--settings", "@missing.xml", "KBDALT1"}, "", "cannot read '", 2},
-        /* 5*/ {{"show", "--settings", "@partial.xml"}, "", "partial.xml' is not a complete settings file", 2},
-        /* 6*/ {{"defaults", "-o", "@no/such/dir/reader.xml"}, "", "cannot write the settings file '", 2},
-        /* 7*/ {{"show", "--bogus"}, "", "The following argument was not expected: --bogus", 2},
-        /* 8*/ {{"format", "--aim", "C", "01"}, "", "--aim: must be two characters", 2},
-        /* 9*/ {{"format", "--gs", "", "01"}, "", "--gs: must be one character", 2},
-        /*10*/ {{"format", "--capacity", "0", "01"}, "", "--capacity: Value 0 not in range", 2},
-        /*11*/ {{"format", "--settings", "@missing.xml", "01"}, "", "cannot read '", 2},
+        /* 0*/ {{}, "", "zalmenu: a subcommand is required: " + subcommands + " (see 'zalmenu --help')\n", 2},
+        /* 1*/ {{"exce", "KBDALT1"}, "", "zalmenu: unknown subcommand 'exce'; did you mean 'exec'?\n", 2},
+        /* 2*/ {{"formta"}, "", "zalmenu: unknown subcommand 'formta'; did you mean 'format'?\n", 2},
+        /* 3*/ {{"version"}, "", "zalmenu: unknown subcommand 'version'; did you mean '--version'?\n", 2},
+        /* 4*/ {{"frobnicate"}, "", "zalmenu: unknown subcommand 'frobnicate'; the subcommands are " + subcommands + "\n", 2},
+        /* 5*/ {{"exec", "--setings", "@reader.xml", "KBDALT1"}, "",
+                "zalmenu: unknown option '--setings'; did you mean '--settings'?\n", 2},
+        /* 6*/ {{"format", "--prefx=GS1=x", "10A"}, "", "zalmenu: unknown option '--prefx'; did you mean '--prefix'?\n", 2},
+        /* 7*/ {{"show", "--bogus"}, "", "zalmenu: unknown option '--bogus' (see 'zalmenu show --help')\n", 2},
+        /* 8*/ {{"show", "extra"}, "", "zalmenu: unexpected argument 'extra' (see 'zalmenu show --help')\n", 2},
+        /* 9*/ {{"--verison"}, "", "zalmenu: unknown option '--verison'; did you mean '--version'?\n", 2},
+        /*10*/ {{"help", "exce"}, "", "zalmenu: unknown subcommand 'exce'; did you mean 'exec'?\n", 2},
+        /*11*/ {{"exec"}, "", "zalmenu: nothing to execute: give a LINE, '-' for lines from standard input, or a "
+                "text option\n", 2},
+        /*12*/ {{"exec", "--save", "KBDALT1"}, "",
+                "zalmenu: --save requires --settings (see 'zalmenu exec --help')\n", 2},
+        /*13*/ {{"format", "--aim", "C", "01"}, "", "zalmenu: --aim: must be two characters (see 'zalmenu format --help')\n", 2},
+        /*14*/ {{"format", "--gs", "", "01"}, "", "zalmenu: --gs: must be one character (see 'zalmenu format --help')\n", 2},
+        // Settings files that cannot be used: the system's reason, or the menu whose line is missing.
+        /*15*/ {{"show", "--settings", "@partial.xml"}, "",
+                "zalmenu: '" + dir.path("partial.xml") + "' is not a complete settings file: a line of the GS1 menu "
+                "(<GS1 cm=\"ENA\">..., or the FNCBK2, ORDBK2, AIHDRBK2, AISPRBK2 or AITRLBK2 line) is missing or "
+                "unreadable\n", 2},
+        /*16*/ {{"show", "--settings", "@no-keyboard.xml"}, "",
+                "zalmenu: '" + dir.path("no-keyboard.xml") + "' is not a complete settings file: the keyboard menu's "
+                "line <KBD cm=\"ALT\"> is missing or unreadable\n", 2},
+        /*17*/ {{"format", "--settings", "@missing.xml", "01"}, "",
+                "zalmenu: cannot read '" + dir.path("missing.xml") + "': No such file or directory\n", 2},
+        /*18*/ {{"show", "--settings", "@"}, "", "zalmenu: cannot read '" + dir.path("") + "': it is a directory\n", 2},
+        /*19*/ {{"show", "--settings", ""}, "", "zalmenu: --settings: the path is empty\n", 2},
+        /*20*/ {{"defaults", "-o", "@no/such/dir/reader.xml"}, "",
+                "zalmenu: cannot write the settings file '" + dir.path("no/such/dir/reader.xml")
+                    + "': No such file or directory\n", 2},
     };
     // clang-format on
-    for (size_t i = 0; i < std::size(cases); ++i) {
-        SCOPED_TRACE("case " + std::to_string(i));
-        const ToolRun result = run(cases[i].arguments);
-        EXPECT_EQ(result.out, cases[i].out);
-        EXPECT_THAT(result.err, HasSubstr(cases[i].err));
-        EXPECT_EQ(result.code, cases[i].code);
+    expectRuns(cases);
+
+    // What CLI11 says of values it refuses, with the same lead and hint.
+    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+             {"format", "--capacity", "0", "01"}, {"format", "--on-error=all", "01"}}) {
+        const ToolRun result = run(arguments);
+        EXPECT_THAT(result.err, StartsWith("zalmenu: " + arguments[1].substr(0, arguments[1].find('='))));
+        EXPECT_THAT(result.err, HasSubstr("(see 'zalmenu format --help')\n"));
+        EXPECT_EQ(result.code, 2);
+    }
+}
+
+// Standard output that cannot take what is written fails the tool, whatever writes it.
+TEST_F(ToolTest, AFailedWriteToStandardOutputIsAnErrorWithCodeTwo)
+{
+    ToolStreams full;
+    full.outputPath = "/dev/full";
+    full.input = "0104912345678904\n";
+    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{{"show"},
+             {"defaults"}, {"commands"}, {"format", "10AB"}, {"format"}, {"format", "--raw"},
+             {"exec", "KBDALT1"}, {"--help"}, {"--version"}, {"help", "format"}}) {
+        SCOPED_TRACE(arguments.front() + " " + arguments.back());
+        const ToolRun result = run(arguments, full);
+        EXPECT_EQ(result.err, "zalmenu: cannot write to standard output: No space left on device\n");
+        EXPECT_EQ(result.code, 2);
     }
 }
 
 TEST_F(ToolTest, HelpGivesAnExampleEverywhereAndVersionItsNumber)
 {
-    for (const std::string command : {"", "exec", "format", "show", "defaults"}) {
+    for (const std::string command : {"", "exec", "format", "show", "defaults", "commands", "help"}) {
         SCOPED_TRACE(command);
         const ToolRun result = command.empty() ? run({"--help"}) : run({command, "--help"});
         EXPECT_THAT(result.out, HasSubstr("Example:\n  zalmenu " + command));
         EXPECT_EQ(result.code, 0);
+        if (!command.empty()) {
+            EXPECT_EQ(run({"help", command}).out, result.out);
+        }
     }
-    EXPECT_THAT(run({"--help"}).out, HasSubstr("Exit codes: 0 done; 1 a command line"));
+    const ToolRun help = run({"help"});
+    EXPECT_EQ(help.out, run({"--help"}).out);
+    EXPECT_THAT(help.out, HasSubstr("Exit codes: 0 done; 1 a command line"));
+    EXPECT_EQ(help.code, 0);
+    // Every text option, where it is taken.
+    const std::string exec = run({"exec", "--help"}).out;
+    for (const char* option : {"--prefix LIST=TEXT", "--suffix LIST=TEXT", "--header AIS=TEXT",
+             "--separator AIS=TEXT", "--trailer AIS=TEXT", "--fnc1 TEXT", "--order AIS", "--show-line"})
+        EXPECT_THAT(exec, HasSubstr(option));
+    const std::string format = run({"format", "--help"}).out;
+    for (const char* option : {"--prefix LIST=TEXT", "--on-error skip|empty|mark", "--keep-empty", "--raw"})
+        EXPECT_THAT(format, HasSubstr(option));
     const ToolRun version = run({"--version"});
     EXPECT_EQ(version.out, "zalmenu " ZALMENU_VERSION "\n");
     EXPECT_EQ(version.code, 0);

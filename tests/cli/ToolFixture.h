@@ -1,0 +1,74 @@
+#pragma once
+
+#include "ToolRunner.h"
+
+#include "interface/Library.h"
+#include "support/CapturingTrace.h"
+#include "support/TempDir.h"
+#include "util/Result.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Zalvoria::Testing {
+
+// One run of the tool: its arguments, what it should print and return, its input.
+struct Case {
+    std::vector<std::string> arguments;
+    std::string out;
+    std::string err;
+    int code;
+    std::string input = "";
+};
+
+// Every file a run names lives in a fresh directory; "@" in an argument stands for it.
+class ToolTest : public testing::Test {
+protected:
+    std::vector<std::string> inDirectory(std::vector<std::string> arguments) const
+    {
+        for (std::string& argument : arguments) {
+            if (argument.rfind('@', 0) == 0)
+                argument = dir.path(argument.substr(1));
+        }
+        return arguments;
+    }
+
+    ToolRun run(const std::vector<std::string>& arguments, const std::string& input = "")
+    {
+        return runTool(inDirectory(arguments), input);
+    }
+
+    ToolRun run(const std::vector<std::string>& arguments, const ToolStreams& streams)
+    {
+        return runTool(inDirectory(arguments), streams);
+    }
+
+    template <size_t N> void expectRuns(const Case (&cases)[N])
+    {
+        for (size_t i = 0; i < N; ++i) {
+            SCOPED_TRACE("case " + std::to_string(i));
+            const ToolRun result = run(cases[i].arguments, cases[i].input);
+            EXPECT_EQ(result.out, cases[i].out);
+            EXPECT_EQ(result.err, cases[i].err);
+            EXPECT_EQ(result.code, cases[i].code);
+        }
+    }
+
+    // The file the library itself writes with every setting at its default.
+    std::string defaultFile()
+    {
+        CapturingTrace trace;
+        const auto library = std::make_unique<Library>(trace);
+        const std::string path = dir.path("library-defaults.xml");
+        EXPECT_EQ(library->writeToFile(path.c_str()), kSuccess);
+        return readBytes(path);
+    }
+
+    TempDir dir;
+};
+
+} // namespace Zalvoria::Testing

@@ -1,0 +1,22 @@
+#include "CommandsCommand.h"
+
+#include "CommandCatalog.h"
+#include "Session.h"
+
+namespace Zalvoria::Tool {
+
+CommandsCommand::CommandsCommand(CLI::App& tool)
+    : Subcommand(tool, "commands", "List every command of every menu with its values, default and meaning")
+{
+    setExample(*mCommand, "zalmenu commands | grep GS1AIENA");
+}
+
+ExitCode CommandsCommand::run(Console& console)
+{
+    // A fresh session's values are the defaults the list gives.
+    Session session;
+    console.write(CommandCatalog::listing(session.library()));
+    return ExitCode::Done;
+}
+
+} // namespace Zalvoria::Tool

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Zalvoria::Tool {
+
+// The tool's standard output, every write checked, and its messages on standard
+// error. A write to standard output that fails ends the tool with exit code 2.
+class Console {
+public:
+    Console();
+
+    void write(std::string_view bytes);
+    void writeLine(std::string_view text);
+    // Flushes when standard output is a pipe or a terminal, so that whoever reads it
+    // sees each answer before the tool waits for more input; a file gets large
+    // writes.
+    void flushIfLive();
+    // Flushes standard output; a failure here, or one met while a message was
+    // written, ends the tool.
+    void finish();
+
+    // "zalmenu: " and the message, after everything standard output holds so far.
+    void say(const std::string& message);
+    void warn(const std::string& message);
+    // The library's trace lines, as they are.
+    void trace(const std::string& text);
+
+private:
+    [[noreturn]] void failed(int error);
+    // Flushes before a message; a failure is kept for finish().
+    void flushQuietly();
+
+    bool mLive = true;
+    int mPendingError = 0;
+};
+
+} // namespace Zalvoria::Tool

@@ -1,0 +1,49 @@
+#include "ExecCommand.h"
+
+#include "Messages.h"
+#include "Session.h"
+#include "SettingsReport.h"
+
+namespace Zalvoria::Tool {
+
+ExecCommand::ExecCommand(CLI::App& tool)
+    : Subcommand(tool, "exec", "Execute command lines and text options, and print the settings they change")
+    , mSetup(*mCommand)
+{
+    mCommand
+        ->add_flag("--save", mSave,
+            "Write the settings to the --settings file when every line succeeded; a file that does not exist "
+            "is made from every default")
+        ->needs(mSetup.settingsOption());
+    mCommand->add_flag("--show-line", mShowLine, "Print each command line before it is executed");
+    CLI::Option* lines
+        = mCommand
+              ->add_option("LINE", mLines,
+                  "Command line, such as 'GS1AIENA3;KBDALT1'; '-' reads command lines from standard input")
+              ->type_name("");
+    mSetup.addLines(lines, "line", true);
+    mCommand->footer(
+        "Lines and text options are executed in the order given. A TEXT is written as show shows "
+        "it:\n<STX>, <CR><LF>, <GS>, <0xFF> or \\xNN for any byte, \\\\ for a backslash and \\< for a "
+        "'<'.\n\nExample:\n  zalmenu exec --settings reader.xml --save --prefix GS1='<STX>' "
+        "--suffix GS1='<CR><LF>' 'GS1AIENA3'");
+}
+
+ExitCode ExecCommand::run(Console& console)
+{
+    if (!mSetup.hasSteps())
+        throw ToolError(ExitCode::Usage, say(Message::NothingToExecute));
+    Session session;
+    const std::vector<SetupStep> steps = mSetup.compose(session);
+    mSetup.load(session, console, mSave);
+    const SettingsReport before(session.library());
+    mSetup.run(session, console, steps, mShowLine);
+    console.write(before.changes(SettingsReport(session.library())));
+    if (mSave) {
+        if (Outcome saved = session.save(mSetup.settingsPath()); !saved)
+            throw ToolError(ExitCode::Usage, saved.why());
+    }
+    return ExitCode::Done;
+}
+
+} // namespace Zalvoria::Tool

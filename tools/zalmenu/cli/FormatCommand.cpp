@@ -1,0 +1,193 @@
+#include "FormatCommand.h"
+
+#include "InputLines.h"
+
+#include "Messages.h"
+#include "ReadableBytes.h"
+#include "Session.h"
+
+#include "interface/Library.h"
+
+#include <iterator>
+#include <limits>
+
+namespace Zalvoria::Tool {
+
+namespace {
+
+// What stands on standard output for a record that failed, with --on-error=mark.
+constexpr char kFailureMark[] = "<ERROR>";
+// The words of --on-error, in the order of FormatCommand::OnError.
+constexpr const char* kOnErrorNames[] = {"skip", "empty", "mark"};
+
+CLI::Validator exactLength(size_t length, const std::string& what)
+{
+    return CLI::Validator(
+        [length, what](
+            std::string& value) { return value.size() == length ? std::string() : "must be " + what; },
+        "", "");
+}
+
+// A --separator value that sets the separator text of AIs: "ALL=:", "10,21=-".
+// Anything else separates records.
+bool setsAiSeparator(const std::string& value)
+{
+    const size_t equals = value.find('=');
+    if (equals == std::string::npos || equals == 0)
+        return false;
+    const std::string list = value.substr(0, equals);
+    return list == "ALL" || list.find_first_not_of("0123456789n,") == std::string::npos;
+}
+
+} // namespace
+
+FormatCommand::FormatCommand(CLI::App& tool)
+    : Subcommand(tool, "format", "Print what the reader would transmit for GS1 data")
+    , mSetup(*mCommand)
+{
+    CLI::Option* lines
+        = mCommand->add_option("--exec", mLines, "Command line to execute first; may be repeated")
+              ->type_name("LINE")
+              // One line per --exec, so that the data after it stays data.
+              ->allow_extra_args(false);
+    mSetup.addLines(lines, "--exec line", false);
+    mSetup.divert(TextOption::Separator, "with --raw, a TEXT without AIS= is written after each record",
+        [this](const std::string& value) {
+            if (setsAiSeparator(value))
+                return false;
+            mRecordSeparators.push_back(value);
+            return true;
+        });
+    mCommand
+        ->add_option("--aim", mAim,
+            "AIM identifier characters that replace an AIM marker affix, such as C1; without it, data that "
+            "begins with an identifier such as ]C1 brings its own")
+        ->type_name("XY")
+        ->check(exactLength(2, "two characters"));
+    mCommand->add_option("--gs", mGroupSeparator, "Character that stands for GS (code 29) in the data")
+        ->type_name("CHAR")
+        ->capture_default_str()
+        ->check(exactLength(1, "one character"));
+    mCommand->add_flag("--raw", mRaw,
+        "Write the exact bytes of each record and nothing else; --separator TEXT (without AIS=) adds TEXT "
+        "after each record");
+    mCommand
+        ->add_option("--capacity", mCapacity,
+            "Output buffer a host passes, NUL included (default: room for any output)")
+        ->type_name("BYTES")
+        ->check(CLI::Range(1, std::numeric_limits<int32_t>::max()).description(""));
+    mCommand
+        ->add_option("--on-error", mOnErrorName,
+            "What stands on standard output for a record that fails: skip (nothing), empty (an empty record) "
+            "or mark (<ERROR>); the reason goes to standard error")
+        ->type_name("skip|empty|mark")
+        ->check(CLI::IsMember(std::vector<std::string>(std::begin(kOnErrorNames), std::end(kOnErrorNames)))
+                    .description(""));
+    mCommand->add_flag("--keep-empty", mKeepEmpty, "Format an empty input line instead of passing it over");
+    mCommand
+        ->add_option("DATA", mData,
+            "GS1 data: an element string such as '010491234567890410ABC123^17240100', the bracketed form "
+            "'(01)04912345678904(10)ABC123(17)240100', either led by an AIM identifier such as ]C1; '-' or "
+            "none "
+            "reads lines from standard input")
+        ->type_name("");
+    mCommand->footer(
+        "Each record is answered as soon as its input line is complete when standard output is a pipe or a\n"
+        "terminal. A TEXT is written as show shows it: <STX>, <CR><LF>, <GS>, <0xFF> or \\xNN for any byte.\n"
+        "\nExample:\n  zalmenu format --suffix GS1='<CR><LF>' '(01)04912345678904(10)ABC123(17)240100'");
+}
+
+ExitCode FormatCommand::run(Console& console)
+{
+    for (size_t i = 0; i < std::size(kOnErrorNames); ++i) {
+        if (mOnErrorName == kOnErrorNames[i])
+            mOnError = static_cast<OnError>(i);
+    }
+    Session session(mCapacity);
+    const std::vector<SetupStep> steps = mSetup.compose(session);
+    readRecordSeparator();
+    mSetup.load(session, console, false);
+    mSetup.run(session, console, steps, false);
+    if (!mAim.empty())
+        session.setFixedAimId(mAim);
+
+    if (mData.empty())
+        formatStandardInput(session, console);
+    for (size_t i = 0; i < mData.size(); ++i) {
+        if (mData[i] == "-")
+            formatStandardInput(session, console);
+        else
+            formatRecord(session, console, mData[i], {"data ", i + 1});
+    }
+    return mAllFormatted ? ExitCode::Done : ExitCode::Failed;
+}
+
+void FormatCommand::readRecordSeparator()
+{
+    if (mRecordSeparators.empty())
+        return;
+    const std::string& written = mRecordSeparators.back();
+    if (!mRaw)
+        throw ToolError(ExitCode::Usage, say(Message::RecordSeparatorNeedsRaw, {written}));
+    if (Outcome parsed = parseReadable(written, mRecordSeparator); !parsed)
+        throw ToolError(ExitCode::Usage, "--separator '" + written + "': " + parsed.why());
+}
+
+void FormatCommand::formatStandardInput(Session& session, Console& console)
+{
+    InputLines lines;
+    std::string_view line;
+    while (lines.next(line)) {
+        const Origin origin{"standard input line ", lines.number()};
+        if (line.empty() && !mKeepEmpty)
+            console.say(say(Message::EmptyLinePassedOver, {origin.words()}));
+        else
+            formatRecord(session, console, line, origin);
+        // Whoever waits for this answer gets it before the tool waits for the next line.
+        if (!lines.hasLine())
+            console.flushIfLive();
+    }
+}
+
+bool FormatCommand::formatRecord(
+    Session& session, Console& console, std::string_view typed, const Origin& origin)
+{
+    std::string_view output;
+    if (mInput.read(typed, mGroupSeparator[0], session.library().registry())
+        && session.format(mInput, output)) {
+        writeRecord(console, output);
+        return true;
+    }
+    const std::string why = mInput.why().empty() ? session.whyFormatFailed(mInput) : mInput.why();
+    console.say(say(Message::FailedRecord, {origin.words(), why, readable(typed)}));
+    mAllFormatted = false;
+    switch (mOnError) {
+    case OnError::Skip:
+        break;
+    case OnError::Empty:
+        writeRecord(console, {});
+        break;
+    case OnError::Mark:
+        if (mRaw)
+            writeRecord(console, kFailureMark);
+        else
+            console.writeLine(kFailureMark);
+        break;
+    }
+    return false;
+}
+
+void FormatCommand::writeRecord(Console& console, std::string_view output)
+{
+    if (mRaw) {
+        console.write(output);
+        console.write(mRecordSeparator);
+        return;
+    }
+    mShown.clear();
+    appendReadable(output, mShown);
+    mShown += '\n';
+    console.write(mShown);
+}
+
+} // namespace Zalvoria::Tool

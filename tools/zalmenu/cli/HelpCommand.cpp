@@ -1,0 +1,31 @@
+#include "HelpCommand.h"
+
+#include "Tool.h"
+
+namespace Zalvoria::Tool {
+
+HelpCommand::HelpCommand(CLI::App& tool)
+    : Subcommand(tool, "help", "Show this help, or a subcommand's")
+    , mTool(tool)
+{
+    mCommand->add_option("SUBCOMMAND", mSubcommand, "The subcommand whose help to show");
+    setExample(*mCommand, "zalmenu help format");
+}
+
+ExitCode HelpCommand::run(Console& console)
+{
+    if (mSubcommand.empty()) {
+        console.write(mTool.get_formatter()->make_help(&mTool, mTool.get_name(), CLI::AppFormatMode::Normal));
+        return ExitCode::Done;
+    }
+    for (CLI::App* command : mTool.get_subcommands({})) {
+        if (command->get_name() == mSubcommand) {
+            console.write(command->get_formatter()->make_help(
+                command, mTool.get_name() + " " + mSubcommand, CLI::AppFormatMode::Normal));
+            return ExitCode::Done;
+        }
+    }
+    throw ToolError(ExitCode::Usage, unknownSubcommand(mTool, mSubcommand));
+}
+
+} // namespace Zalvoria::Tool

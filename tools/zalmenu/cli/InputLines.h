@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace Zalvoria::Tool {
+
+// The lines of standard input. Whatever has arrived is taken at once, so that a line
+// is answered as soon as it is complete, and files are read in large pieces. A line
+// ends with LF; a CR before it is part of the line end, so files with CR LF lines
+// read the same, and a UTF-8 byte-order mark at the start of the input is passed
+// over. A read that fails ends the tool with exit code 2.
+class InputLines {
+public:
+    InputLines();
+
+    // The next line without its line end, valid until the next call; false at the
+    // end of the input.
+    bool next(std::string_view& line);
+    // Whether the next line has arrived already, so that next() will not wait.
+    bool hasLine() const;
+    // The number of the line next() returned last, from 1.
+    size_t number() const { return mNumber; }
+
+private:
+    // Reads what has arrived, at least one byte; false at the end of the input.
+    bool fill();
+
+    std::string mPending;
+    size_t mStart = 0;
+    size_t mNumber = 0;
+    bool mEnded = false;
+};
+
+} // namespace Zalvoria::Tool

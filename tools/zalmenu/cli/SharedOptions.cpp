@@ -1,0 +1,176 @@
+#include "SharedOptions.h"
+
+#include "InputLines.h"
+
+#include "Messages.h"
+#include "Session.h"
+
+#include "interface/Library.h"
+
+#include <map>
+
+namespace Zalvoria::Tool {
+
+namespace {
+
+struct TextOptionHelp {
+    TextOption option;
+    const char* help;
+};
+
+constexpr TextOptionHelp kTextOptionHelp[] = {
+    {TextOption::Prefix,
+        "Set the prefix of the listed symbologies (ALL, or names among GS1, IDM, QRC, PDF joined by commas) "
+        "to "
+        "TEXT; an empty TEXT empties it"},
+    {TextOption::Suffix, "Set the suffix of the listed symbologies to TEXT, as --prefix"},
+    {TextOption::Header,
+        "Set the header text, written before an AI, of ALL or the listed AIs (such as 10,21 or 310n) to "
+        "TEXT; "
+        "an empty TEXT empties it"},
+    {TextOption::Separator, "Set the separator text, written between an AI and its data, as --header"},
+    {TextOption::Trailer, "Set the trailer text, written after an AI's data, as --header"},
+    {TextOption::Fnc1, "Set the FNC1 text, which GS1FNCENA2 writes in place of GS; an empty TEXT empties it"},
+    {TextOption::Order,
+        "Set the AI order list: these AIs (such as 01,10,17) are written first, in this order; an empty list "
+        "empties it"},
+};
+
+constexpr char kStandardInputLine[] = "-";
+
+} // namespace
+
+void setExample(CLI::App& command, const std::string& example)
+{
+    command.footer("Example:\n  " + example);
+}
+
+SetupOptions::SetupOptions(CLI::App& command)
+    : mCommand(command)
+{
+    mSettingsOption
+        = command.add_option("--settings", mSettings, "Settings file to start from (default: every default)")
+              ->type_name("FILE");
+    for (const TextOptionHelp& text : kTextOptionHelp) {
+        const auto index = static_cast<size_t>(text.option);
+        mTextOptions[index] = command.add_option(optionName(text.option), mTextValues[index], text.help)
+                                  ->type_name(optionForm(text.option))
+                                  // One value per option, so that what follows stays what it is.
+                                  ->allow_extra_args(false);
+    }
+    command.add_flag("--trace", mTrace, "Show the debug menu's trace lines on standard error");
+}
+
+void SetupOptions::addLines(CLI::Option* lines, const std::string& origin, bool dashReadsInput)
+{
+    mLines = lines;
+    mLinesOrigin = origin;
+    mDashReadsInput = dashReadsInput;
+}
+
+void SetupOptions::divert(
+    TextOption option, const std::string& help, std::function<bool(const std::string&)> divert)
+{
+    const auto index = static_cast<size_t>(option);
+    mDiverts[index] = std::move(divert);
+    mTextOptions[index]->description(mTextOptions[index]->get_description() + "; " + help);
+}
+
+bool SetupOptions::hasSteps() const
+{
+    if (mLines && mLines->count() > 0)
+        return true;
+    for (size_t i = 0; i < kTextOptionCount; ++i) {
+        for (const std::string& value : mTextValues[i]) {
+            if (!(mDiverts[i] && mDiverts[i](value)))
+                return true;
+        }
+    }
+    return false;
+}
+
+std::vector<SetupStep> SetupOptions::compose(Session& session) const
+{
+    std::vector<SetupStep> steps;
+    // The options' values in the order they were given, each option's own in turn.
+    std::map<const CLI::Option*, size_t> taken;
+    size_t lineNumber = 0;
+    for (const CLI::Option* option : mCommand.parse_order()) {
+        const size_t n = taken[option]++;
+        if (option == mLines) {
+            const std::string& line = option->results().at(n);
+            if (mDashReadsInput && line == kStandardInputLine)
+                steps.push_back({SetupStep::Kind::StandardInput, line, ""});
+            else
+                steps.push_back(
+                    {SetupStep::Kind::Line, line, mLinesOrigin + " " + std::to_string(++lineNumber)});
+            continue;
+        }
+        for (size_t i = 0; i < kTextOptionCount; ++i) {
+            if (option != mTextOptions[i])
+                continue;
+            const std::string& value = option->results().at(n);
+            if (mDiverts[i] && mDiverts[i](value))
+                break;
+            const auto kind = static_cast<TextOption>(i);
+            TextSetting setting(kind, {}, {});
+            if (Outcome read = TextSetting::parse(kind, value, session.library().registry(), setting); !read)
+                throw ToolError(ExitCode::Usage, read.why());
+            steps.push_back({SetupStep::Kind::Line, setting.commandLine(),
+                std::string(optionName(kind)) + " '" + value + "'"});
+        }
+    }
+    return steps;
+}
+
+void SetupOptions::load(Session& session, Console& console, bool createMissing) const
+{
+    if (mSettingsOption->count() == 0)
+        return;
+    if (mSettings.empty())
+        throw ToolError(ExitCode::Usage, "--settings: " + say(Message::PathEmpty));
+    const Outcome loaded = session.load(mSettings);
+    if (loaded)
+        return;
+    if (!(createMissing && session.lastLoadFoundNoFile()))
+        throw ToolError(ExitCode::Usage, loaded.why());
+    console.say(say(Message::StartingFromDefaults, {mSettings}));
+}
+
+void SetupOptions::run(
+    Session& session, Console& console, const std::vector<SetupStep>& steps, bool showLines) const
+{
+    for (const SetupStep& step : steps) {
+        if (step.kind == SetupStep::Kind::Line) {
+            execute(session, console, step.line, step.origin, showLines);
+            continue;
+        }
+        InputLines lines;
+        std::string_view line;
+        // Blank lines part groups of command lines.
+        while (lines.next(line)) {
+            if (!line.empty())
+                execute(session, console, std::string(line),
+                    "standard input line " + std::to_string(lines.number()), showLines);
+        }
+    }
+}
+
+void SetupOptions::execute(Session& session, Console& console, const std::string& line,
+    const std::string& origin, bool showLine) const
+{
+    if (showLine)
+        console.writeLine(line);
+    const LineOutcome result = session.execute(line);
+    if (mTrace)
+        console.trace(session.takeTrace());
+    else
+        session.takeTrace();
+    const std::string lead = origin + ": ";
+    for (const std::string& warning : result.warnings)
+        console.warn(lead + warning);
+    if (!result.outcome)
+        throw ToolError(ExitCode::Failed, origin + ": " + result.outcome.why());
+}
+
+} // namespace Zalvoria::Tool

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "Console.h"
+#include "ToolError.h"
+
+#include "TextSetting.h"
+
+#include <CLI/CLI.hpp>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Zalvoria::Tool {
+
+class Session;
+
+// A subcommand's help ends with an example of its use.
+void setExample(CLI::App& command, const std::string& example);
+
+// One subcommand: its options are filled by parsing, then run does its job.
+class Subcommand {
+public:
+    virtual ~Subcommand() = default;
+    bool selected() const { return mCommand->parsed(); }
+    virtual ExitCode run(Console& console) = 0;
+
+protected:
+    Subcommand(CLI::App& tool, const std::string& name, const std::string& description)
+        : mCommand(tool.add_subcommand(name, description))
+    {
+    }
+
+    CLI::App* mCommand;
+};
+
+// One step of the settings a subcommand starts from, in the order given.
+struct SetupStep {
+    enum class Kind { Line, StandardInput };
+    Kind kind;
+    std::string line;
+    std::string origin; // names the line in messages: "line 2", "--prefix 'GS1=<STX>'"
+};
+
+// The options with which exec and format set up the settings they work on: the
+// settings file, command lines, and texts in the readable notation (--prefix,
+// --suffix, --header, --separator, --trailer, --fnc1, --order), each of which
+// becomes the byte-entry command line it stands for; and --trace.
+class SetupOptions {
+public:
+    explicit SetupOptions(CLI::App& command);
+
+    // The subcommand's own option of command lines, named in messages by `origin` and
+    // a number; with `dashReadsInput` a line "-" stands for the lines of standard
+    // input.
+    void addLines(CLI::Option* lines, const std::string& origin, bool dashReadsInput);
+    // A value of the text option for which `divert` returns true is the
+    // subcommand's own and no text setting; `help` says what it then does.
+    void divert(TextOption option, const std::string& help, std::function<bool(const std::string&)> divert);
+
+    CLI::Option* settingsOption() const { return mSettingsOption; }
+    const std::string& settingsPath() const { return mSettings; }
+    bool hasSteps() const;
+    bool trace() const { return mTrace; }
+
+    // Every step in the order given, each text option composed into its line; a text
+    // option that cannot be set ends the tool before anything runs.
+    std::vector<SetupStep> compose(Session& session) const;
+    // Loads the --settings file when one is given. With `createMissing`, a file that
+    // does not exist is said to be made from the defaults.
+    void load(Session& session, Console& console, bool createMissing) const;
+    // Executes the steps in order; a line that fails ends the tool.
+    void run(Session& session, Console& console, const std::vector<SetupStep>& steps, bool showLines) const;
+
+private:
+    void execute(Session& session, Console& console, const std::string& line, const std::string& origin,
+        bool showLine) const;
+
+    static constexpr size_t kTextOptionCount = 7;
+
+    CLI::App& mCommand;
+    std::string mSettings;
+    CLI::Option* mSettingsOption = nullptr;
+    bool mTrace = false;
+    CLI::Option* mLines = nullptr;
+    std::string mLinesOrigin;
+    bool mDashReadsInput = false;
+    std::array<std::vector<std::string>, kTextOptionCount> mTextValues;
+    std::array<CLI::Option*, kTextOptionCount> mTextOptions = {};
+    std::array<std::function<bool(const std::string&)>, kTextOptionCount> mDiverts;
+};
+
+} // namespace Zalvoria::Tool

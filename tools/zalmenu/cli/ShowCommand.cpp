@@ -1,0 +1,32 @@
+#include "ShowCommand.h"
+
+#include "Messages.h"
+#include "Session.h"
+#include "SettingsReport.h"
+
+namespace Zalvoria::Tool {
+
+ShowCommand::ShowCommand(CLI::App& tool)
+    : Subcommand(tool, "show", "Show every setting with its value and meaning")
+    , mSettingsOption(
+          mCommand->add_option("--settings", mSettings, "Settings file to show (default: every default)")
+              ->type_name("FILE"))
+{
+    mCommand->footer("Texts are shown as the text options take them: <STX>, <CR><LF>, <0xFF>.\n\nExample:\n  "
+                     "zalmenu show --settings reader.xml");
+}
+
+ExitCode ShowCommand::run(Console& console)
+{
+    Session session;
+    if (mSettingsOption->count() > 0) {
+        if (mSettings.empty())
+            throw ToolError(ExitCode::Usage, "--settings: " + say(Message::PathEmpty));
+        if (Outcome loaded = session.load(mSettings); !loaded)
+            throw ToolError(ExitCode::Usage, loaded.why());
+    }
+    console.write(SettingsReport(session.library()).text());
+    return ExitCode::Done;
+}
+
+} // namespace Zalvoria::Tool

@@ -1,0 +1,248 @@
+#include "CommandCatalog.h"
+
+#include "ReadableBytes.h"
+
+#include "interface/Library.h"
+#include "menu/DecoderMenu.h"
+#include "menu/MenuCommand.h"
+#include "util/Limits.h"
+
+#include <algorithm>
+
+namespace Zalvoria::Tool {
+
+namespace {
+
+using Values = std::array<const char*, 4>;
+constexpr CommandExample kNoExample{TextOption::Prefix, nullptr, nullptr};
+
+constexpr CommandMeaning value(std::string_view command, const char* sets, Values values)
+{
+    return {command, sets, values, false, kNoExample};
+}
+
+constexpr CommandMeaning action(std::string_view command, const char* does)
+{
+    return {command, does, {}, false, kNoExample};
+}
+
+constexpr CommandMeaning text(std::string_view command, const char* does, CommandExample example)
+{
+    return {command, does, {}, true, example};
+}
+
+// clang-format off
+constexpr CommandMeaning kMeanings[] = {
+    action("GS1DFT", "restores every GS1 setting to its default"),
+    value("GS1ENA", "GS1 formatting", {"GS1 formatting off: the data passes through unchanged", "GS1 formatting on"}),
+    text("GS1ORDBK2", "sets the AI order list: the AIs it names are written first, in its order",
+        {TextOption::Order, nullptr, "01,10,17"}),
+    text("GS1ORDCL2", "empties the AI order list", {TextOption::Order, nullptr, ""}),
+    value("GS1AIENA", "how AIs are shown",
+        {"AIs not written", "AIs as plain digits", "AIs in parentheses", "AIs as XML elements"}),
+    text("GS1AIHDRBK2", "sets the header text, written before an AI, of ALL or the listed AIs",
+        {TextOption::Header, "ALL", "["}),
+    text("GS1AIHDRCL2", "empties the header text of ALL or the listed AIs", {TextOption::Header, "10,21", ""}),
+    action("GS1AIHDRCA2", "empties every header text"),
+    text("GS1AISPRBK2", "sets the separator text, written between an AI and its data, of ALL or the listed AIs",
+        {TextOption::Separator, "ALL", ":"}),
+    text("GS1AISPRCL2", "empties the separator text of ALL or the listed AIs", {TextOption::Separator, "ALL", ""}),
+    action("GS1AISPRCA2", "empties every separator text"),
+    text("GS1AITRLBK2", "sets the trailer text, written after an AI's data, of ALL or the listed AIs",
+        {TextOption::Trailer, "10", "]"}),
+    text("GS1AITRLCL2", "empties the trailer text of ALL or the listed AIs", {TextOption::Trailer, "10", ""}),
+    action("GS1AITRLCA2", "empties every trailer text"),
+    value("GS1AIHDRFENA", "the header before the first AI",
+        {"no header before the first AI", "the header also before the first AI"}),
+    value("GS1AITRLLENA", "the trailer after the last AI",
+        {"no trailer after the last AI", "the trailer also after the last AI"}),
+    value("GS1FNCENA", "what ends a variable-length field that another AI follows",
+        {"nothing ends a variable-length field", "GS ends a variable-length field",
+            "the FNC1 text ends a variable-length field"}),
+    text("GS1FNCBK2", "sets the FNC1 text, which GS1FNCENA2 writes in place of GS", {TextOption::Fnc1, nullptr, "<GS>"}),
+    text("GS1FNCCL2", "empties the FNC1 text", {TextOption::Fnc1, nullptr, ""}),
+    value("GS1DATENA", "dates", {"a day 00 is left out of dates", "dates always with six digits"}),
+    value("GS1EXLENA", "which AIs are written", {"every AI is written", "only the AIs of a non-empty order list are written"}),
+    value("GS1GTINENA", "GTIN-only output: only the data of AI 01",
+        {"GTIN-only output off", "GTIN-only output, GTIN-13 form", "GTIN-only output, GTIN-14 form"}),
+    value("GS1GTINCKD", "the check digit of GTIN-only output",
+        {"GTIN-only output without check digit", "GTIN-only output with check digit"}),
+    value("GS1DCPENA", "measures (AIs 310n to 369n)", {"measures without decimal point", "measures with decimal point"}),
+    value("GS1URLENA", "URL output: AI 8200's data, '/', AI 01's data",
+        {"URL output off", "URL output tried after the GTIN form", "URL output tried before the GTIN form"}),
+
+    text("PREBK2", "sets the prefix of ALL or the listed symbologies", {TextOption::Prefix, "GS1", "<STX>"}),
+    text("PRECL2", "empties the prefix of ALL or the listed symbologies", {TextOption::Prefix, "QRC,PDF", ""}),
+    action("PRECA2", "empties every prefix"),
+    text("SUFBK2", "sets the suffix of ALL or the listed symbologies", {TextOption::Suffix, "ALL", "<CR><LF>"}),
+    text("SUFCL2", "empties the suffix of ALL or the listed symbologies", {TextOption::Suffix, "GS1", ""}),
+    action("SUFCA2", "empties every suffix"),
+
+    action("KBDDFT", "restores the keyboard setting to its default"),
+    value("KBDALT", "a keyboard setting the reader keeps; no output depends on it",
+        {"keyboard setting 0; no output depends on it", "keyboard setting 1; no output depends on it",
+            "keyboard setting 2; no output depends on it"}),
+
+    action("DBGDFT", "restores the debug setting to its default"),
+    value("DBGWRNSAME", "a switch the reader keeps, saves and loads; nothing reads it", {"off", "on"}),
+};
+// clang-format on
+
+struct MenuHeading {
+    std::string_view prefix;
+    const char* heading;
+};
+
+constexpr MenuHeading kHeadings[] = {
+    {"GS1", "GS1 menu: how GS1 data is written"},
+    {"", "Affix menu: the prefix and suffix of each symbology's data, which format writes for GS1"},
+    {"KBD", "Keyboard menu"},
+    {"DBG", "Debug menu: traces its command handling on standard output (zalmenu --trace shows it)"},
+};
+
+struct EntryCommand {
+    const char* command;
+    const char* does;
+};
+
+constexpr EntryCommand kEntryCommands[] = {
+    {"K<hex>K",
+        "bytes of the sequence a text command waits for, two hexadecimal digits each: K0241K is <STX>A"},
+    {"MNUSAV", "ends the sequence and keeps it"},
+    {"MNUABT", "ends the sequence and drops it, with the command that asked for it"},
+};
+
+constexpr size_t kNameWidth = 16;
+constexpr char kIndent[] = "  ";
+
+const char* headingOf(std::string_view prefix)
+{
+    for (const MenuHeading& heading : kHeadings) {
+        if (heading.prefix == prefix)
+            return heading.heading;
+    }
+    return "Menu";
+}
+
+std::string sequenceWords(SequenceKind kind)
+{
+    switch (kind) {
+    case SequenceKind::SymbologyList:
+        return "a symbology list (ALL, or names among " + knownSymbologies() + " joined by commas)";
+    case SequenceKind::AiList:
+        return "an AI list (ALL, or AIs joined by commas)";
+    case SequenceKind::OrderList:
+        return "a list of AIs joined by commas";
+    case SequenceKind::Text:
+        break;
+    }
+    return "a text of up to " + std::to_string(kUserTextMaxLength) + " bytes";
+}
+
+bool needsNoQuotes(std::string_view text)
+{
+    return !text.empty()
+        && std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || c == ','; });
+}
+
+// The example as a person types it: --prefix GS1='<STX>'.
+std::string typedExample(const CommandExample& example)
+{
+    std::string typed = std::string(optionName(example.option)) + " ";
+    if (example.list)
+        typed += std::string(example.list) + "=";
+    return typed + (needsNoQuotes(example.text) ? example.text : "'" + std::string(example.text) + "'");
+}
+
+// The line an example stands for, composed as the option composes it.
+std::string exampleLine(const CommandExample& example, Library& library)
+{
+    const std::string value = example.list ? std::string(example.list) + "=" + example.text : example.text;
+    TextSetting setting(example.option, {}, {});
+    if (!TextSetting::parse(example.option, value, library.registry(), setting))
+        return {};
+    return setting.commandLine();
+}
+
+std::string row(const std::string& name, const std::string& words)
+{
+    std::string line = kIndent + name;
+    line += name.size() < kNameWidth ? std::string(kNameWidth - name.size(), ' ') : std::string(" ");
+    return line + words + "\n";
+}
+
+std::string follow(const std::string& words)
+{
+    return row("", words);
+}
+
+std::string describe(const Menu::MenuCommand& table, int32_t index, Library& library)
+{
+    const std::string command = std::string(table.prefix()) + table.nameAt(index);
+    const CommandMeaning* meaning = CommandCatalog::find(command);
+    const char* does = meaning ? meaning->does : "";
+    if (table.kindAt(index) == Menu::CommandKind::Value) {
+        // A fresh library's values are the defaults.
+        std::string text = row(command + "n",
+            std::string(does) + " (n: 0 to " + std::to_string(table.maximumAt(index)) + ", default "
+                + std::to_string(table.valueAt(index)) + ")");
+        for (int32_t v = 0; v <= table.maximumAt(index); ++v) {
+            const std::string words = CommandCatalog::valueMeaning(command, v, table.maximumAt(index));
+            if (!words.empty())
+                text += follow("  " + std::to_string(v) + "  " + words);
+        }
+        return text;
+    }
+    std::string text = row(command, does);
+    SequenceKind kinds[2] = {};
+    const int count = sequencesOf(command, kinds);
+    if (count > 0)
+        text += follow(
+            "takes " + sequenceWords(kinds[0]) + (count > 1 ? ", then " + sequenceWords(kinds[1]) : ""));
+    if (meaning && meaning->hasExample)
+        text += follow("example: " + exampleLine(meaning->example, library) + "  ("
+            + typedExample(meaning->example) + ")");
+    return text;
+}
+
+} // namespace
+
+const CommandMeaning* CommandCatalog::find(std::string_view command)
+{
+    for (const CommandMeaning& meaning : kMeanings) {
+        if (meaning.command == command)
+            return &meaning;
+    }
+    return nullptr;
+}
+
+std::string CommandCatalog::valueMeaning(std::string_view command, int32_t value, int32_t maximum)
+{
+    // Only a settings file can bring a value the command would refuse.
+    if (value < 0 || value > maximum)
+        return "outside 0 to " + std::to_string(maximum) + ", as loaded from a settings file";
+    const CommandMeaning* meaning = find(command);
+    if (!meaning || static_cast<size_t>(value) >= meaning->values.size() || !meaning->values[value])
+        return {};
+    return meaning->values[value];
+}
+
+std::string CommandCatalog::listing(Library& library)
+{
+    std::string text;
+    const Menu::MultiMenu& menus = library.menus();
+    for (int32_t m = 0; m < menus.menuCount(); ++m) {
+        const Menu::MenuCommand* table = menus.menuAt(m)->commandTable();
+        if (!table)
+            continue;
+        text += std::string(m > 0 ? "\n" : "") + headingOf(table->prefix()) + "\n";
+        for (int32_t i = 0; i < table->count(); ++i)
+            text += describe(*table, i, library);
+    }
+    text += "\nByte entry: the bytes of a text command's sequences\n";
+    for (const EntryCommand& entry : kEntryCommands)
+        text += row(entry.command, entry.does);
+    return text;
+}
+
+} // namespace Zalvoria::Tool

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "TextSetting.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace Zalvoria {
+class Library;
+}
+
+namespace Zalvoria::Tool {
+
+// A text option that composes a text command, for its example: "--prefix GS1='<STX>'".
+struct CommandExample {
+    TextOption option;
+    const char* list; // null for the options that take no list
+    const char* text;
+};
+
+// What one command means to a person.
+struct CommandMeaning {
+    std::string_view command; // with its menu's prefix: "GS1AIENA"
+    const char* does; // what an action or text command does, what a value command sets
+    std::array<const char*, 4> values; // a value command's meaning of each value, from 0
+    bool hasExample;
+    CommandExample example;
+};
+
+// Every command of the library's menus with what it means: the names, kinds, limits
+// and defaults from the menus' own command tables, the meanings from one table of
+// the tool's. show and commands both describe settings from it.
+class CommandCatalog {
+public:
+    // The meaning of a command, such as "GS1AIENA"; null for one the table lacks.
+    static const CommandMeaning* find(std::string_view command);
+    // What a value of a value command means, such as "AIs in parentheses" for
+    // GS1AIENA 2; empty for a command or value the table does not describe.
+    static std::string valueMeaning(std::string_view command, int32_t value, int32_t maximum);
+
+    // The list that `zalmenu commands` prints: every command of every menu, grouped
+    // by menu, with its values and default (the library's must be at its defaults)
+    // and an example line of each text command, then the byte-entry commands.
+    static std::string listing(Library& library);
+};
+
+} // namespace Zalvoria::Tool

@@ -1,0 +1,89 @@
+#include "FileExplanation.h"
+
+#include "Messages.h"
+#include "SystemReason.h"
+
+#include "menu/DecoderMenu.h"
+#include "menu/MenuCommand.h"
+#include "menu/MultiMenu.h"
+#include "platform/OsFile.h"
+
+#include <string_view>
+
+namespace Zalvoria::Tool {
+
+namespace {
+
+using Step = Menu::SettingsFileFailure::Step;
+
+struct MenuFile {
+    std::string_view prefix; // of the menu's commands
+    const char* name;
+    const char* lines; // the lines a load of the menu needs
+};
+
+constexpr MenuFile kMenuFiles[] = {
+    {"GS1", "GS1 menu",
+        "a line of the GS1 menu (<GS1 cm=\"ENA\">..., or the FNCBK2, ORDBK2, AIHDRBK2, AISPRBK2 or AITRLBK2 "
+        "line)"},
+    {"", "affix menu", "the affix menu's <UNM cm=\"PREBK2\"> or <UNM cm=\"SUFBK2\"> line"},
+    {"KBD", "keyboard menu", "the keyboard menu's line <KBD cm=\"ALT\">"},
+    {"DBG", "debug menu", "the debug menu's line <DBG cm=\"WRNSAME\">"},
+};
+
+const MenuFile* menuFile(const Menu::MultiMenu& menus, int32_t menu)
+{
+    const Menu::MenuCommand* table
+        = menu >= 0 && menu < menus.menuCount() ? menus.menuAt(menu)->commandTable() : nullptr;
+    for (const MenuFile& file : kMenuFiles) {
+        if (table && file.prefix == table->prefix())
+            return &file;
+    }
+    return nullptr;
+}
+
+std::string fileReason(const Platform::FileError& error, const std::string& path)
+{
+    if (path.empty())
+        return say(Message::PathEmpty);
+    switch (error.kind) {
+    case Platform::FileError::Kind::PathRefused:
+        return say(Message::PathTooLong, {std::to_string(Platform::OsFile::kMaxPath)});
+    case Platform::FileError::Kind::System:
+        return systemReason(error.code);
+    case Platform::FileError::Kind::None:
+        break;
+    }
+    return say(Message::WriteFailed);
+}
+
+} // namespace
+
+std::string explainLoadFailure(const Menu::MultiMenu& menus, const std::string& path)
+{
+    const Menu::SettingsFileFailure& failure = menus.lastFileFailure();
+    if (failure.step == Step::Open)
+        return say(Message::CannotRead, {path, fileReason(failure.error, path)});
+    // A directory opens, and then gives no lines.
+    if (isDirectory(path))
+        return say(Message::CannotRead, {path, say(Message::IsADirectory)});
+    const MenuFile* file = menuFile(menus, failure.menu);
+    return say(Message::MenuLinesMissing, {path, file ? file->lines : "a menu's line"});
+}
+
+std::string explainMenuTextFailure(const Menu::MultiMenu& menus, int32_t menu)
+{
+    const MenuFile* file = menuFile(menus, menu);
+    return say(Message::MenuTextTooLong,
+        {file ? file->name : "menu", std::to_string(Menu::MultiMenu::kLineCapacity - 1)});
+}
+
+std::string explainSaveFailure(const Menu::MultiMenu& menus, const std::string& path)
+{
+    const Menu::SettingsFileFailure& failure = menus.lastFileFailure();
+    if (failure.step == Step::MenuText)
+        return say(Message::CannotWrite, {path, explainMenuTextFailure(menus, failure.menu)});
+    return say(Message::CannotWrite, {path, fileReason(failure.error, path)});
+}
+
+} // namespace Zalvoria::Tool

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace Zalvoria::Menu {
+class MultiMenu;
+}
+
+namespace Zalvoria::Tool {
+
+// Why the last load or write of a settings file through `menus` failed, in words:
+// the system's reason, the path limit, or the menu whose lines are missing.
+std::string explainLoadFailure(const Menu::MultiMenu& menus, const std::string& path);
+std::string explainSaveFailure(const Menu::MultiMenu& menus, const std::string& path);
+// Why a menu's settings text could not be composed.
+std::string explainMenuTextFailure(const Menu::MultiMenu& menus, int32_t menu);
+
+} // namespace Zalvoria::Tool

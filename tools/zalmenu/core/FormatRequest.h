@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Zalvoria {
+class Library;
+}
+
+namespace Zalvoria::Tool {
+
+class FormatInput;
+
+// One format request at a time into a reused buffer, with the reason in words when
+// it fails.
+class FormatRequest {
+public:
+    // `capacity` is what a host would pass as the output capacity, NUL included; 0
+    // for room for any output.
+    FormatRequest(Library& library, int32_t capacity);
+
+    // What the reader would transmit for the element string; false when the request
+    // failed.
+    bool format(std::string_view data, std::string_view& output);
+    // Why the last request, for that input, failed; positions as it was typed.
+    std::string whyFailed(const FormatInput& input);
+
+private:
+    int32_t call(std::string_view data, int32_t capacity);
+
+    Library& mLibrary;
+    int32_t mCapacity;
+    std::vector<char> mBuffer;
+};
+
+} // namespace Zalvoria::Tool

@@ -1,0 +1,135 @@
+#include "Messages.h"
+
+#include <cstddef>
+
+namespace Zalvoria::Tool {
+
+namespace {
+
+struct Entry {
+    Message message;
+    const char* text;
+};
+
+// clang-format off
+constexpr Entry kMessages[] = {
+    {Message::LineEmpty, "the line is empty"},
+    {Message::NothingAfterSemicolon, "nothing follows the last ';'"},
+    {Message::TwoSemicolons, "two ';' in a row"},
+    {Message::DotNotLast, "a '.' ends a line only as its last character"},
+    {Message::UnknownCommand, "no menu knows it"},
+    {Message::ValueAboveMaximum, "a value above its maximum ({1} takes 0 to {2})"},
+    {Message::ValueMissing, "a value is missing ({1} takes 0 to {2})"},
+    {Message::MenuWaitsForBytes,
+        "its menu is waiting for the bytes of a text: end that entry with MNUSAV or MNUABT first"},
+    {Message::EntryOutsideText,
+        "a byte entry, but no text command (such as PREBK2 or GS1FNCBK2) is waiting for bytes"},
+    {Message::EntryOddDigits, "a byte entry refused: an odd number of hexadecimal digits"},
+    {Message::EntryTooLong, "a byte entry refused: the text would be longer than {1} bytes"},
+    {Message::ListRefused, "it ended a list or text that was refused: {1}"},
+    {Message::AiListRule,
+        "an AI list is ALL or AIs such as 01,10 (the order list takes no ALL, a text needs AIs that exist)"},
+    {Message::SymbologyListRule, "a symbology list is ALL or names among {1}, such as GS1,QRC"},
+    {Message::MenuRefused, "its menu refused it"},
+    {Message::TooManyCommands, "more than {1} commands: it and those after it were not executed"},
+    {Message::MissingLeadIn, "the line does not begin with 9900"},
+    {Message::LineNotExecuted, "the line was not executed"},
+    {Message::CommandAtColumn, "'{1}' at column {2}: {3}"},
+    {Message::AtColumn, "column {1}: {2}"},
+
+    {Message::LineEndsInEntry,
+        "the line ends while {1} waits for its {2}: end the entry with MNUSAV (or drop it with MNUABT); "
+        "the next line goes on with it"},
+    {Message::TextCut, "the text it ends for {1} is {2} bytes; the reader keeps its first {3}"},
+    {Message::EntryNotHex, "'{1}' is not a pair of hexadecimal digits; it is stored as the byte 0xFF"},
+    {Message::CommandRepeated, "repeats {1} of column {2} in the same line"},
+
+    {Message::NoAi, "no AI starts at position {1}"},
+    {Message::DataEndsInAi, "the data ends inside the AI at position {1}"},
+    {Message::UnknownAi, "AI ({1}) at position {2} is not one the reader knows"},
+    {Message::NoData, "AI ({1}) at position {2} has no data"},
+    {Message::FieldTooShort, "AI ({1}) at position {2} needs {3} characters, {4} follow"},
+    {Message::FieldTooLong, "AI ({1}) at position {2} takes at most {3} characters, {4} follow"},
+    {Message::NulInField, "AI ({1}) at position {2} holds a NUL byte in its data"},
+    {Message::TooManyAis, "more than {1} AIs"},
+    {Message::NulInData, "the data holds a NUL byte"},
+    {Message::OutputTooLong, "output too long: it needs {1} bytes with its NUL, the capacity is {2}"},
+    {Message::DataTooLong, "the data is too long"},
+    {Message::NotGs1, "not a GS1 element string"},
+    {Message::BracketNotClosed, "the '(' at position {1} opens an AI that no ')' closes"},
+    {Message::BracketNotAi, "'({1})' at position {2} is not an AI: an AI is 2 to 4 digits"},
+    {Message::BracketAiLength, "'({1})' at position {2} is not an AI: an AI that begins with {3} has {4} digits"},
+
+    {Message::CannotRead, "cannot read '{1}': {2}"},
+    {Message::CannotWrite, "cannot write the settings file '{1}': {2}"},
+    {Message::PathTooLong, "the path is longer than the {1} characters a settings file's path may have"},
+    {Message::PathEmpty, "the path is empty"},
+    {Message::MenuLinesMissing, "'{1}' is not a complete settings file: {2} is missing or unreadable"},
+    {Message::MenuTextTooLong, "the {1}'s settings do not fit in a line of {2} characters"},
+    {Message::StartingFromDefaults, "'{1}' does not exist: starting from every default, and --save creates it"},
+
+    {Message::NotationUnknownName, "'<{1}>' names no character (write \\< for a '<')"},
+    {Message::NotationBadEscape, "'\\{1}' is no escape: write \\xNN, \\\\ or \\<"},
+    {Message::NotationShortHex, "'\\x{1}' needs two hexadecimal digits"},
+    {Message::TextOptionNeedsList, "write {1}=TEXT, such as {2}"},
+    {Message::UnknownSymbology, "'{1}' is no symbology the affix menu knows ({2})"},
+    {Message::TooManySymbologies, "a list names at most {1} symbologies"},
+    {Message::NotAnAi, "'{1}' is not an AI: write its digits, such as 01, 3103 or 310n"},
+    {Message::AiUnknown, "AI {1} is not one the reader knows"},
+    {Message::EmptyListEntry, "the list has an empty entry"},
+    {Message::TextTooLong, "the text is {1} bytes; a text holds at most {2}"},
+    {Message::ListTooLong, "the list is {1} bytes; a byte entry holds at most {2}"},
+    {Message::OrderNotAll, "ALL is no order; name the AIs"},
+
+    {Message::CannotReadInput, "cannot read standard input: {1}"},
+    {Message::CannotWriteOutput, "cannot write to standard output: {1}"},
+    {Message::EmptyLinePassedOver, "warning: {1} is empty and passed over (--keep-empty formats it)"},
+    {Message::UnknownSubcommand, "unknown subcommand '{1}'; did you mean '{2}'?"},
+    {Message::UnknownSubcommandNoMatch, "unknown subcommand '{1}'; the subcommands are {2}"},
+    {Message::UnknownOption, "unknown option '{1}'; did you mean '{2}'?"},
+    {Message::UnknownOptionNoMatch, "unknown option '{1}' (see '{2} --help')"},
+    {Message::UnexpectedArgument, "unexpected argument '{1}' (see '{2} --help')"},
+    {Message::SubcommandRequired, "a subcommand is required: {1} (see 'zalmenu --help')"},
+    {Message::UsageHint, "{1} (see '{2} --help')"},
+    {Message::NothingToExecute, "nothing to execute: give a LINE, '-' for lines from standard input, or a text option"},
+    {Message::IsADirectory, "it is a directory"},
+    {Message::RecordSeparatorNeedsRaw,
+        "--separator '{1}': a TEXT without AIS= is written after each record, which only --raw leaves open"},
+    {Message::FailedRecord, "{1}: {2} in '{3}'"},
+    {Message::FixedFieldTooLong, "AI ({1}) at position {2} takes {3} characters, {4} follow"},
+    {Message::WriteFailed, "the write failed"},
+};
+// clang-format on
+
+constexpr bool numberedInOrder()
+{
+    for (size_t i = 0; i < std::size(kMessages); ++i) {
+        if (static_cast<size_t>(kMessages[i].message) != i + 1)
+            return false;
+    }
+    return true;
+}
+static_assert(numberedInOrder(), "the table holds each message at its number");
+
+} // namespace
+
+std::string say(Message message, std::initializer_list<std::string_view> fields)
+{
+    const std::string_view text = kMessages[static_cast<size_t>(message) - 1].text;
+    std::string out;
+    out.reserve(text.size() + 32);
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool field = text[i] == '{' && i + 2 < text.size() && text[i + 2] == '}' && text[i + 1] >= '1'
+            && text[i + 1] <= '9';
+        const auto index = field ? static_cast<size_t>(text[i + 1] - '1') : fields.size();
+        if (index < fields.size()) {
+            out += fields.begin()[index];
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+} // namespace Zalvoria::Tool

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace Zalvoria::Tool {
+
+// Every reason, warning and notice the tool gives in words, by number. The text of
+// each is in one table (Messages.cpp); "{1}", "{2}", ... stand for the fields a
+// message is given.
+enum class Message : int {
+    // Command lines.
+    LineEmpty = 1,
+    NothingAfterSemicolon = 2,
+    TwoSemicolons = 3,
+    DotNotLast = 4,
+    UnknownCommand = 5,
+    ValueAboveMaximum = 6,
+    ValueMissing = 7,
+    MenuWaitsForBytes = 8,
+    EntryOutsideText = 9,
+    EntryOddDigits = 10,
+    EntryTooLong = 11,
+    ListRefused = 12,
+    AiListRule = 13,
+    SymbologyListRule = 14,
+    MenuRefused = 15,
+    TooManyCommands = 16,
+    MissingLeadIn = 17,
+    LineNotExecuted = 18,
+    CommandAtColumn = 19,
+    AtColumn = 20,
+    // What the library accepts without a word.
+    LineEndsInEntry = 21,
+    TextCut = 22,
+    EntryNotHex = 23,
+    CommandRepeated = 24,
+    // GS1 data.
+    NoAi = 25,
+    DataEndsInAi = 26,
+    UnknownAi = 27,
+    NoData = 28,
+    FieldTooShort = 29,
+    FieldTooLong = 30,
+    NulInField = 31,
+    TooManyAis = 32,
+    NulInData = 33,
+    OutputTooLong = 34,
+    DataTooLong = 35,
+    NotGs1 = 36,
+    BracketNotClosed = 37,
+    BracketNotAi = 38,
+    BracketAiLength = 39,
+    // Settings files.
+    CannotRead = 40,
+    CannotWrite = 41,
+    PathTooLong = 42,
+    PathEmpty = 43,
+    MenuLinesMissing = 44,
+    MenuTextTooLong = 45,
+    StartingFromDefaults = 46,
+    // Texts entered in the readable notation, and the options that take them.
+    NotationUnknownName = 47,
+    NotationBadEscape = 48,
+    NotationShortHex = 49,
+    TextOptionNeedsList = 50,
+    UnknownSymbology = 51,
+    TooManySymbologies = 52,
+    NotAnAi = 53,
+    AiUnknown = 54,
+    EmptyListEntry = 55,
+    TextTooLong = 56,
+    ListTooLong = 57,
+    OrderNotAll = 58,
+    // Input, output and usage.
+    CannotReadInput = 59,
+    CannotWriteOutput = 60,
+    EmptyLinePassedOver = 61,
+    UnknownSubcommand = 62,
+    UnknownSubcommandNoMatch = 63,
+    UnknownOption = 64,
+    UnknownOptionNoMatch = 65,
+    UnexpectedArgument = 66,
+    SubcommandRequired = 67,
+    UsageHint = 68,
+    NothingToExecute = 69,
+    IsADirectory = 70,
+    RecordSeparatorNeedsRaw = 71,
+    FailedRecord = 72,
+    FixedFieldTooLong = 73,
+    WriteFailed = 74,
+};
+
+// The message's text with its fields filled in.
+std::string say(Message message, std::initializer_list<std::string_view> fields = {});
+
+} // namespace Zalvoria::Tool

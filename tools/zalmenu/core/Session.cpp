@@ -1,0 +1,118 @@
+#include "Session.h"
+
+#include "FileExplanation.h"
+#include "FormatInput.h"
+#include "LineExplanation.h"
+#include "SystemReason.h"
+
+#include "interface/Library.h"
+#include "menu/DecoderMenu.h"
+#include "menu/SettingsFile.h"
+
+namespace Zalvoria::Tool {
+
+namespace {
+
+constexpr char kLineEnd[] = "\r\n";
+
+// A menu's settings text as the file holds it: every line feed a CR LF.
+void appendWithLineEnds(const char* text, std::string& out)
+{
+    for (; *text; ++text) {
+        if (*text == '\n')
+            out += kLineEnd;
+        else
+            out += *text;
+    }
+    out += kLineEnd;
+}
+
+} // namespace
+
+Session::Session(int32_t formatCapacity)
+    : mLibrary(std::make_unique<Library>(mTrace))
+    , mRequest(*mLibrary, formatCapacity)
+{
+    // As the loader's notification does for a loaded library.
+    mLibrary->onLoaderNotification();
+}
+
+Session::~Session() = default;
+
+Outcome Session::load(const std::string& path)
+{
+    mFoundNoFile = false;
+    if (mLibrary->loadFromFile(path.c_str()) == kSuccess)
+        return {};
+    const Menu::SettingsFileFailure& failure = mLibrary->menus().lastFileFailure();
+    mFoundNoFile = failure.step == Menu::SettingsFileFailure::Step::Open
+        && failure.error.kind == Platform::FileError::Kind::System && meansNotFound(failure.error.code);
+    return Outcome::failure(explainLoadFailure(mLibrary->menus(), path));
+}
+
+LineOutcome Session::execute(const std::string& line)
+{
+    LineOutcome result{{}, mScanner.scan(line)};
+    if (mLibrary->executeCommand(line.c_str()) != kSuccess)
+        result.outcome = Outcome::failure(explainFailure(mLibrary->menus(), line));
+    return result;
+}
+
+Outcome Session::settingsText(std::string& text)
+{
+    Menu::MultiMenu& menus = mLibrary->menus();
+    text = std::string(Menu::SettingsFile::kDeclaration) + kLineEnd + Menu::SettingsFile::kRootStart
+        + kLineEnd;
+    char line[Menu::MultiMenu::kLineCapacity];
+    for (int32_t i = 0; i < menus.menuCount(); ++i) {
+        line[0] = '\0';
+        if (menus.menuAt(i)->saveLine(line, sizeof line) != kSuccess)
+            return Outcome::failure(explainMenuTextFailure(menus, i));
+        if (line[0] != '\0')
+            appendWithLineEnds(line, text);
+    }
+    text += std::string(Menu::SettingsFile::kRootEnd) + kLineEnd;
+    return {};
+}
+
+Outcome Session::save(const std::string& path)
+{
+    if (mLibrary->writeToFile(path.c_str()) == kSuccess)
+        return {};
+    return Outcome::failure(explainSaveFailure(mLibrary->menus(), path));
+}
+
+void Session::setFixedAimId(std::string_view id)
+{
+    mAimIdFixed = id.size() == 2;
+    if (mAimIdFixed)
+        mLibrary->setAimId(static_cast<unsigned char>(id[0]), static_cast<unsigned char>(id[1]));
+}
+
+bool Session::format(const FormatInput& input, std::string_view& output)
+{
+    useAimIdOf(input);
+    return mRequest.format(input.elementString(), output);
+}
+
+std::string Session::whyFormatFailed(const FormatInput& input)
+{
+    return mRequest.whyFailed(input);
+}
+
+void Session::useAimIdOf(const FormatInput& input)
+{
+    if (mAimIdFixed)
+        return;
+    const std::string_view id = input.aimId();
+    if (id.size() == 2) {
+        mLibrary->setAimId(static_cast<unsigned char>(id[0]), static_cast<unsigned char>(id[1]));
+        mAimIdFromData = true;
+    } else if (mAimIdFromData) {
+        // Data without an identifier came without one.
+        mLibrary->clearAimId();
+        mAimIdFromData = false;
+    }
+}
+
+} // namespace Zalvoria::Tool

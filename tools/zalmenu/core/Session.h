@@ -1,0 +1,75 @@
+#pragma once
+
+#include "CollectingTrace.h"
+#include "FormatRequest.h"
+#include "LineScanner.h"
+#include "Outcome.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Zalvoria {
+class Library;
+}
+
+namespace Zalvoria::Tool {
+
+class FormatInput;
+
+// What executing a command line gave, and what the library accepted without a word.
+struct LineOutcome {
+    Outcome outcome;
+    std::vector<std::string> warnings;
+};
+
+// One reader's settings as the tool works on them: a library of its own, loaded from
+// a settings file, changed by command lines, written back, asked what the reader
+// transmits. Every step returns what it gave, with the reason in words; the debug
+// menu's trace lines are collected, not written.
+class Session {
+public:
+    // Every setting at its default; `formatCapacity` is the output buffer a host would
+    // pass to a format request, NUL included (0: room for any output).
+    explicit Session(int32_t formatCapacity = 0);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    Outcome load(const std::string& path);
+    // Whether the last load failed because the file does not exist.
+    bool lastLoadFoundNoFile() const { return mFoundNoFile; }
+    LineOutcome execute(const std::string& line);
+    // The settings file's bytes, as save would write them.
+    Outcome settingsText(std::string& text);
+    // Writes the settings file, replacing one that is there only once it is complete.
+    Outcome save(const std::string& path);
+
+    // The AIM identifier of every request, such as "C1"; an identifier that data
+    // begins with is then only taken off.
+    void setFixedAimId(std::string_view id);
+    // What the reader would transmit for the data; false when the request failed.
+    // Data that began with an AIM identifier sets it for its request, unless one is
+    // fixed.
+    bool format(const FormatInput& input, std::string_view& output);
+    std::string whyFormatFailed(const FormatInput& input);
+
+    // The trace lines collected since the last take.
+    std::string takeTrace() { return mTrace.take(); }
+    Library& library() { return *mLibrary; }
+
+private:
+    void useAimIdOf(const FormatInput& input);
+
+    CollectingTrace mTrace;
+    std::unique_ptr<Library> mLibrary;
+    LineScanner mScanner;
+    FormatRequest mRequest;
+    bool mFoundNoFile = false;
+    bool mAimIdFixed = false;
+    bool mAimIdFromData = false;
+};
+
+} // namespace Zalvoria::Tool

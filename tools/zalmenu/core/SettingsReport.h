@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Zalvoria {
+class Library;
+}
+
+namespace Zalvoria::Tool {
+
+// How an empty text or an absent setting is shown.
+inline const std::string kNoText = "(none)";
+
+// One setting as show prints it: "GS1AIENA", "2", "AIs in parentheses".
+struct SettingRow {
+    std::string section; // the heading it is listed under
+    std::string key; // the command that sets it, with what it applies to
+    std::string value; // readable
+    std::string meaning;
+};
+
+// Every setting of a library, read from its classes, since the C functions give no
+// way to read a setting back.
+class SettingsReport {
+public:
+    explicit SettingsReport(Library& library);
+
+    const std::vector<SettingRow>& rows() const { return mRows; }
+
+    // The table, by section, with aligned columns.
+    std::string text() const;
+    // One line per setting whose value differs in `after`: "KBDALT: 0 -> 1 (...)".
+    std::string changes(const SettingsReport& after) const;
+
+private:
+    void addValueCommands(Library& library);
+    void addGs1Texts(Library& library);
+    void addAffixes(Library& library);
+
+    std::vector<SettingRow> mRows;
+};
+
+} // namespace Zalvoria::Tool

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace Zalvoria::Tool {
+
+// What the library's file calls record as the system's reason for a failure: errno,
+// or GetLastError on Windows.
+
+// The system's own words for the code.
+std::string systemReason(int32_t code);
+// Whether the code says that the file, or a directory on its path, does not exist.
+bool meansNotFound(int32_t code);
+// Whether the path names a directory.
+bool isDirectory(const std::string& path);
+
+} // namespace Zalvoria::Tool

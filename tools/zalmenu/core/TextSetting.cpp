@@ -1,0 +1,247 @@
+#include "TextSetting.h"
+
+#include "CommandLineComposer.h"
+#include "Messages.h"
+#include "ReadableBytes.h"
+
+#include "format/ZalId.h"
+#include "gs1/AiRegistry.h"
+#include "menu/AffixMenu.h"
+#include "util/Limits.h"
+
+#include <utility>
+
+namespace Zalvoria::Tool {
+
+namespace {
+
+// What an option's list names.
+enum class Targets { Symbologies, Ais, None };
+
+struct Rule {
+    TextOption option;
+    const char* name;
+    const char* form;
+    const char* setCommand;
+    const char* clearCommand;
+    Targets targets;
+    const char* example; // a value of the option, for messages
+};
+
+constexpr Rule kRules[] = {
+    {TextOption::Prefix, "--prefix", "LIST=TEXT", "PREBK2", "PRECL2", Targets::Symbologies, "GS1='<STX>'"},
+    {TextOption::Suffix, "--suffix", "LIST=TEXT", "SUFBK2", "SUFCL2", Targets::Symbologies, "ALL='<CR><LF>'"},
+    {TextOption::Header, "--header", "AIS=TEXT", "GS1AIHDRBK2", "GS1AIHDRCL2", Targets::Ais, "10,21='['"},
+    {TextOption::Separator, "--separator", "AIS=TEXT", "GS1AISPRBK2", "GS1AISPRCL2", Targets::Ais, "ALL=':'"},
+    {TextOption::Trailer, "--trailer", "AIS=TEXT", "GS1AITRLBK2", "GS1AITRLCL2", Targets::Ais, "10=']'"},
+    {TextOption::Fnc1, "--fnc1", "TEXT", "GS1FNCBK2", "GS1FNCCL2", Targets::None, "'<GS>'"},
+    {TextOption::Order, "--order", "AIS", "GS1ORDBK2", "GS1ORDCL2", Targets::None, "01,10,17"},
+};
+
+constexpr char kAll[] = "ALL";
+
+const Rule& ruleOf(TextOption option)
+{
+    return kRules[static_cast<size_t>(option)];
+}
+
+// A value the option cannot take, and why.
+Outcome refuse(const Rule& rule, std::string_view value, const std::string& why)
+{
+    return Outcome::failure(std::string(rule.name) + " '" + std::string(value) + "': " + why);
+}
+
+} // namespace
+
+std::string knownSymbologies()
+{
+    const Format::ZalId names;
+    std::string list;
+    for (int32_t i = 0; i < names.count(); ++i)
+        list += (i > 0 ? ", " : "") + std::string(names.symbologyName(names.codeAt(i)));
+    return list;
+}
+
+namespace {
+
+bool allDigits(std::string_view text)
+{
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+    }
+    return !text.empty();
+}
+
+// The AI as a command's list takes it: its digits, or the three digits of a measure
+// family written "310n". Empty when the entry is no AI's digits.
+std::string aiOfEntry(std::string_view entry)
+{
+    const bool family = entry.size() == 4 && entry[0] == '3' && entry[3] == 'n';
+    const std::string_view digits = family ? entry.substr(0, 3) : entry;
+    const int32_t digitCount = Gs1::aiLengthForPrefix(digits.data(), static_cast<int32_t>(digits.size()));
+    const size_t written = family ? 4 : digits.size();
+    if (!allDigits(digits) || digitCount < 0 || static_cast<size_t>(digitCount) != written)
+        return {};
+    return std::string(digits);
+}
+
+Outcome checkEntry(const Rule& rule, std::string_view value, std::string_view entry, Targets targets,
+    Gs1::AiRegistry& registry)
+{
+    if (entry.empty())
+        return refuse(rule, value, say(Message::EmptyListEntry));
+    if (targets == Targets::Symbologies) {
+        const Format::ZalId names;
+        if (names.symbologyCode(entry.data(), static_cast<int32_t>(entry.size())) == Format::ZalId::kUnknown)
+            return refuse(rule, value, say(Message::UnknownSymbology, {entry, knownSymbologies()}));
+        return {};
+    }
+    const std::string ai = aiOfEntry(entry);
+    if (ai.empty())
+        return refuse(rule, value, say(Message::NotAnAi, {entry}));
+    if (!registry.findDefinition(Gs1::aiValueOf(ai.data(), static_cast<int32_t>(ai.size()))))
+        return refuse(rule, value, say(Message::AiUnknown, {entry}));
+    return {};
+}
+
+// Checks the list and writes it as the command takes it into `list`.
+Outcome readList(const Rule& rule, std::string_view value, std::string_view written, Targets targets,
+    Gs1::AiRegistry& registry, std::string& list)
+{
+    list.clear();
+    if (written == kAll) {
+        list = kAll;
+        return {};
+    }
+    size_t names = 0;
+    for (size_t start = 0;;) {
+        ++names;
+        const size_t comma = written.find(',', start);
+        const std::string_view entry = written.substr(start, comma - start);
+        if (Outcome checked = checkEntry(rule, value, entry, targets, registry); !checked)
+            return checked;
+        list += (start > 0 ? "," : "") + (targets == Targets::Ais ? aiOfEntry(entry) : std::string(entry));
+        if (comma == std::string_view::npos)
+            break;
+        start = comma + 1;
+    }
+    if (targets == Targets::Symbologies && names > static_cast<size_t>(Menu::AffixMenu::kMaxSelected))
+        return refuse(
+            rule, value, say(Message::TooManySymbologies, {std::to_string(Menu::AffixMenu::kMaxSelected)}));
+    if (list.size() > TextSetting::kMaxListBytes)
+        return refuse(rule, value,
+            say(Message::ListTooLong,
+                {std::to_string(list.size()), std::to_string(TextSetting::kMaxListBytes)}));
+    return {};
+}
+
+Outcome readText(const Rule& rule, std::string_view value, std::string_view written, std::string& text)
+{
+    if (Outcome parsed = parseReadable(written, text); !parsed)
+        return refuse(rule, value, parsed.why());
+    if (text.size() > static_cast<size_t>(kUserTextMaxLength))
+        return refuse(rule, value,
+            say(Message::TextTooLong, {std::to_string(text.size()), std::to_string(kUserTextMaxLength)}));
+    return {};
+}
+
+} // namespace
+
+TextSetting::TextSetting(TextOption option, std::string list, std::string text)
+    : mOption(option)
+    , mList(std::move(list))
+    , mText(std::move(text))
+{
+}
+
+Outcome TextSetting::parse(
+    TextOption option, std::string_view value, Gs1::AiRegistry& registry, TextSetting& out)
+{
+    const Rule& rule = ruleOf(option);
+    std::string list;
+    std::string text;
+    if (option == TextOption::Order) {
+        if (value == kAll)
+            return refuse(rule, value, say(Message::OrderNotAll));
+        if (!value.empty()) {
+            if (Outcome read = readList(rule, value, value, Targets::Ais, registry, list); !read)
+                return read;
+        }
+    } else if (rule.targets == Targets::None) {
+        if (Outcome read = readText(rule, value, value, text); !read)
+            return read;
+    } else {
+        const size_t equals = value.find('=');
+        if (equals == std::string_view::npos)
+            return refuse(rule, value,
+                say(Message::TextOptionNeedsList,
+                    {rule.targets == Targets::Ais ? "AIS" : "LIST",
+                        std::string(rule.name) + " " + rule.example}));
+        if (Outcome read = readList(rule, value, value.substr(0, equals), rule.targets, registry, list);
+            !read)
+            return read;
+        if (Outcome read = readText(rule, value, value.substr(equals + 1), text); !read)
+            return read;
+    }
+    out = TextSetting(option, std::move(list), std::move(text));
+    return {};
+}
+
+std::string TextSetting::commandLine() const
+{
+    const Rule& rule = ruleOf(mOption);
+    switch (rule.targets) {
+    case Targets::None: {
+        // The order list is the sequence itself; either way an empty one is emptied.
+        const std::string& sequence = mOption == TextOption::Order ? mList : mText;
+        if (sequence.empty())
+            return rule.clearCommand;
+        return CommandLineComposer::withSequences(rule.setCommand, {sequence});
+    }
+    case Targets::Symbologies:
+    case Targets::Ais:
+        break;
+    }
+    if (mText.empty())
+        return CommandLineComposer::withSequences(rule.clearCommand, {mList});
+    return CommandLineComposer::withSequences(rule.setCommand, {mList, mText});
+}
+
+const char* optionName(TextOption option)
+{
+    return ruleOf(option).name;
+}
+
+const char* optionForm(TextOption option)
+{
+    return ruleOf(option).form;
+}
+
+int sequencesOf(std::string_view command, SequenceKind (&kinds)[2])
+{
+    for (const Rule& rule : kRules) {
+        const SequenceKind list
+            = rule.targets == Targets::Symbologies ? SequenceKind::SymbologyList : SequenceKind::AiList;
+        if (command == rule.setCommand) {
+            if (rule.option == TextOption::Order) {
+                kinds[0] = SequenceKind::OrderList;
+                return 1;
+            }
+            if (rule.targets == Targets::None) {
+                kinds[0] = SequenceKind::Text;
+                return 1;
+            }
+            kinds[0] = list;
+            kinds[1] = SequenceKind::Text;
+            return 2;
+        }
+        if (command == rule.clearCommand && rule.targets != Targets::None) {
+            kinds[0] = list;
+            return 1;
+        }
+    }
+    return -1;
+}
+
+} // namespace Zalvoria::Tool

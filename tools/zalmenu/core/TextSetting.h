@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Outcome.h"
+
+#include <string>
+#include <string_view>
+
+namespace Zalvoria::Gs1 {
+class AiRegistry;
+}
+
+namespace Zalvoria::Tool {
+
+// The texts a person sets by option instead of composing byte entries by hand.
+enum class TextOption : int { Prefix, Suffix, Header, Separator, Trailer, Fnc1, Order };
+
+// What one byte sequence of a text command holds.
+enum class SequenceKind : int { SymbologyList, AiList, OrderList, Text };
+
+// One text setting: which text, for which symbologies or AIs, and its bytes. It
+// stands for one command line: the text command with its list and text, or, for an
+// empty text, the command that empties the text of the list.
+class TextSetting {
+public:
+    // The longest list one byte entry holds.
+    static constexpr size_t kMaxListBytes = 100;
+
+    // `list` as the command takes it ("GS1,QRC", "10,310", "ALL"; empty for --fnc1,
+    // and the AIs themselves for --order); `text` the bytes.
+    TextSetting(TextOption option, std::string list, std::string text);
+
+    // Reads an option's value as a person writes it: "GS1,QRC=<STX>" for an affix,
+    // "10,21=[" for an AI's text, the text alone for --fnc1, "01,10,310n" for
+    // --order. Lists and texts are checked against what the reader knows and keeps,
+    // so that nothing is refused later by the menu or cut without a word.
+    static Outcome parse(
+        TextOption option, std::string_view value, Gs1::AiRegistry& registry, TextSetting& out);
+
+    // The command line this setting stands for:
+    // "PREBK2;K475331K;MNUSAV;K02K;MNUSAV" for --prefix GS1='<STX>'.
+    std::string commandLine() const;
+
+    TextOption option() const { return mOption; }
+    const std::string& list() const { return mList; }
+    const std::string& text() const { return mText; }
+
+private:
+    TextOption mOption;
+    std::string mList;
+    std::string mText;
+};
+
+// The option's name, "--prefix".
+const char* optionName(TextOption option);
+// How the option's value is written, for help texts: "LIST=TEXT".
+const char* optionForm(TextOption option);
+
+// The symbology names an affix list takes: "GS1, IDM, QRC, PDF".
+std::string knownSymbologies();
+
+// The byte sequences a text command takes, in order, into `kinds`; their number,
+// or -1 for a command that takes none.
+int sequencesOf(std::string_view command, SequenceKind (&kinds)[2]);
+
+} // namespace Zalvoria::Tool
