@@ -3,12 +3,12 @@
 #include "CommandCatalog.h"
 #include "ReadableBytes.h"
 
-#include "symbology/ZalId.h"
 #include "gs1/AiRegistry.h"
 #include "interface/Library.h"
 #include "menu/DecoderMenu.h"
 #include "menu/MenuCommand.h"
 #include "menu/MultiMenu.h"
+#include "symbology/ZalId.h"
 
 #include <algorithm>
 #include <cstring>
@@ -20,7 +20,6 @@ namespace {
 constexpr char kValueSection[] = "Value commands";
 constexpr char kGs1TextSection[] = "GS1 texts";
 constexpr char kAffixSection[] = "Prefixes and suffixes";
-constexpr char kAimMarker[] = {'\xff', 'A', 'I', 'M', '\0'};
 
 // A user text as show writes it: quoted and readable, so that blanks show.
 std::string quoted(const char* text, int32_t length)
@@ -68,7 +67,7 @@ std::string affixMeaning(Menu::AffixKind kind, const char* symbology, const char
         + symbology + " data";
     if (std::string_view(symbology) == "GS1")
         meaning += ", which format writes";
-    if (std::string_view(affix) == kAimMarker)
+    if (Format::isAimMarker(affix))
         meaning += "; the AIM marker, replaced by the AIM identifier";
     return meaning;
 }

@@ -4,7 +4,7 @@
 #include "Messages.h"
 #include "ReadableBytes.h"
 
-#include "format/ZalId.h"
+#include "symbology/ZalId.h"
 #include "gs1/AiRegistry.h"
 #include "menu/AffixMenu.h"
 #include "util/Limits.h"
