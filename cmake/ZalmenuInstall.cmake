@@ -31,6 +31,9 @@ install(FILES
 # The pkg-config file finds the prefix relative to itself, so the tree can be moved.
 file(RELATIVE_PATH ZALMENU_PC_TO_PREFIX /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
 string(REGEX REPLACE "/$" "" ZALMENU_PC_TO_PREFIX "${ZALMENU_PC_TO_PREFIX}")
+# What `pkg-config --static` adds for the static library: the C++ run-time libraries.
+list(TRANSFORM ZALMENU_CXX_RUNTIME_LIBRARIES PREPEND "-l" OUTPUT_VARIABLE ZALMENU_PC_LIBS_PRIVATE)
+list(JOIN ZALMENU_PC_LIBS_PRIVATE " " ZALMENU_PC_LIBS_PRIVATE)
 configure_file(${PROJECT_SOURCE_DIR}/cmake/zalmenu.pc.in ${PROJECT_BINARY_DIR}/zalmenu.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/zalmenu.pc
     DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
