@@ -11,13 +11,92 @@ HANDLE handleOf(void* handle)
     return handle ? static_cast<HANDLE>(handle) : INVALID_HANDLE_VALUE;
 }
 
+// The code page the file functions take narrow paths in.
+UINT fileCodePage()
+{
+    return AreFileApisANSI() ? CP_ACP : CP_OEMCP;
+}
+
+bool startsWith(const wchar_t* text, const wchar_t* start)
+{
+    for (; *start != L'\0'; ++text, ++start) {
+        if (*text != *start)
+            return false;
+    }
+    return true;
+}
+
+// A host's path in the long form of the file functions ("\\?\C:\dir\file"), which the
+// 260-character limit of the narrow functions does not bind: a target of up to
+// OsFile::kMaxPath characters leaves room for a temporary name beside it however
+// long the current directory is.
+class WidePath {
+public:
+    explicit WidePath(const char* path) { mValid = convert(path); }
+
+    // Null when the path cannot be converted; the file functions then fail on it.
+    const wchar_t* get() const { return mValid ? mLong : nullptr; }
+
+private:
+    // A temporary name beside a target of OsFile::kMaxPath characters, in any current
+    // directory that the system allows.
+    static constexpr DWORD kCapacity = 1024;
+
+    bool convert(const char* path)
+    {
+        if (!path
+            || MultiByteToWideChar(fileCodePage(), MB_ERR_INVALID_CHARS, path, -1, mLong, kCapacity) == 0)
+            return false;
+        // Already long, or a device: taken as it stands.
+        if (startsWith(mLong, L"\\\\?\\") || startsWith(mLong, L"\\\\.\\"))
+            return true;
+        wchar_t full[kCapacity];
+        const DWORD length = GetFullPathNameW(mLong, kCapacity, full, nullptr);
+        if (length == 0 || length >= kCapacity) {
+            SetLastError(ERROR_FILENAME_EXCED_RANGE);
+            return false;
+        }
+        // "\\server\share\file" becomes "\\?\UNC\server\share\file".
+        const bool unc = startsWith(full, L"\\\\");
+        mLong[0] = L'\0';
+        return append(unc ? L"\\\\?\\UNC\\" : L"\\\\?\\", mLong, kCapacity)
+            && append(unc ? full + 2 : full, mLong, kCapacity);
+    }
+
+    static bool append(const wchar_t* text, wchar_t* destination, DWORD capacity)
+    {
+        DWORD end = 0;
+        while (destination[end] != L'\0')
+            ++end;
+        for (; *text != L'\0'; ++text) {
+            if (end + 1 >= capacity) {
+                SetLastError(ERROR_FILENAME_EXCED_RANGE);
+                return false;
+            }
+            destination[end++] = *text;
+        }
+        destination[end] = L'\0';
+        return true;
+    }
+
+    wchar_t mLong[kCapacity];
+    bool mValid = false;
+};
+
+HANDLE openFile(const char* path, DWORD access, DWORD share, DWORD disposition, DWORD flags)
+{
+    const WidePath wide(path);
+    if (!wide.get())
+        return INVALID_HANDLE_VALUE;
+    return CreateFileW(wide.get(), access, share, nullptr, disposition, flags, nullptr);
+}
+
 } // namespace
 
 bool OsFile::openForReading(const char* path)
 {
     close();
-    HANDLE file = CreateFileA(
-        path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file = openFile(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
     mHandle = file == INVALID_HANDLE_VALUE ? nullptr : file;
     return mHandle != nullptr;
 }
@@ -25,7 +104,7 @@ bool OsFile::openForReading(const char* path)
 bool OsFile::createNew(const char* path)
 {
     close();
-    HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file = openFile(path, GENERIC_WRITE, 0, CREATE_NEW, FILE_ATTRIBUTE_NORMAL);
     mHandle = file == INVALID_HANDLE_VALUE ? nullptr : file;
     return mHandle != nullptr;
 }
@@ -85,13 +164,17 @@ int32_t directoryLength(const char* path)
 
 bool replaceFile(const char* source, const char* target)
 {
+    const WidePath from(source);
+    const WidePath to(target);
     // No copy fallback: a copy across volumes would not replace the file in one step.
-    return MoveFileExA(source, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    return from.get() && to.get()
+        && MoveFileExW(from.get(), to.get(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
 bool removeFile(const char* path)
 {
-    return DeleteFileA(path) != 0;
+    const WidePath wide(path);
+    return wide.get() && DeleteFileW(wide.get()) != 0;
 }
 
 uint32_t processId()

@@ -47,14 +47,31 @@ static unsigned long processNumber(void)
     return GetCurrentProcessId();
 }
 
+/* The long form "\\?\C:\..." of a path, which the narrow functions' limit of 248
+ * characters for a directory does not bind. */
+static int longPath(const char* path, wchar_t* wide, int capacity)
+{
+    char full[MAX_PATH + 4] = "\\\\?\\";
+    DWORD length = GetFullPathNameA(path, MAX_PATH, full + 4, NULL);
+    return length > 0 && length < MAX_PATH && MultiByteToWideChar(CP_ACP, 0, full, -1, wide, capacity) > 0;
+}
+
 static int makeDirectory(const char* path)
 {
-    return CreateDirectoryA(path, NULL) ? 0 : -1;
+    wchar_t wide[MAX_PATH + 4];
+    return longPath(path, wide, MAX_PATH + 4) && CreateDirectoryW(wide, NULL) ? 0 : -1;
 }
 
 static int removeDirectory(const char* path)
 {
-    return RemoveDirectoryA(path) ? 0 : -1;
+    wchar_t wide[MAX_PATH + 4];
+    return longPath(path, wide, MAX_PATH + 4) && RemoveDirectoryW(wide) ? 0 : -1;
+}
+
+static int absolutePath(const char* path, char* absolute, size_t capacity)
+{
+    DWORD length = GetFullPathNameA(path, (DWORD)capacity, absolute, NULL);
+    return length > 0 && length < capacity ? 0 : -1;
 }
 
 /* The entries of a directory, "." and ".." left out; -1 when it cannot be read. */
@@ -107,6 +124,15 @@ static unsigned long processNumber(void)
 static int makeDirectory(const char* path)
 {
     return mkdir(path, 0700);
+}
+
+static int absolutePath(const char* path, char* absolute, size_t capacity)
+{
+    size_t length;
+    if (!getcwd(absolute, capacity))
+        return -1;
+    length = strlen(absolute);
+    return snprintf(absolute + length, capacity - length, "/%s", path) < (int)(capacity - length) ? 0 : -1;
 }
 
 static int removeDirectory(const char* path)
@@ -195,22 +221,23 @@ static int fileEquals(const char* path, const char* expected)
 
 /* The settings file after kSettingsLine, byte for byte as every build writes it. */
 static const char kSettingsLine[] = "KBDALT2;DBGWRNSAME1;PREBK2;K475331K;MNUSAV;K0241K;MNUSAV";
-static const char kSettingsFile[] = "<?xml version=\"1.0\" encoding=\"Shift-Jis\" ?>\r\n"
-                                    "<ZalMenu>\r\n"
-                                    "<GS1 cm=\"ENA\">1</GS1><GS1 cm=\"AIENA\">2</GS1><GS1 cm=\"AIHDRFENA\">1</GS1>"
-                                    "<GS1 cm=\"AITRLLENA\">1</GS1><GS1 cm=\"FNCENA\">1</GS1><GS1 cm=\"DATENA\">1</GS1>"
-                                    "<GS1 cm=\"EXLENA\">0</GS1><GS1 cm=\"GTINENA\">0</GS1><GS1 cm=\"GTINCKD\">0</GS1>"
-                                    "<GS1 cm=\"DCPENA\">0</GS1><GS1 cm=\"URLENA\">0</GS1>\r\n"
-                                    "<GS1 cm=\"FNCBK2\"></GS1>\r\n"
-                                    "<GS1 cm=\"ORDBK2\"></GS1>\r\n"
-                                    "<GS1 cm=\"AIHDRBK2\"></GS1>\r\n"
-                                    "<GS1 cm=\"AISPRBK2\"></GS1>\r\n"
-                                    "<GS1 cm=\"AITRLBK2\"></GS1>\r\n"
-                                    "<UNM cm=\"PREBK2\"><KK cm=\"GS1\">0241</KK></UNM>\r\n"
-                                    "<UNM cm=\"SUFBK2\"></UNM>\r\n"
-                                    "<KBD cm=\"ALT\">2</KBD>\r\n"
-                                    "<DBG cm=\"WRNSAME\">1</DBG>\r\n"
-                                    "</ZalMenu>\r\n";
+static const char kSettingsFile[]
+    = "<?xml version=\"1.0\" encoding=\"Shift-Jis\" ?>\r\n"
+      "<ZalMenu>\r\n"
+      "<GS1 cm=\"ENA\">1</GS1><GS1 cm=\"AIENA\">2</GS1><GS1 cm=\"AIHDRFENA\">1</GS1>"
+      "<GS1 cm=\"AITRLLENA\">1</GS1><GS1 cm=\"FNCENA\">1</GS1><GS1 cm=\"DATENA\">1</GS1>"
+      "<GS1 cm=\"EXLENA\">0</GS1><GS1 cm=\"GTINENA\">0</GS1><GS1 cm=\"GTINCKD\">0</GS1>"
+      "<GS1 cm=\"DCPENA\">0</GS1><GS1 cm=\"URLENA\">0</GS1>\r\n"
+      "<GS1 cm=\"FNCBK2\"></GS1>\r\n"
+      "<GS1 cm=\"ORDBK2\"></GS1>\r\n"
+      "<GS1 cm=\"AIHDRBK2\"></GS1>\r\n"
+      "<GS1 cm=\"AISPRBK2\"></GS1>\r\n"
+      "<GS1 cm=\"AITRLBK2\"></GS1>\r\n"
+      "<UNM cm=\"PREBK2\"><KK cm=\"GS1\">0241</KK></UNM>\r\n"
+      "<UNM cm=\"SUFBK2\"></UNM>\r\n"
+      "<KBD cm=\"ALT\">2</KBD>\r\n"
+      "<DBG cm=\"WRNSAME\">1</DBG>\r\n"
+      "</ZalMenu>\r\n";
 
 static void restoreDefaults(void)
 {
@@ -307,6 +334,81 @@ static void failedWriteKeepsTheOldFile(void)
 }
 #endif
 
+/* A target of `length` characters named "s.xml", in folders below `base` deep enough
+ * to reach that length; the folders are made, the deepest one's path is left in
+ * `folders[*depth - 1]`. */
+static int makeDeepTarget(const char* base, size_t length, char folders[][300], int* depth, char* target)
+{
+    static const char kName[] = "/s.xml";
+    const size_t baseLength = strlen(base);
+    size_t remaining = length - baseLength - (sizeof kName - 1);
+    char* end;
+    *depth = 0;
+    strcpy(target, base);
+    end = target + baseLength;
+    /* Folders of 50 characters, then one that makes up the rest. */
+    while (remaining > 0) {
+        const size_t letters = (remaining > 60 ? 51 : remaining) - 1;
+        *end++ = '/';
+        memset(end, 'a' + *depth, letters);
+        end += letters;
+        *end = '\0';
+        remaining -= letters + 1;
+        strcpy(folders[*depth], target);
+        if (makeDirectory(target) != 0)
+            return -1;
+        ++*depth;
+    }
+    strcpy(end, kName);
+    return strlen(target) == length ? 0 : -1;
+}
+
+static void removeFolders(char folders[][300], int depth)
+{
+    while (depth > 0)
+        removeDirectory(folders[--depth]);
+}
+
+/* Paths of 254 and 255 characters with a short file name, deep enough that a
+ * temporary file beside the target would pass the 260 characters of the narrow
+ * Windows file functions; one of 256 is refused. */
+static void longPaths(void)
+{
+    char base[300];
+    char target[300];
+    char folders[8][300];
+    size_t length;
+    int depth = 0;
+    if (absolutePath(workDirectory, base, sizeof base) != 0 || strlen(base) > 190) {
+        expect(0, "the work folder's path leaves room for deep folders");
+        return;
+    }
+    for (length = 254; length <= 255; ++length) {
+        char what[80];
+        snprintf(what, sizeof what, "a path of %u characters", (unsigned)length);
+        if (makeDeepTarget(base, length, folders, &depth, target) != 0) {
+            expect(0, "the deep folders are made");
+            removeFolders(folders, depth);
+            return;
+        }
+        expect(zal.ZalMenuExecuteCommand(kSettingsLine) == 0, "set values to save");
+        expect(zal.ZalMenuWriteToFile(target, NULL) == 0, what);
+        expect(fileEquals(target, kSettingsFile), "the deep file holds the settings");
+        restoreDefaults();
+        expect(zal.ZalMenuLoadFromFile(target) == 0, "the deep file loads");
+        expect(countEntries(folders[depth - 1]) == 1, "nothing but the file is left beside it");
+        remove(target);
+        if (length == 255) {
+            /* One character more than the library accepts: "ss.xml". */
+            memmove(target + length - 4, target + length - 5, 6);
+            expect(zal.ZalMenuWriteToFile(target, NULL) == 1, "a path of 256 characters is refused");
+            expect(countEntries(folders[depth - 1]) == 0, "the refused write leaves nothing");
+        }
+        removeFolders(folders, depth);
+    }
+    restoreDefaults();
+}
+
 /* The smoke suite, in order; each case leaves the settings at their defaults. */
 static const struct {
     const char* name;
@@ -316,6 +418,7 @@ static const struct {
     {"command lines", commandLines},
     {"write and load", writeAndLoad},
     {"GS1 format", gs1Format},
+    {"long paths", longPaths},
 #if defined(_WIN32)
     {"failed write", failedWriteKeepsTheOldFile},
 #endif
@@ -336,6 +439,11 @@ int main(int argc, char** argv)
     }
     if (findAll(library) != 0)
         return 1;
+    /* Only the settings of kSettingsLine, written to PATH. */
+    if (argc == 4)
+        return zal.ZalMenuExecuteCommand(kSettingsLine) == 0 && zal.ZalMenuWriteToFile(argv[3], NULL) == 0
+            ? 0
+            : 1;
     snprintf(workDirectory, sizeof workDirectory, "dll-host-%lu", processNumber());
     if (makeDirectory(workDirectory) != 0) {
         fprintf(stderr, "cannot create %s\n", workDirectory);
