@@ -1,5 +1,13 @@
 #include "platform/OsFile.h"
 
+#include "util/Result.h"
+#include "util/StringUtil.h"
+
+// GetFinalPathNameByHandleW came with Windows Vista.
+#if !defined(_WIN32_WINNT) || _WIN32_WINNT < 0x0600
+#undef _WIN32_WINNT
+#define _WIN32_WINNT 0x0600
+#endif
 #include <windows.h>
 
 namespace Zalvoria::Platform {
@@ -38,9 +46,7 @@ public:
     const wchar_t* get() const { return mValid ? mLong : nullptr; }
 
 private:
-    // A temporary name beside a target of OsFile::kMaxPath characters, in any current
-    // directory that the system allows.
-    static constexpr DWORD kCapacity = 1024;
+    static constexpr DWORD kCapacity = OsFile::kMaxResolvedPath + 1;
 
     bool convert(const char* path)
     {
@@ -89,6 +95,18 @@ HANDLE openFile(const char* path, DWORD access, DWORD share, DWORD disposition, 
     if (!wide.get())
         return INVALID_HANDLE_VALUE;
     return CreateFileW(wide.get(), access, share, nullptr, disposition, flags, nullptr);
+}
+
+// `text` in the code page of the narrow file functions; false when a character has no
+// place there.
+bool toFileCodePage(const wchar_t* text, char* narrow, int32_t capacity)
+{
+    const UINT codePage = fileCodePage();
+    BOOL lossy = FALSE;
+    const bool utf8 = codePage == CP_UTF8 || (codePage == CP_ACP && GetACP() == CP_UTF8);
+    const int written = WideCharToMultiByte(codePage, utf8 ? 0 : WC_NO_BEST_FIT_CHARS, text, -1, narrow,
+        capacity, nullptr, utf8 ? nullptr : &lossy);
+    return written > 0 && !lossy;
 }
 
 } // namespace
@@ -160,6 +178,33 @@ int32_t directoryLength(const char* path)
             length = i + 1;
     }
     return length;
+}
+
+bool followLinks(const char* path, char* resolved, int32_t capacity)
+{
+    if (StringUtil::CopyAll(path, resolved, capacity) != kSuccess) {
+        SetLastError(ERROR_FILENAME_EXCED_RANGE);
+        return false;
+    }
+    // An existing file's final path has every link on the way followed; a file that
+    // does not exist yet is created where the path says.
+    HANDLE file = openFile(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, OPEN_EXISTING,
+        FILE_FLAG_BACKUP_SEMANTICS);
+    if (file == INVALID_HANDLE_VALUE)
+        return true;
+    wchar_t final[OsFile::kMaxResolvedPath + 1];
+    const DWORD length
+        = GetFinalPathNameByHandleW(file, final, OsFile::kMaxResolvedPath + 1, FILE_NAME_NORMALIZED);
+    CloseHandle(file);
+    // A final path that the narrow file functions cannot name leaves the path as given.
+    char narrow[OsFile::kMaxResolvedPath + 1];
+    if (length == 0 || length > OsFile::kMaxResolvedPath || !toFileCodePage(final, narrow, sizeof narrow))
+        return true;
+    if (StringUtil::CopyAll(narrow, resolved, capacity) != kSuccess) {
+        SetLastError(ERROR_FILENAME_EXCED_RANGE);
+        return false;
+    }
+    return true;
 }
 
 bool replaceFile(const char* source, const char* target)

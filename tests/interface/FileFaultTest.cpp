@@ -24,6 +24,7 @@ namespace {
 using Zalvoria::Testing::readBytes;
 using Zalvoria::Testing::TempDir;
 using Zalvoria::Testing::writeBytes;
+constexpr auto entriesOf = &TempDir::entriesOf;
 
 namespace fs = std::filesystem;
 
@@ -48,14 +49,6 @@ std::string settingsFileFor(const char* commands, const std::string& path)
     if (ZalMenuExecuteCommand(commands) != 0 || ZalMenuWriteToFile(path.c_str(), nullptr) != 0)
         return "<not written>";
     return readBytes(path);
-}
-
-std::vector<std::string> entriesOf(const fs::path& directory)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(directory))
-        names.push_back(entry.path().filename().string());
-    return names;
 }
 
 class ExportedFileFaults : public testing::Test {

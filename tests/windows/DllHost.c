@@ -6,6 +6,7 @@
  * shared object, so both are held to the same results and the same settings file.
  *
  * Usage: zalmenu_dll_host LIBRARY
+ *        zalmenu_dll_host LIBRARY --write PATH   (writes the settings of kSettingsLine)
  */
 #include <zalmenu/zalmenu.h>
 
@@ -428,8 +429,8 @@ int main(int argc, char** argv)
 {
     void* library;
     size_t i;
-    if (argc != 2) {
-        fprintf(stderr, "usage: %s LIBRARY\n", argv[0]);
+    if (argc != 2 && !(argc == 4 && strcmp(argv[2], "--write") == 0)) {
+        fprintf(stderr, "usage: %s LIBRARY [--write PATH]\n", argv[0]);
         return 2;
     }
     library = openLibrary(argv[1]);

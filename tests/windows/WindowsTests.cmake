@@ -7,7 +7,7 @@ add_test(NAME dll_tables
         -DEXPECTED=${exports} -DIMPORTS=KERNEL32.dll,msvcrt.dll
         -P ${CMAKE_CURRENT_SOURCE_DIR}/CheckExports.cmake)
 
-set(programs c_interface dll_host static_constructor_host trace_order_host)
+set(programs c_interface dll_host dll_host_link static_constructor_host trace_order_host)
 if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
     message(WARNING "Wine was not found: the Windows test programs are built, not run.")
     set_tests_properties(${programs} PROPERTIES DISABLED TRUE)
