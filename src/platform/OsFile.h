@@ -53,6 +53,12 @@ int32_t directoryLength(const char* path);
 // with the system's reason, when the links go round or the file's path does not fit.
 bool followLinks(const char* path, char* resolved, int32_t capacity);
 
+// Whether the caller may write the existing regular file at `path`.
+bool isWritableFile(const char* path);
+// Whether the system's code (of lastSystemError) says that the caller may not write
+// there, rather than that the disk is full or the name is taken.
+bool isPermissionError(int32_t code);
+
 // Replaces `target` by `source` in one step: a reader sees either file whole.
 bool replaceFile(const char* source, const char* target);
 bool removeFile(const char* path);

@@ -133,6 +133,18 @@ bool followLinks(const char* path, char* resolved, int32_t capacity)
     return false;
 }
 
+bool isWritableFile(const char* path)
+{
+    struct stat existing { };
+    return ::stat(path, &existing) == 0 && S_ISREG(existing.st_mode)
+        && ::faccessat(AT_FDCWD, path, W_OK, AT_EACCESS) == 0;
+}
+
+bool isPermissionError(int32_t code)
+{
+    return code == EACCES || code == EPERM;
+}
+
 bool replaceFile(const char* source, const char* target)
 {
     if (std::rename(source, target) != 0)

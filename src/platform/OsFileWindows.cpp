@@ -207,6 +207,22 @@ bool followLinks(const char* path, char* resolved, int32_t capacity)
     return true;
 }
 
+bool isWritableFile(const char* path)
+{
+    // Opening it for writing answers as the file's access list does; it changes nothing.
+    HANDLE file = openFile(
+        path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, OPEN_EXISTING, 0);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    CloseHandle(file);
+    return true;
+}
+
+bool isPermissionError(int32_t code)
+{
+    return code == ERROR_ACCESS_DENIED;
+}
+
 bool replaceFile(const char* source, const char* target)
 {
     const WidePath from(source);

@@ -107,6 +107,10 @@ bool AtomicTextFile::create(const char* path)
         failed();
     }
     mTemporary[0] = '\0';
+    // Writing such a file in place could leave it half-written, and a copy of the old
+    // one kept elsewhere would be a file the host never named: refuse, and say why.
+    if (mError.kind == FileError::Kind::System && isPermissionError(mError.code) && isWritableFile(mTarget))
+        mError.kind = FileError::Kind::DirectoryNotWritable;
     return false;
 }
 

@@ -12,6 +12,9 @@ struct FileError {
         None,
         PathRefused, // absent, empty, or longer than OsFile::kMaxPath characters
         System, // the system refused: `code` says why
+        // The file may be written but its directory may not, so no new file can be
+        // made beside it to replace it whole; `code` is the system's reason.
+        DirectoryNotWritable,
     };
     Kind kind = Kind::None;
     int32_t code = 0; // errno, or GetLastError on Windows
