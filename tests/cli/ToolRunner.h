@@ -18,6 +18,12 @@ struct ToolRun {
     int code = -1;
 };
 
+// The program that runs the tool when it was built for another system, such as Wine
+// for zalmenu.exe; none for a tool built for this one.
+#ifndef ZALMENU_TOOL_EMULATOR
+#define ZALMENU_TOOL_EMULATOR ""
+#endif
+
 // Runs the built zalmenu binary with the arguments and standard input, and collects
 // its standard output, standard error and exit code (through files, so that no pipe
 // can fill up and stall either side).
@@ -27,7 +33,11 @@ inline ToolRun runTool(const std::vector<std::string>& arguments, const std::str
     const std::string in = dir.path("in"), out = dir.path("out"), err = dir.path("err");
     writeBytes(in, input);
 
-    std::vector<std::string> words{ZALMENU_TOOL_PATH};
+    std::vector<std::string> words;
+    if (std::string(ZALMENU_TOOL_EMULATOR).empty())
+        words.push_back(ZALMENU_TOOL_PATH);
+    else
+        words = {ZALMENU_TOOL_EMULATOR, ZALMENU_TOOL_PATH};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& word : words)
