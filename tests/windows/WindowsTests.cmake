@@ -17,6 +17,17 @@ endif()
 
 set(programs c_interface dll_host dll_host_link static_constructor_host trace_order_host)
 
+# The zip for Windows users: what it holds, and that what it holds works.
+if(ZALMENU_INSTALL AND TARGET zalmenu_tool)
+    string(TOLOWER "${CMAKE_BUILD_TYPE}" config)
+    add_test(NAME windows_zip
+        COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/zip
+            -DVERSION=${PROJECT_VERSION} -DCONFIG=${config} "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
+            -DHOST=$<TARGET_FILE:zalmenu_dll_host>
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/package/CheckWindowsZip.cmake)
+    list(APPEND programs windows_zip)
+endif()
+
 # The tool's end-to-end tests, run on zalmenu.exe. They are programs of the build
 # machine, so a native build of their own makes them.
 if(TARGET zalmenu_tool AND CMAKE_CROSSCOMPILING)
