@@ -7,26 +7,7 @@ cmake_minimum_required(VERSION 3.25)
 # project's; CONFIG: the build type in lower case; TOOL: whether the tool is built;
 # and what ConsumerBuild.cmake needs.
 file(REMOVE_RECURSE ${WORK_DIR})
-
-function(run)
-    execute_process(COMMAND ${ARGV} RESULT_VARIABLE failed OUTPUT_VARIABLE output ERROR_VARIABLE output)
-    if(failed)
-        string(REPLACE ";" " " command "${ARGV}")
-        message(FATAL_ERROR "failed: ${command}\n${output}")
-    endif()
-endfunction()
-
-function(output_of out)
-    execute_process(COMMAND ${ARGN} OUTPUT_VARIABLE text OUTPUT_STRIP_TRAILING_WHITESPACE
-        COMMAND_ERROR_IS_FATAL ANY)
-    set(${out} "${text}" PARENT_SCOPE)
-endfunction()
-
-function(expect_equal what actual expected)
-    if(NOT actual STREQUAL expected)
-        message(FATAL_ERROR "${what}:\n  ${actual}\nexpected:\n  ${expected}")
-    endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/Commands.cmake)
 
 function(expect_match what text regex)
     if(NOT text MATCHES "${regex}")

@@ -7,18 +7,11 @@ cmake_minimum_required(VERSION 3.25)
 # CONFIG: the build type in lower case.
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR}/unpacked)
-
-function(run)
-    execute_process(COMMAND ${ARGV} RESULT_VARIABLE failed OUTPUT_VARIABLE output ERROR_VARIABLE output)
-    if(failed)
-        string(REPLACE ";" " " command "${ARGV}")
-        message(FATAL_ERROR "failed: ${command}\n${output}")
-    endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/Commands.cmake)
 
 run(cpack -G ZIP --config ${BUILD_DIR}/CPackConfig.cmake -B ${WORK_DIR})
 set(zip ${WORK_DIR}/zalmenu-${VERSION}-win32.zip)
-execute_process(COMMAND ${CMAKE_COMMAND} -E tar tf ${zip} OUTPUT_VARIABLE listing COMMAND_ERROR_IS_FATAL ANY)
+output_of(listing ${CMAKE_COMMAND} -E tar tf ${zip})
 string(REGEX MATCHALL "[^\n]*[^/\n](\n|$)" files "${listing}")
 list(TRANSFORM files STRIP)
 list(SORT files)
@@ -35,15 +28,10 @@ set(expected
     ${top}/lib/libzalmenu_static.a
     ${top}/lib/pkgconfig/zalmenu.pc
     ${top}/lib/zalmenu.lib)
-if(NOT files STREQUAL expected)
-    message(FATAL_ERROR "the zip holds:\n  ${files}\nexpected:\n  ${expected}")
-endif()
+expect_equal("the zip holds" "${files}" "${expected}")
 
 run(${CMAKE_COMMAND} -E chdir ${WORK_DIR}/unpacked ${CMAKE_COMMAND} -E tar xf ${zip})
 set(bin ${WORK_DIR}/unpacked/${top}/bin)
-execute_process(COMMAND ${EMULATOR} ${bin}/zalmenu.exe --version
-    OUTPUT_VARIABLE version COMMAND_ERROR_IS_FATAL ANY)
-if(NOT version STREQUAL "zalmenu ${VERSION}\n")
-    message(FATAL_ERROR "zalmenu.exe --version printed '${version}'")
-endif()
+output_of(version ${EMULATOR} ${bin}/zalmenu.exe --version)
+expect_equal("zalmenu.exe --version" "${version}" "zalmenu ${VERSION}")
 run(${CMAKE_COMMAND} -E chdir ${WORK_DIR} ${EMULATOR} ${HOST} ${bin}/zalmenu.dll)

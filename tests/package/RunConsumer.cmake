@@ -7,14 +7,7 @@ cmake_minimum_required(VERSION 3.25)
 # FULLY_STATIC: whether a fully static program can be linked (not under the
 # sanitizers, whose run-time libraries are shared only).
 file(REMOVE_RECURSE ${WORK_DIR})
-
-function(run)
-    execute_process(COMMAND ${ARGV} RESULT_VARIABLE failed OUTPUT_VARIABLE output ERROR_VARIABLE output)
-    if(failed)
-        string(REPLACE ";" " " command "${ARGV}")
-        message(FATAL_ERROR "failed: ${command}\n${output}")
-    endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/Commands.cmake)
 
 run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${WORK_DIR}/prefix)
 include(${CMAKE_CURRENT_LIST_DIR}/ConsumerBuild.cmake)
