@@ -51,6 +51,8 @@ std::string fileReason(const Platform::FileError& error, const std::string& path
         return say(Message::PathTooLong, {std::to_string(Platform::OsFile::kMaxPath)});
     case Platform::FileError::Kind::System:
         return systemReason(error.code);
+    case Platform::FileError::Kind::DirectoryNotWritable:
+        return say(Message::DirectoryNotWritable, {systemReason(error.code)});
     case Platform::FileError::Kind::None:
         break;
     }

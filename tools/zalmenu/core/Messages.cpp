@@ -98,6 +98,7 @@ constexpr Entry kMessages[] = {
     {Message::FailedRecord, "{1}: {2} in '{3}'"},
     {Message::FixedFieldTooLong, "AI ({1}) at position {2} takes {3} characters, {4} follow"},
     {Message::WriteFailed, "the write failed"},
+    {Message::DirectoryNotWritable, "{1}: the file may be written, but its directory may not, and a settings file is never written in place"},
 };
 // clang-format on
 

@@ -90,6 +90,7 @@ enum class Message : int {
     FailedRecord = 72,
     FixedFieldTooLong = 73,
     WriteFailed = 74,
+    DirectoryNotWritable = 75,
 };
 
 // The message's text with its fields filled in.
