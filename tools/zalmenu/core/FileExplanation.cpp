@@ -64,11 +64,12 @@ std::string fileReason(const Platform::FileError& error, const std::string& path
 std::string explainLoadFailure(const Menu::MultiMenu& menus, const std::string& path)
 {
     const Menu::SettingsFileFailure& failure = menus.lastFileFailure();
-    if (failure.step == Step::Open)
-        return say(Message::CannotRead, {path, fileReason(failure.error, path)});
-    // A directory opens, and then gives no lines.
+    // A directory opens and then gives no lines, or does not open at all (Windows):
+    // either way that it is one is the reason a person needs.
     if (isDirectory(path))
         return say(Message::CannotRead, {path, say(Message::IsADirectory)});
+    if (failure.step == Step::Open)
+        return say(Message::CannotRead, {path, fileReason(failure.error, path)});
     const MenuFile* file = menuFile(menus, failure.menu);
     return say(Message::MenuLinesMissing, {path, file ? file->lines : "a menu's line"});
 }
