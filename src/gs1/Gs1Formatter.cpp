@@ -16,6 +16,79 @@ using Reason = FormatFailure::Reason;
 // A GTIN-14, or a GTIN-13 and its check digit, and the NUL.
 constexpr int32_t kGtinCapacity = 15;
 
+// An AI of the data taken, with its field, into its definition.
+struct TakenAi {
+    // Null when none could be taken.
+    Gs1ElementString* definition = nullptr;
+    // The definition's position in the registry's list.
+    int32_t registryPosition = kNone;
+    // The AI's digits and the field, a GS that ended it included.
+    int32_t length = 0;
+};
+
+// Why no AI the registry knows starts `text`, of which `remaining` characters are left.
+FormatFailure unrecognisedAi(const char* text, int32_t position, int32_t remaining)
+{
+    const int32_t digitCount = aiLengthForPrefix(text, remaining);
+    if (digitCount < 0 || aiValueOf(text, digitCount < remaining ? digitCount : remaining) < 0)
+        return formatFailure(Reason::NoAi, position);
+    if (digitCount > remaining)
+        return formatFailure(Reason::DataEndsInAi, position);
+    FormatFailure failure = formatFailure(Reason::UnknownAi, position);
+    StringUtil::Copy(text, digitCount, failure.ai, sizeof failure.ai);
+    return failure;
+}
+
+// Why the definition could not take a field from `text`, of which `remaining`
+// characters are left.
+FormatFailure fieldFailure(
+    const Gs1ElementString& definition, int32_t position, const char* text, int32_t remaining)
+{
+    if (!definition.isVariableLength()) {
+        const bool tooShort = definition.fieldLength() > remaining;
+        return formatFailure(
+            tooShort ? Reason::FieldTooShort : Reason::NulInField, position, &definition, remaining);
+    }
+    const void* gs = std::memchr(text, kGroupSeparator, static_cast<size_t>(remaining));
+    const int32_t run = gs ? static_cast<int32_t>(static_cast<const char*>(gs) - text) : remaining;
+    const bool tooLong = run > definition.fieldLength();
+    return formatFailure(tooLong ? Reason::FieldTooLong : Reason::NulInField, position, &definition, run);
+}
+
+// Takes the AI that begins `position` characters into the data, at `at`, with its
+// field into its definition; nothing, with the reason in `failure`, when the data is no
+// element string there. `dataHoldsNul` says whether a field may hold a NUL.
+TakenAi takeAi(AiRegistry& registry, const char* at, int32_t remaining, int32_t position, bool dataHoldsNul,
+    FormatFailure& failure)
+{
+    const RecognisedAi ai = registry.recogniseAi(at, remaining);
+    if (!ai.definition) {
+        failure = unrecognisedAi(at, position, remaining);
+        return {};
+    }
+    Gs1ElementString& definition = *ai.definition;
+    // A measure's fourth AI character need not be a digit, but a NUL there would end
+    // the text the AI is written into.
+    if (!definition.setFoundAi(at)) {
+        failure = formatFailure(Reason::NoAi, position);
+        return {};
+    }
+    // An AI needs data, and its field must be what its definition expects.
+    const int32_t fieldRoom = remaining - ai.digitCount;
+    if (fieldRoom <= 0) {
+        failure = formatFailure(Reason::NoData, position, &definition);
+        return {};
+    }
+    const char* field = at + ai.digitCount;
+    const int32_t taken
+        = dataHoldsNul ? definition.parseData(field, fieldRoom) : definition.takeField(field, fieldRoom);
+    if (taken != kSuccess) {
+        failure = fieldFailure(definition, position, field, fieldRoom);
+        return {};
+    }
+    return {&definition, ai.position, ai.digitCount + definition.consumedLength()};
+}
+
 } // namespace
 
 Gs1Formatter::Gs1Formatter(AiRegistry& registry, const Gs1FormatSettings& settings)
@@ -39,8 +112,11 @@ void Gs1Formatter::formatInto(const char* data, int32_t length, OutputText& out,
         copyUnformatted(data, length, out, result.failure);
         return;
     }
+    // Without an order list, the GTIN form or the URL form, every AI is written in the
+    // data's order, so each element is written as soon as its field is taken. Data that
+    // turns out not to be an element string still fails the request, with its reason.
     if (writesInDataOrder())
-        writeAsTaken(data, length, out, result.failure);
+        takeEach(data, length, &out, result.failure);
     else if (parseElementString(data, length, result.failure) == kSuccess)
         formatParsed(out, result);
     // The data belongs to the caller and may be gone after the request.
@@ -55,25 +131,6 @@ bool Gs1Formatter::writesInDataOrder() const
 {
     return mSettings.mOrderCount == 0 && mSettings.mGtinMode == Gs1FormatSettings::kGtinOff
         && mSettings.mUrlMode == Gs1FormatSettings::kUrlOff;
-}
-
-// Without an order list, the GTIN form or the URL form, every AI is written in the
-// data's order, so each element is written as soon as its field is taken. Data that
-// turns out not to be an element string still fails the request, with its reason.
-void Gs1Formatter::writeAsTaken(const char* data, int32_t length, OutputText& out, FormatFailure& failure)
-{
-    if (!beginParse(data, length, failure))
-        return;
-    for (int32_t position = 0; position < mDataLength;) {
-        const int32_t taken = takeAiAt(position, failure);
-        if (taken == 0)
-            return;
-        position += taken;
-        const int32_t index = mParsedCount - 1;
-        if (!out.failed())
-            writeElement(*mRegistry.definitionAt(mParsedPosition[index]),
-                mSettings.frameAt(mParsedPosition[index]), index == 0, position == mDataLength, out);
-    }
 }
 
 void Gs1Formatter::copyUnformatted(const char* data, int32_t length, OutputText& out, FormatFailure& failure)
@@ -106,21 +163,15 @@ void Gs1Formatter::formatParsed(OutputText& out, FormatResult& result)
 
 int32_t Gs1Formatter::parseElementString(const char* data, int32_t length, FormatFailure& failure)
 {
-    if (!beginParse(data, length, failure))
+    if (!takeEach(data, length, nullptr, failure))
         return kFailure;
-    for (int32_t position = 0; position < mDataLength;) {
-        const int32_t taken = takeAiAt(position, failure);
-        if (taken == 0)
-            return kFailure;
-        position += taken;
-    }
     // Without an order list nothing moves, and the step need not look.
     if (mSettings.mOrderCount > 0)
         reorderByOrderList();
     return kSuccess;
 }
 
-bool Gs1Formatter::beginParse(const char* data, int32_t length, FormatFailure& failure)
+bool Gs1Formatter::takeEach(const char* data, int32_t length, OutputText* writeTo, FormatFailure& failure)
 {
     mParsedCount = 0;
     mOrderedCount = 0;
@@ -132,77 +183,32 @@ bool Gs1Formatter::beginParse(const char* data, int32_t length, FormatFailure& f
     }
     // Data that holds a NUL fails at the field or AI that holds it; every other
     // field need not be searched for one.
-    mDataHoldsNul = mDataLength > 0 && std::memchr(data, '\0', static_cast<size_t>(mDataLength));
+    const bool holdsNul = mDataLength > 0 && std::memchr(data, '\0', static_cast<size_t>(mDataLength));
+    for (int32_t position = 0; position < mDataLength;) {
+        const TakenAi taken
+            = takeAi(mRegistry, mData + position, mDataLength - position, position, holdsNul, failure);
+        if (!taken.definition)
+            return false;
+        if (mParsedCount == kParsedCapacity) {
+            failure = formatFailure(Reason::TooManyAis, position, taken.definition);
+            return false;
+        }
+        list(*taken.definition, position, taken.registryPosition);
+        position += taken.length;
+        if (writeTo && !writeTo->failed())
+            writeElement(*taken.definition, mSettings.frameAt(taken.registryPosition), mParsedCount == 1,
+                position == mDataLength, *writeTo);
+    }
     return true;
 }
 
-int32_t Gs1Formatter::takeAiAt(int32_t position, FormatFailure& failure)
+void Gs1Formatter::list(const Gs1ElementString& definition, int32_t start, int32_t registryPosition)
 {
-    const char* at = mData + position;
-    const int32_t remaining = mDataLength - position;
-    const RecognisedAi ai = mRegistry.recogniseAi(at, remaining);
-    if (!ai.definition)
-        return failUnrecognised(at, position, remaining, failure);
-    Gs1ElementString& definition = *ai.definition;
-    // A measure's fourth AI character need not be a digit, but a NUL there would end
-    // the text the AI is written into.
-    if (!definition.setFoundAi(at))
-        return fail(formatFailure(Reason::NoAi, position), failure);
-    // An AI needs data, and its field must be what its definition expects.
-    const int32_t fieldRoom = remaining - ai.digitCount;
-    if (fieldRoom <= 0)
-        return fail(formatFailure(Reason::NoData, position, &definition), failure);
-    const char* field = at + ai.digitCount;
-    const int32_t taken
-        = mDataHoldsNul ? definition.parseData(field, fieldRoom) : definition.takeField(field, fieldRoom);
-    if (taken != kSuccess)
-        return failField(definition, position, field, fieldRoom, failure);
-    if (mParsedCount == kParsedCapacity)
-        return fail(formatFailure(Reason::TooManyAis, position, &definition), failure);
     mParsedList[mParsedCount] = definition.aiValue();
-    mParsedStart[mParsedCount] = position;
-    mParsedPosition[mParsedCount] = static_cast<int16_t>(ai.position);
-    mHeldEntry[ai.position] = static_cast<int16_t>(mParsedCount);
+    mParsedStart[mParsedCount] = start;
+    mParsedPosition[mParsedCount] = static_cast<int16_t>(registryPosition);
+    mHeldEntry[registryPosition] = static_cast<int16_t>(mParsedCount);
     ++mParsedCount;
-    return ai.digitCount + definition.consumedLength();
-}
-
-int32_t Gs1Formatter::fail(const FormatFailure& why, FormatFailure& failure) const
-{
-    failure = why;
-    return 0;
-}
-
-int32_t Gs1Formatter::failUnrecognised(
-    const char* text, int32_t position, int32_t remaining, FormatFailure& failure) const
-{
-    const int32_t digitCount = aiLengthForPrefix(text, remaining);
-    if (digitCount < 0 || aiValueOf(text, digitCount < remaining ? digitCount : remaining) < 0)
-        failure = formatFailure(Reason::NoAi, position);
-    else if (digitCount > remaining)
-        failure = formatFailure(Reason::DataEndsInAi, position);
-    else {
-        failure = formatFailure(Reason::UnknownAi, position);
-        StringUtil::Copy(text, digitCount, failure.ai, sizeof failure.ai);
-    }
-    return 0;
-}
-
-int32_t Gs1Formatter::failField(const Gs1ElementString& definition, int32_t position, const char* text,
-    int32_t remaining, FormatFailure& failure) const
-{
-    if (!definition.isVariableLength()) {
-        const bool tooShort = definition.fieldLength() > remaining;
-        return fail(formatFailure(tooShort ? Reason::FieldTooShort : Reason::NulInField, position,
-                        &definition, remaining),
-            failure);
-    }
-    const void* gs = std::memchr(text, kGroupSeparator, static_cast<size_t>(remaining));
-    const int32_t run = gs ? static_cast<int32_t>(static_cast<const char*>(gs) - text) : remaining;
-    const bool tooLong = run > definition.fieldLength();
-    return fail(
-        formatFailure(tooLong ? Reason::FieldTooLong : Reason::NulInField, position, &definition, run),
-        failure);
 }
 
 void Gs1Formatter::reorderByOrderList()

@@ -121,22 +121,15 @@ private:
         OutputText& out) const;
     // Whether every AI is written in the data's order in the element form.
     bool writesInDataOrder() const;
-    void writeAsTaken(const char* data, int32_t length, OutputText& out, FormatFailure& failure);
-    // Starts a parse of the data; false, with the reason in `failure`, when there is none.
-    bool beginParse(const char* data, int32_t length, FormatFailure& failure);
-    // Takes the AI that begins `position` characters into the data, and its field, into
-    // the AI's definition and lists it; the characters taken, or 0 with the reason in
-    // `failure`.
-    int32_t takeAiAt(int32_t position, FormatFailure& failure);
-    int32_t fail(const FormatFailure& why, FormatFailure& failure) const;
+    // Takes every AI of the data, with its field, into its definition and lists it; with
+    // `writeTo`, writes each element there as soon as it is taken. False, with the
+    // reason in `failure`, when the data is not a valid element string.
+    bool takeEach(const char* data, int32_t length, OutputText* writeTo, FormatFailure& failure);
+    // Lists the AI just taken into `definition`, which begins at `start` in the data.
+    void list(const Gs1ElementString& definition, int32_t start, int32_t registryPosition);
     // The definition of entry `index`, made to hold that occurrence's AI and data.
     Gs1ElementString* takeOccurrence(int32_t index);
     void moveEntry(int32_t from, int32_t to);
-    // The reasons the parse stops for; each returns 0, no characters taken.
-    int32_t failUnrecognised(
-        const char* text, int32_t position, int32_t remaining, FormatFailure& failure) const;
-    int32_t failField(const Gs1ElementString& definition, int32_t position, const char* text,
-        int32_t remaining, FormatFailure& failure) const;
 
     AiRegistry& mRegistry;
     const Gs1FormatSettings& mSettings;
@@ -152,7 +145,6 @@ private:
     int16_t mHeldEntry[kAiCount] = {};
     const char* mData = nullptr;
     int32_t mDataLength = 0;
-    bool mDataHoldsNul = false;
 };
 
 // The check digit of `count` digits: weight 1 on the first and every other one, 3 on
