@@ -1,8 +1,10 @@
 #pragma once
 
+#include "gs1/Gs1ElementString.h"
 #include "gs1/UserText.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace Zalvoria::Gs1 {
 
@@ -18,7 +20,17 @@ public:
     // writes nothing.
     int32_t replacementLength() const { return mMode == kGs ? 1 : mMode == kText ? mText.length() : 0; }
     // Writes it at `at`; returns where it ends.
-    char* writeReplacement(char* at) const;
+    char* writeReplacement(char* at) const
+    {
+        if (mMode == kGs) {
+            *at = kGroupSeparator;
+            return at + 1;
+        }
+        if (mMode != kText)
+            return at;
+        std::memcpy(at, mText.text(), static_cast<size_t>(mText.length()));
+        return at + mText.length();
+    }
 
     UserText mText;
     int32_t mMode = kGs;
