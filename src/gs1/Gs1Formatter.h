@@ -148,6 +148,36 @@ private:
     int32_t mDataLength = 0;
 };
 
+// In the header, so that a format request runs it without a call of its own: every
+// request goes through it.
+inline void Gs1Formatter::formatInto(const char* data, int32_t length, OutputText& out, FormatResult& result)
+{
+    result = {};
+    if (!mSettings.mEnabled) {
+        copyUnformatted(data, length, out, result.failure);
+        return;
+    }
+    // Without an order list, the GTIN form or the URL form, every AI is written in the
+    // data's order, so each element is written as soon as its field is taken. Data that
+    // turns out not to be an element string still fails the request, with its reason.
+    if (writesInDataOrder())
+        takeEach(data, length, &out, result.failure);
+    else if (parseElementString(data, length, result.failure) == kSuccess)
+        formatParsed(out, result);
+    // The data belongs to the caller and may be gone after the request.
+    mData = nullptr;
+    mDataLength = 0;
+    // With room for the NUL, as the text ends with one.
+    if (out.failed() && result.failure.reason == FormatFailure::Reason::None)
+        result.failure.reason = FormatFailure::Reason::OutputTooSmall;
+}
+
+inline bool Gs1Formatter::writesInDataOrder() const
+{
+    return mSettings.mOrderCount == 0 && mSettings.mGtinMode == Gs1FormatSettings::kGtinOff
+        && mSettings.mUrlMode == Gs1FormatSettings::kUrlOff;
+}
+
 // In the header, as the loop that takes each AI writes its element at once. An element
 // is measured first and written whole, or not at all when it does not fit.
 inline void Gs1Formatter::writeElement(const Gs1ElementString& definition, const ElementFrame& frame,
