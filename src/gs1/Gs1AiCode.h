@@ -86,7 +86,6 @@ public:
     {
         mValue = aiValueOf(text, digitCount);
         mDigitCount = digitCount;
-        mDecimalIndicator = kNoDecimalIndicator;
         std::memset(mText, 0, sizeof mText);
         // A text the code cannot hold leaves it empty.
         if (!text || digitCount <= 0 || digitCount >= kTextCapacity)
@@ -98,8 +97,9 @@ public:
             }
             mText[i] = text[i];
         }
-        if (mText[0] == '3')
-            placeDecimalIndicator();
+        // The family's fourth digit is to come.
+        if (mText[0] == '3' && digitCount == 3)
+            mDigitCount = 4;
     }
 
     // Whether this is a measure or amount family, whose fourth digit each AI of the
@@ -113,8 +113,6 @@ public:
             return false;
         mText[3] = digit;
         mText[4] = '\0';
-        mDecimalIndicator = kNoDecimalIndicator;
-        placeDecimalIndicator();
         return true;
     }
 
@@ -123,16 +121,14 @@ public:
     const char* text() const { return mText; }
     // -1 when the counted characters are not all digits.
     int32_t value() const { return mValue; }
-    // 0 to 9, or kNoDecimalIndicator.
-    uint8_t decimalIndicator() const { return mDecimalIndicator; }
+    // 0 to 9, or kNoDecimalIndicator; read from the fourth digit when asked, as only a
+    // measure written as a number needs it.
+    uint8_t decimalIndicator() const;
 
 private:
-    void placeDecimalIndicator();
-
     int32_t mDigitCount = 0;
     char mText[kTextCapacity] = {};
     int32_t mValue = kNone;
-    uint8_t mDecimalIndicator = kNoDecimalIndicator;
 };
 
 } // namespace Zalvoria::Gs1
