@@ -22,14 +22,6 @@ void Gs1ElementString::useBuffer(char* buffer, int32_t size)
     mBufferSize = size;
 }
 
-TextRun Gs1ElementString::outputField() const
-{
-    // After a parse that found no field there is nothing to write.
-    if (!mHoldsField)
-        return {};
-    return {mBuffer, mEndedByGs ? mConsumed - 1 : mConsumed};
-}
-
 int32_t Gs1ElementString::descriptionLength() const
 {
     return StringUtil::Length(mDescription);

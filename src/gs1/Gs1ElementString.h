@@ -89,8 +89,14 @@ public:
     virtual bool isVariableLength() const final { return mVariable; }
 
     // The field as the output shows it: the output characters less a GS that ended the
-    // field, as one run. A class that changes outputLength or outputChar gives its own.
-    virtual TextRun outputField() const;
+    // field, as one run; nothing after a parse that found no field. A class that
+    // changes outputLength or outputChar gives its own.
+    virtual TextRun outputField() const
+    {
+        if (!mHoldsField)
+            return {};
+        return {mBuffer, mEndedByGs ? mConsumed - 1 : mConsumed};
+    }
     // Whether the last parse found a field and took it.
     bool holdsField() const { return mHoldsField; }
     // Whether that field ended at a GS, which it holds as its last character.
@@ -174,7 +180,8 @@ inline int32_t Gs1ElementString::measureField(const char* text, int32_t length) 
         if (mFieldLength > length || mFieldLength >= kInlineBufferSize)
             return kNone;
         // Encoders end such a field with FNC1 when another AI follows.
-        const bool gsFollows = mFixedEndedByFnc1 && length > mFieldLength && text[mFieldLength] == kGroupSeparator;
+        const bool gsFollows
+            = mFixedEndedByFnc1 && length > mFieldLength && text[mFieldLength] == kGroupSeparator;
         return gsFollows ? mFieldLength + 1 : mFieldLength;
     }
     // A field of the full maximum may still be followed by its GS.
