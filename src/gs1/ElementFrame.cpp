@@ -27,11 +27,14 @@ void ElementFrame::compose(const UserText& header, const char* opening, const Gs
     add(header.text(), header.length());
     mHeaderEnd = mEnd;
     add(opening);
-    // A family's registered digits are its first three; the data gives the fourth.
+    // A family's registered digits are its first three; the data gives the fourth, in
+    // the place kept for it.
     mTakesFourthDigit = ai && ai->isFamily();
     if (ai)
         add(ai->text(), mTakesFourthDigit ? 3 : ai->digitCount());
-    mDigitsEnd = mEnd;
+    mFourthDigitAt = mEnd;
+    if (mTakesFourthDigit)
+        add("0");
     add(closing);
     add(separator.text(), separator.length());
     mStartEnd = mEnd;

@@ -12,7 +12,8 @@ namespace Zalvoria::Gs1 {
 // one run whenever the settings they come from change, so that a request writes them
 // as they are: the header, the AI's opening text and digits, its closing text and the
 // separator before the data; the end tag and the trailer after it. The fourth digit of
-// a measure or amount family comes from the data, so the run stops before it.
+// a measure or amount family comes from the data: the run holds a place for it, which
+// each element fills in.
 class ElementFrame {
 public:
     // The longest opening and closing texts of an AI and the longest end tag.
@@ -28,20 +29,16 @@ public:
 
     // The length of what stands before the data: the header when asked, the AI and
     // the separator.
-    int32_t startLength(bool withHeader) const
-    {
-        return mStartEnd - (withHeader ? 0 : mHeaderEnd) + (mTakesFourthDigit ? 1 : 0);
-    }
+    int32_t startLength(bool withHeader) const { return mStartEnd - (withHeader ? 0 : mHeaderEnd); }
     // Writes it at `at`, with the fourth digit of the code `found` for a family, and
     // returns where it ends.
     char* writeElementStart(char* at, bool withHeader, const Gs1AiCode& found) const
     {
-        const int32_t from = withHeader ? 0 : mHeaderEnd;
-        if (!mTakesFourthDigit)
-            return copy(at, from, mStartEnd);
-        at = copy(at, from, mDigitsEnd);
-        *at++ = found.text()[3];
-        return copy(at, mDigitsEnd, mStartEnd);
+        char* end = copy(at, withHeader ? 0 : mHeaderEnd, mStartEnd);
+        // The place kept lies as far before the run's end as in the frame's text.
+        if (mTakesFourthDigit)
+            end[mFourthDigitAt - mStartEnd] = found.text()[3];
+        return end;
     }
     // The length of what stands after the data and the FNC1 replacement: the end tag
     // and the trailer when asked.
@@ -66,10 +63,10 @@ private:
     void add(const char* text);
 
     char mText[kCapacity] = {};
-    // Where the header, the digits written from the run, the start and the end tag end,
-    // and the whole run.
+    // Where the header ends, where a family's fourth digit goes, where the start and
+    // the end tag end, and the whole run.
     int32_t mHeaderEnd = 0;
-    int32_t mDigitsEnd = 0;
+    int32_t mFourthDigitAt = 0;
     int32_t mStartEnd = 0;
     int32_t mEndTagEnd = 0;
     int32_t mEnd = 0;
