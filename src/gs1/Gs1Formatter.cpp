@@ -105,6 +105,34 @@ int32_t Gs1Formatter::formatElementString(
     return result.failure.reason == Reason::None ? out.finish() : kNone;
 }
 
+void Gs1Formatter::formatInto(const char* data, int32_t length, OutputText& out, FormatResult& result)
+{
+    result = {};
+    if (!mSettings.mEnabled) {
+        copyUnformatted(data, length, out, result.failure);
+        return;
+    }
+    // Without an order list, the GTIN form or the URL form, every AI is written in the
+    // data's order, so each element is written as soon as its field is taken. Data that
+    // turns out not to be an element string still fails the request, with its reason.
+    if (writesInDataOrder())
+        takeEach(data, length, &out, result.failure);
+    else if (parseElementString(data, length, result.failure) == kSuccess)
+        formatParsed(out, result);
+    // The data belongs to the caller and may be gone after the request.
+    mData = nullptr;
+    mDataLength = 0;
+    // With room for the NUL, as the text ends with one.
+    if (out.failed() && result.failure.reason == Reason::None)
+        result.failure.reason = Reason::OutputTooSmall;
+}
+
+bool Gs1Formatter::writesInDataOrder() const
+{
+    return mSettings.mOrderCount == 0 && mSettings.mGtinMode == Gs1FormatSettings::kGtinOff
+        && mSettings.mUrlMode == Gs1FormatSettings::kUrlOff;
+}
+
 void Gs1Formatter::copyUnformatted(const char* data, int32_t length, OutputText& out, FormatFailure& failure)
 {
     if (!data || length < 0) {
@@ -263,6 +291,30 @@ void Gs1Formatter::writeElements(OutputText& out)
         if (const Gs1ElementString* definition = takeOccurrence(i))
             writeElement(*definition, mSettings.frameAt(mParsedPosition[i]), i == 0, i == count - 1, out);
     }
+}
+
+// An element is measured first and written whole, or not at all when it does not fit.
+void Gs1Formatter::writeElement(const Gs1ElementString& definition, const ElementFrame& frame, bool first,
+    bool last, OutputText& out) const
+{
+    const bool withHeader = !first || mSettings.mHeaderOnFirst;
+    const bool withTrailer = !last || mSettings.mTrailerOnLast;
+    // FNC1 stands only between a field that FNC1 ends and the AI after it: a variable
+    // one, or a fixed one that the data ended with GS.
+    const bool fnc1 = (definition.isVariableLength() || definition.endedByGs()) && !last;
+    const Fnc1Replacement& replacement = mSettings.mFnc1;
+    const TextRun field = definition.outputField();
+    char* at = out.reserve(frame.startLength(withHeader) + field.length
+        + (fnc1 ? replacement.replacementLength() : 0) + frame.endLength(withTrailer));
+    if (!at)
+        return;
+    at = frame.writeElementStart(at, withHeader, definition.aiCode());
+    if (field.length > 0)
+        std::memcpy(at, field.text, static_cast<size_t>(field.length));
+    at += field.length;
+    if (fnc1)
+        at = replacement.writeReplacement(at);
+    frame.writeElementEnd(at, withTrailer);
 }
 
 bool Gs1Formatter::formatGtin(OutputText& out, FormatResult& result)
