@@ -99,6 +99,13 @@ constexpr Entry kMessages[] = {
     {Message::FixedFieldTooLong, "AI ({1}) at position {2} takes {3} characters, {4} follow"},
     {Message::WriteFailed, "the write failed"},
     {Message::DirectoryNotWritable, "{1}: the file may be written, but its directory may not, and a settings file is never written in place"},
+
+    {Message::ImageEmpty, "'{1}' is empty, not an image"},
+    {Message::ImageUnknownFormat, "'{1}' is not an image this tool reads (PNG, JPEG, BMP or GIF)"},
+    {Message::ImageTooLarge, "'{1}' is too large: {2}, and this tool reads images of at most {3} pixels"},
+    {Message::ImageDamaged, "'{1}' is damaged: {2}"},
+    {Message::NoBarcodeFound, "'{1}': no barcode found"},
+    {Message::ScannedLineRefused, "the reader refuses the line: {1}"},
 };
 // clang-format on
 

@@ -91,6 +91,13 @@ enum class Message : int {
     FixedFieldTooLong = 73,
     WriteFailed = 74,
     DirectoryNotWritable = 75,
+    // Images and what a reader makes of them.
+    ImageEmpty = 76,
+    ImageUnknownFormat = 77,
+    ImageTooLarge = 78,
+    ImageDamaged = 79,
+    NoBarcodeFound = 80,
+    ScannedLineRefused = 81,
 };
 
 // The message's text with its fields filled in.

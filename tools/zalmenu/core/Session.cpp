@@ -58,6 +58,21 @@ LineOutcome Session::execute(const std::string& line)
     return result;
 }
 
+LineOutcome Session::executeScanned(const std::string& line)
+{
+    constexpr std::string_view kLeadIn = "9900";
+    LineOutcome result;
+    if (line.compare(0, kLeadIn.size(), kLeadIn) == 0)
+        result.warnings = mScanner.scan(line.substr(kLeadIn.size()));
+    Menu::MultiMenu& menus = mLibrary->menus();
+    menus.setRequirePrefix(true);
+    if (menus.executeLine(line.c_str(), static_cast<int32_t>(line.size()), nullptr) == kSuccess)
+        menus.refreshAll();
+    else
+        result.outcome = Outcome::failure(explainFailure(menus, line));
+    return result;
+}
+
 Outcome Session::settingsText(std::string& text)
 {
     Menu::MultiMenu& menus = mLibrary->menus();
