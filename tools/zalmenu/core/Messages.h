@@ -90,6 +90,13 @@ enum class Message : int {
     FailedRecord = 72,
     FixedFieldTooLong = 73,
     WriteFailed = 74,
+    // Command lines for a reader's settings, and their symbols.
+    UnknownSymbologyName = 75,
+    LineDoesNotFit = 76,
+    LeftOut = 77,
+    CannotWriteFile = 78,
+    OutputKind = 79,
+    NoSymbolWritten = 80,
 };
 
 // The message's text with its fields filled in.
