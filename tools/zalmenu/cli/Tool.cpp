@@ -1,10 +1,13 @@
 #include "Tool.h"
 
+#include "BarcodeCommand.h"
 #include "CommandsCommand.h"
 #include "DefaultsCommand.h"
 #include "ExecCommand.h"
 #include "FormatCommand.h"
 #include "HelpCommand.h"
+#include "LinesCommand.h"
+#include "SheetCommand.h"
 #include "ShowCommand.h"
 #include "Suggestion.h"
 
@@ -22,7 +25,8 @@ void setUpTool(CLI::App& tool)
 {
     tool.name("zalmenu");
     tool.description("Executes barcode-reader command lines, shows what the reader would transmit for GS1 "
-                     "data, and shows and writes settings files.");
+                     "data, shows and writes settings files, and makes the menu barcodes that give a reader "
+                     "its settings.");
     tool.set_version_flag(kVersionFlag, "zalmenu " ZALMENU_VERSION);
     tool.require_subcommand(1);
     tool.footer("Every subcommand takes --help. Example:\n"
@@ -119,8 +123,11 @@ int runTool(int argc, char** argv, Console& console)
     ShowCommand show(tool);
     DefaultsCommand defaults(tool);
     CommandsCommand commands(tool);
+    LinesCommand lines(tool);
+    SheetCommand sheet(tool);
+    BarcodeCommand barcode(tool);
     HelpCommand help(tool);
-    Subcommand* const all[] = {&exec, &format, &show, &defaults, &commands, &help};
+    Subcommand* const all[] = {&exec, &format, &show, &defaults, &commands, &lines, &sheet, &barcode, &help};
 
     if (argc < 2)
         throw ToolError(ExitCode::Usage, say(Message::SubcommandRequired, {joined(subcommandNames(tool))}));
