@@ -50,6 +50,28 @@ bool pngHeaderSize(const std::string& bytes, int& width, int& height)
     return true;
 }
 
+// What stb_image's terse reasons for a damaged file mean, for the common ones.
+struct DamageWords {
+    std::string_view reason;
+    const char* words;
+};
+constexpr DamageWords kDamageWords[] = {
+    {"outofdata", "the file ends before its image does"},
+    {"bad zlib header", "its compressed pixels are corrupt"},
+    {"bad huffman code", "its compressed pixels are corrupt"},
+    {"bad codelengths", "its compressed pixels are corrupt"},
+    {"bad dist", "its compressed pixels are corrupt"},
+};
+
+std::string damageWords(std::string_view reason)
+{
+    for (const DamageWords& entry : kDamageWords) {
+        if (reason == entry.reason)
+            return entry.words;
+    }
+    return "the decoder stops at '" + std::string(reason) + "'";
+}
+
 Outcome tooLarge(const std::string& path, const std::string& size)
 {
     return Outcome::failure(say(Message::ImageTooLarge, {path, size, std::to_string(ImageFile::kMaxPixels)}));
@@ -83,7 +105,7 @@ Outcome ImageFile::load(const std::string& path, GreyImage& image)
         return tooLarge(path, std::to_string(width) + " x " + std::to_string(height) + " pixels");
     stbi_uc* pixels = stbi_load_from_memory(data, size, &width, &height, &channels, kGrey);
     if (!pixels)
-        return Outcome::failure(say(Message::ImageDamaged, {path, stbi_failure_reason()}));
+        return Outcome::failure(say(Message::ImageDamaged, {path, damageWords(stbi_failure_reason())}));
     image.width = width;
     image.height = height;
     image.pixels.assign(pixels, pixels + static_cast<size_t>(width) * static_cast<size_t>(height));

@@ -115,6 +115,9 @@ constexpr Entry kMessages[] = {
     {Message::ImageDamaged, "'{1}' is damaged: {2}"},
     {Message::NoBarcodeFound, "'{1}': no barcode found"},
     {Message::ScannedLineRefused, "the reader refuses the line: {1}"},
+    {Message::ScannedDataNotSent, "the reader sends nothing: {1}"},
+    {Message::UnknownReadSymbology, "--symbologies '{1}': not a symbology the tool reads ({2})"},
+    {Message::NotSaved, "'{1}' is not written, since not every image was read and every line accepted"},
 };
 // clang-format on
 

@@ -105,6 +105,9 @@ enum class Message : int {
     ImageDamaged = 85,
     NoBarcodeFound = 86,
     ScannedLineRefused = 87,
+    ScannedDataNotSent = 88,
+    UnknownReadSymbology = 89,
+    NotSaved = 90,
 };
 
 // The message's text with its fields filled in.

@@ -1,7 +1,9 @@
 #include "ScanningReader.h"
 
 #include "FormatInput.h"
+#include "Messages.h"
 #include "Session.h"
+#include "SettingsLines.h"
 
 #include "interface/Library.h"
 #include "symbology/AffixTable.h"
@@ -14,7 +16,6 @@ namespace Zalvoria::Tool {
 
 namespace {
 
-constexpr std::string_view kMenuCodeLeadIn = "9900";
 // GS stands for itself in what a decoder gives.
 constexpr char kGs = '\x1d';
 
@@ -58,11 +59,13 @@ ScanningReader::ScanningReader(Session& session)
 
 ReaderResponse ScanningReader::read(const ScannedSymbol& symbol)
 {
-    if (symbol.data.compare(0, kMenuCodeLeadIn.size(), kMenuCodeLeadIn) == 0) {
+    const std::string_view leadIn = SettingsLines::kScanLeadIn;
+    if (symbol.data.compare(0, leadIn.size(), leadIn) == 0) {
         LineOutcome line = mSession.executeScanned(symbol.data);
         ReaderResponse response;
         response.kind = ReaderResponse::Kind::Settings;
-        response.outcome = std::move(line.outcome);
+        if (!line.outcome)
+            response.outcome = Outcome::failure(say(Message::ScannedLineRefused, {line.outcome.why()}));
         response.warnings = std::move(line.warnings);
         return response;
     }
@@ -76,12 +79,12 @@ ReaderResponse ScanningReader::transmitGs1(const ScannedSymbol& symbol)
     const std::string typed = symbol.identifier + symbol.data;
     FormatInput input;
     if (!input.read(typed, kGs, mSession.library().registry())) {
-        response.outcome = Outcome::failure(input.why());
+        response.outcome = Outcome::failure(say(Message::ScannedDataNotSent, {input.why()}));
         return response;
     }
     std::string_view output;
     if (!mSession.format(input, output)) {
-        response.outcome = Outcome::failure(mSession.whyFormatFailed(input));
+        response.outcome = Outcome::failure(say(Message::ScannedDataNotSent, {mSession.whyFormatFailed(input)}));
         return response;
     }
     response.transmitted.assign(output.data(), output.size());

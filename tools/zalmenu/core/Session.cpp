@@ -3,6 +3,7 @@
 #include "FileExplanation.h"
 #include "FormatInput.h"
 #include "LineExplanation.h"
+#include "SettingsLines.h"
 #include "SystemReason.h"
 
 #include "interface/Library.h"
@@ -60,10 +61,10 @@ LineOutcome Session::execute(const std::string& line)
 
 LineOutcome Session::executeScanned(const std::string& line)
 {
-    constexpr std::string_view kLeadIn = "9900";
+    const std::string_view leadIn = SettingsLines::kScanLeadIn;
     LineOutcome result;
-    if (line.compare(0, kLeadIn.size(), kLeadIn) == 0)
-        result.warnings = mScanner.scan(line.substr(kLeadIn.size()));
+    if (line.compare(0, leadIn.size(), leadIn) == 0)
+        result.warnings = mScanner.scan(line.substr(leadIn.size()));
     Menu::MultiMenu& menus = mLibrary->menus();
     menus.setRequirePrefix(true);
     if (menus.executeLine(line.c_str(), static_cast<int32_t>(line.size()), nullptr) == kSuccess)
