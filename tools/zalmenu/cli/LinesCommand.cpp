@@ -11,8 +11,9 @@ LinesCommand::LinesCommand(CLI::App& tool)
     : Subcommand(
         tool, "lines", "Print the command lines that give a reader in any state these settings, one a line")
     , mSetup(*mCommand)
-    , mSymbology(
-          *mCommand, "Split the lines so that each fits one symbol of this symbology with 9900 before it")
+    , mSymbology(*mCommand,
+          "Split the lines so that each fits one symbol of this symbology with 9900 before it",
+          "without it, only the library's limits split them")
 {
     CLI::Option* lines
         = mCommand->add_option("--exec", mLines, "Command line to execute first; may be repeated")
