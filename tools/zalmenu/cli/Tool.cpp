@@ -7,6 +7,11 @@
 #include "HelpCommand.h"
 #include "ShowCommand.h"
 #include "Suggestion.h"
+#if ZALMENU_TOOL_SYMBOLS
+#include "BarcodeCommand.h"
+#include "LinesCommand.h"
+#include "SheetCommand.h"
+#endif
 
 #include "Messages.h"
 
@@ -22,7 +27,8 @@ void setUpTool(CLI::App& tool)
 {
     tool.name("zalmenu");
     tool.description("Executes barcode-reader command lines, shows what the reader would transmit for GS1 "
-                     "data, and shows and writes settings files.");
+                     "data, shows and writes settings files, and makes the menu barcodes that give a reader "
+                     "its settings.");
     tool.set_version_flag(kVersionFlag, "zalmenu " ZALMENU_VERSION);
     tool.require_subcommand(1);
     tool.footer("Every subcommand takes --help. Example:\n"
@@ -119,8 +125,15 @@ int runTool(int argc, char** argv, Console& console)
     ShowCommand show(tool);
     DefaultsCommand defaults(tool);
     CommandsCommand commands(tool);
+    std::vector<Subcommand*> all = {&exec, &format, &show, &defaults, &commands};
+#if ZALMENU_TOOL_SYMBOLS
+    LinesCommand lines(tool);
+    SheetCommand sheet(tool);
+    BarcodeCommand barcode(tool);
+    all.insert(all.end(), {&lines, &sheet, &barcode});
+#endif
     HelpCommand help(tool);
-    Subcommand* const all[] = {&exec, &format, &show, &defaults, &commands, &help};
+    all.push_back(&help);
 
     if (argc < 2)
         throw ToolError(ExitCode::Usage, say(Message::SubcommandRequired, {joined(subcommandNames(tool))}));

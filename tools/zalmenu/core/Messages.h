@@ -91,6 +91,13 @@ enum class Message : int {
     FixedFieldTooLong = 73,
     WriteFailed = 74,
     DirectoryNotWritable = 75,
+    // Command lines for a reader's settings, and their symbols.
+    UnknownSymbologyName = 76,
+    LineDoesNotFit = 77,
+    LeftOut = 78,
+    CannotWriteFile = 79,
+    OutputKind = 80,
+    NoSymbolWritten = 81,
 };
 
 // The message's text with its fields filled in.

@@ -21,22 +21,9 @@ constexpr char kValueSection[] = "Value commands";
 constexpr char kGs1TextSection[] = "GS1 texts";
 constexpr char kAffixSection[] = "Prefixes and suffixes";
 
-// A user text as show writes it: quoted and readable, so that blanks show.
 std::string quoted(const char* text, int32_t length)
 {
-    if (length <= 0)
-        return kNoText;
-    return '"' + readable(std::string_view(text, static_cast<size_t>(length))) + '"';
-}
-
-// An AI by its value as a person writes it: "01", and "310n" for a measure family.
-std::string aiName(Gs1::AiRegistry& registry, int32_t aiValue)
-{
-    const Gs1::Gs1ElementString* definition = registry.findDefinition(aiValue);
-    if (!definition)
-        return std::to_string(aiValue);
-    const std::string digits = definition->aiCode().text();
-    return static_cast<int32_t>(digits.size()) < definition->aiLength() ? digits + "n" : digits;
+    return quotedText(std::string_view(text, static_cast<size_t>(length > 0 ? length : 0)));
 }
 
 std::string orderList(Gs1::AiRegistry& registry)
@@ -73,6 +60,22 @@ std::string affixMeaning(Menu::AffixKind kind, const char* symbology, const char
 }
 
 } // namespace
+
+std::string quotedText(std::string_view bytes)
+{
+    if (bytes.empty())
+        return kNoText;
+    return '"' + readable(bytes) + '"';
+}
+
+std::string aiName(Gs1::AiRegistry& registry, int32_t aiValue)
+{
+    const Gs1::Gs1ElementString* definition = registry.findDefinition(aiValue);
+    if (!definition)
+        return std::to_string(aiValue);
+    const std::string digits = definition->aiCode().text();
+    return static_cast<int32_t>(digits.size()) < definition->aiLength() ? digits + "n" : digits;
+}
 
 SettingsReport::SettingsReport(Library& library)
 {

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "BarcodeReader.h"
+#include "ZxingReader.h"
+
+#include <stb_image.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Zalvoria::Testing {
+
+// The symbols zxing-cpp finds in an image file (PNG), in reading order; none for a
+// file that is no image.
+inline std::vector<Tool::DecodedBarcode> barcodesIn(const std::string& path)
+{
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
+        stbi_load(path.c_str(), &width, &height, &channels, 1), stbi_image_free);
+    if (!pixels)
+        return {};
+    Tool::ZxingReader reader;
+    return reader.read({pixels.get(), width, height, Tool::PixelFormat::Gray});
+}
+
+// The data of each symbol, in order.
+inline std::vector<std::string> dataOf(const std::vector<Tool::DecodedBarcode>& barcodes)
+{
+    std::vector<std::string> data;
+    for (const Tool::DecodedBarcode& barcode : barcodes)
+        data.push_back(barcode.bytes);
+    return data;
+}
+
+// The lines of a text, without their line feeds.
+inline std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end - start));
+        start = end == std::string::npos ? text.size() : end + 1;
+    }
+    return lines;
+}
+
+} // namespace Zalvoria::Testing
