@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <tuple>
 #include <vector>
 
 namespace Zalvoria::Tool {
 namespace {
 
-bool operator==(const Region& a, const Region& b)
+using Box = std::tuple<int, int, int, int>;
+
+Box box(const Region& region)
 {
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+    return {region.left, region.top, region.right, region.bottom};
 }
 
 class Canvas {
@@ -41,9 +44,9 @@ TEST(DarkRegionsTest, WhiteOfAGapPartsRegions)
     canvas.fill(8, 28, 9, 29);
     const std::vector<Region> regions = darkRegions(canvas.pixels, Canvas::kWidth, Canvas::kHeight, 8);
     ASSERT_EQ(regions.size(), 3u);
-    EXPECT_EQ(regions[0], (Region{0, 0, 12, 12}));
-    EXPECT_EQ(regions[1], (Region{28, 4, 40, 12}));
-    EXPECT_EQ(regions[2], (Region{8, 28, 12, 32}));
+    EXPECT_EQ(box(regions[0]), Box(0, 0, 12, 12));
+    EXPECT_EQ(box(regions[1]), Box(28, 4, 40, 12));
+    EXPECT_EQ(box(regions[2]), Box(8, 28, 12, 32));
 
     // With a gap of two pixels the pieces part too.
     EXPECT_EQ(darkRegions(canvas.pixels, Canvas::kWidth, Canvas::kHeight, 2).size(), 4u);

@@ -87,7 +87,9 @@ TEST_F(ImageFileTest, SaysWhyAFileIsNoImageItReads)
         /* 0*/ {"empty.png", "", "' is empty, not an image"},
         /* 1*/
         {"text.png", "GS1AIENA3;KBDALT1\n", "' is not an image this tool reads (PNG, JPEG, BMP or GIF)"},
-        /* 2*/ {"truncated.png", good.substr(0, good.size() / 2), "' is damaged: the file ends before its image does"},
+        /* 2*/
+        {"truncated.png", good.substr(0, good.size() / 2),
+            "' is damaged: the file ends before its image does"},
         /* 3*/
         {"large.png", large, "' is too large: 20000 x 20000 pixels, and this tool reads images of at most"},
         /* 4*/

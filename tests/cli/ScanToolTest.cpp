@@ -43,9 +43,13 @@ public:
 
     static constexpr int kScale = 2;
 
+    // A PNG file, or a JPEG file for a name that ends in .jpg.
     void write(const std::string& path) const
     {
-        ASSERT_NE(stbi_write_png(path.c_str(), mWidth, mHeight, 1, mPixels.data(), mWidth), 0) << path;
+        const bool jpeg = path.size() > 4 && path.compare(path.size() - 4, 4, ".jpg") == 0;
+        const int written = jpeg ? stbi_write_jpg(path.c_str(), mWidth, mHeight, 1, mPixels.data(), 90)
+                                 : stbi_write_png(path.c_str(), mWidth, mHeight, 1, mPixels.data(), mWidth);
+        ASSERT_NE(written, 0) << path;
     }
 
 private:
@@ -66,8 +70,8 @@ protected:
     std::string labelImage(const std::string& name, const Label& label)
     {
         ZintSymbol symbol(label.symbology);
-        const int result = label.gs1 ? symbol.encode(label.data, ZintSymbol::Checks::On)
-                                     : symbol.encodeBytes(label.data);
+        const int result
+            = label.gs1 ? symbol.encode(label.data, ZintSymbol::Checks::On) : symbol.encodeBytes(label.data);
         EXPECT_LT(result, ZINT_ERROR) << symbol.message();
         Page page(symbol.width() * Page::kScale + 40, symbol.height() * Page::kScale + 40);
         page.put(symbol, 20, 20);
@@ -75,7 +79,8 @@ protected:
         return "@" + name;
     }
 
-    std::vector<std::string> scan(std::vector<std::string> options, const std::vector<std::string>& images) const
+    std::vector<std::string> scan(
+        std::vector<std::string> options, const std::vector<std::string>& images) const
     {
         options.insert(options.begin(), "scan");
         options.insert(options.end(), images.begin(), images.end());
@@ -105,12 +110,15 @@ TEST_F(ScanToolTest, SendsEachLabelAsTheReaderDoes)
     };
     // clang-format on
     for (size_t i = 0; i < std::size(cases); ++i) {
-        SCOPED_TRACE("case " + std::to_string(i));
-        const std::string image = labelImage("label" + std::to_string(i) + ".png", cases[i].label);
-        const ToolRun result = run(scan(kFramed, {image}));
-        EXPECT_EQ(result.out, dir.path(image.substr(1)) + ": " + cases[i].out + "\n");
-        EXPECT_EQ(result.err, "");
-        EXPECT_EQ(result.code, 0);
+        // A photograph's JPEG as well as a PNG.
+        for (const char* kind : {".png", ".jpg"}) {
+            SCOPED_TRACE("case " + std::to_string(i) + kind);
+            const std::string image = labelImage("label" + std::to_string(i) + kind, cases[i].label);
+            const ToolRun result = run(scan(kFramed, {image}));
+            EXPECT_EQ(result.out, dir.path(image.substr(1)) + ": " + cases[i].out + "\n");
+            EXPECT_EQ(result.err, "");
+            EXPECT_EQ(result.code, 0);
+        }
     }
 }
 
@@ -136,8 +144,8 @@ TEST_F(ScanToolTest, RawWritesTheExactBytesAndQuietOnlyTheText)
 TEST_F(ScanToolTest, AScannedMenuSheetGivesTheSettingsItWasMadeFrom)
 {
     ASSERT_EQ(run({"exec", "--settings", "@reader.xml", "--save", "--prefix", "GS1=<STX>", "--suffix",
-                  "ALL=<CR><LF>", "--header", "10,21=[", "--trailer", "10,21=]", "--fnc1", "<GS>", "--order",
-                  "01,10", "GS1AIENA3;GS1FNCENA2"})
+                      "ALL=<CR><LF>", "--header", "10,21=[", "--trailer", "10,21=]", "--fnc1", "<GS>",
+                      "--order", "01,10", "GS1AIENA3;GS1FNCENA2"})
                   .code,
         0);
     for (const char* symbology : {"qr", "datamatrix"}) {
@@ -162,7 +170,8 @@ TEST_F(ScanToolTest, ReadsEverySymbolOfAnImageInReadingOrder)
         ZintSymbol symbol(i % 2 ? BARCODE_DATAMATRIX : BARCODE_QRCODE);
         ASSERT_LT(symbol.encodeBytes(words[i]), ZINT_ERROR) << symbol.message();
         // Three to a row, the middle one lower and the last one higher.
-        page.put(symbol, 40 + (i % 3) * 300, 40 + (i / 3) * 320 + (i % 3 == 1 ? 30 : 0) - (i % 3 == 2 ? 20 : 0));
+        page.put(
+            symbol, 40 + (i % 3) * 300, 40 + (i / 3) * 320 + (i % 3 == 1 ? 30 : 0) - (i % 3 == 2 ? 20 : 0));
     }
     page.write(dir.path("page.png"));
 
@@ -193,7 +202,8 @@ TEST_F(ScanToolTest, MenuCodesChangeTheSettingsAndARefusedOneSavesNothing)
 
     result = run({"scan", "--settings", "@reader.xml", "--save", refused});
     EXPECT_EQ(result.code, 1);
-    EXPECT_EQ(result.out, dir.path("refused.png") + ": QR Code: 9900GS1AIENA1;KBDALT9\n"
+    EXPECT_EQ(result.out,
+        dir.path("refused.png") + ": QR Code: 9900GS1AIENA1;KBDALT9\n"
             + "GS1AIENA: 3 -> 1 (AIs as plain digits)\n");
     EXPECT_THAT(result.err, HasSubstr(": QR Code: the reader refuses the line: 'KBDALT9' at column 15: "));
     EXPECT_THAT(result.err, HasSubstr("reader.xml' is not written"));
@@ -217,12 +227,14 @@ TEST_F(ScanToolTest, SaysWhyAnImageGaveNothingAndGoesOn)
     const ToolRun result = run({"scan", "--settings", "@reader.xml", "--save", "@truncated.png", "@text.png",
         "@empty.png", "@huge.png", "@blank.png", "@missing.png", good});
     EXPECT_EQ(result.code, 1);
-    EXPECT_EQ(result.out, dir.path("good.png") + ": QR Code: 9900KBDALT2\n"
+    EXPECT_EQ(result.out,
+        dir.path("good.png") + ": QR Code: 9900KBDALT2\n"
             + "KBDALT: 0 -> 2 (keyboard setting 2; no output depends on it)\n");
     const auto in = [this](const std::string& name) { return "zalmenu: '" + dir.path(name) + "'"; };
     EXPECT_EQ(result.err,
-        "zalmenu: '" + dir.path("reader.xml") + "' does not exist: starting from every default, and --save "
-            "creates it\n"
+        "zalmenu: '" + dir.path("reader.xml")
+            + "' does not exist: starting from every default, and --save "
+              "creates it\n"
             + in("truncated.png") + " is damaged: the file ends before its image does\n" + in("text.png")
             + " is not an image this tool reads (PNG, JPEG, BMP or GIF)\n" + in("empty.png")
             + " is empty, not an image\n" + in("huge.png")

@@ -27,8 +27,8 @@ int ZintSymbol::encode(const std::string& bracketed, Checks checks)
 int ZintSymbol::encodeBytes(const std::string& bytes)
 {
     mSymbol->input_mode = DATA_MODE;
-    return ZBarcode_Encode_and_Buffer(mSymbol, reinterpret_cast<const unsigned char*>(bytes.data()),
-        static_cast<int>(bytes.size()), 0);
+    return ZBarcode_Encode_and_Buffer(
+        mSymbol, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()), 0);
 }
 
 std::string ZintSymbol::message() const

@@ -18,7 +18,8 @@ public:
     {
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
-                if (pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] < kDarkBelow)
+                if (pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)]
+                    < kDarkBelow)
                     mDark[index(x / cell, y / cell)] = true;
             }
         }
@@ -59,8 +60,8 @@ Region flood(CellGrid& grid, Cell start)
         bounds = {std::min(bounds.left, cell.column), std::min(bounds.top, cell.row),
             std::max(bounds.right, cell.column + 1), std::max(bounds.bottom, cell.row + 1)};
         for (int row = std::max(0, cell.row - 2); row <= std::min(grid.rows() - 1, cell.row + 2); ++row) {
-            for (int column = std::max(0, cell.column - 2); column <= std::min(grid.columns() - 1, cell.column + 2);
-                 ++column) {
+            for (int column = std::max(0, cell.column - 2);
+                 column <= std::min(grid.columns() - 1, cell.column + 2); ++column) {
                 if (grid.dark(column, row)) {
                     grid.take(column, row);
                     pending.push_back({column, row});

@@ -48,6 +48,9 @@ Outcome ZintRenderer::render(Symbology symbology, std::string_view data, Barcode
         symbol->output_options |= READER_INIT;
     if (symbology == Symbology::QrCode)
         symbol->option_1 = kQrLevelM;
+    // Square symbols, which readers find more surely than the rectangular sizes.
+    if (symbology == Symbology::DataMatrix)
+        symbol->option_3 = DM_SQUARE;
     const int result = ZBarcode_Encode_and_Buffer_Vector(
         symbol.get(), reinterpret_cast<const unsigned char*>(data.data()), static_cast<int>(data.size()), 0);
     if (result >= ZINT_ERROR)

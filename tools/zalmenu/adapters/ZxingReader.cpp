@@ -34,6 +34,17 @@ constexpr FormatName kFormatNames[] = {
         "GS1 DataBar Expanded"},
 };
 
+// zxing-cpp 1.4 finds some symbols of an image only once others are out of its way:
+// each pass whites out what it found, until a pass finds nothing new.
+constexpr int kMaxPasses = 256;
+// White around a symbol found, beyond its corners, in pixels.
+constexpr int kBlankMargin = 2;
+// Regions narrower or lower than this many pixels hold no symbol the decoder reads.
+constexpr int kSmallestSymbol = 12;
+// A page of more dark regions is a photograph's grain, not symbols on a page; its
+// symbols are those the whole page gives.
+constexpr size_t kMostRegions = 500;
+
 ZXing::BarcodeFormats formatsOf(const std::vector<ReadSymbology>& only)
 {
     ZXing::BarcodeFormats formats;
@@ -53,7 +64,31 @@ std::string titleOf(ZXing::BarcodeFormat format, bool gs1)
     return gs1 ? name->gs1Title : name->title;
 }
 
-DecodedBarcode decoded(const ZXing::Result& result)
+// The image in 8-bit grey, which zxing-cpp reads, the regions are found in, and a pass
+// can white out.
+struct GreyPage {
+    std::vector<uint8_t> pixels;
+    int width;
+    int height;
+};
+
+GreyPage greyCopy(const ImagePixels& image)
+{
+    const size_t count = static_cast<size_t>(image.width) * static_cast<size_t>(image.height);
+    if (image.format == PixelFormat::Gray)
+        return {std::vector<uint8_t>(image.data, image.data + count), image.width, image.height};
+    const size_t channels = image.format == PixelFormat::Rgb ? 3 : 4;
+    std::vector<uint8_t> grey(count);
+    for (size_t i = 0; i < count; ++i) {
+        const uint8_t* pixel = image.data + i * channels;
+        // ITU-R BT.601 luma, in integers.
+        grey[i] = static_cast<uint8_t>((299 * pixel[0] + 587 * pixel[1] + 114 * pixel[2]) / 1000);
+    }
+    return {std::move(grey), image.width, image.height};
+}
+
+// What zxing-cpp found in an area of the page, placed on the page.
+DecodedBarcode decoded(const ZXing::Result& result, const Region& area)
 {
     DecodedBarcode barcode;
     const ZXing::ByteArray& bytes = result.bytes();
@@ -72,42 +107,52 @@ DecodedBarcode decoded(const ZXing::Result& result)
         barcode.top = std::min(barcode.top, corner.y);
         barcode.bottom = std::max(barcode.bottom, corner.y);
     }
+    barcode.left += area.left;
+    barcode.right += area.left;
+    barcode.top += area.top;
+    barcode.bottom += area.top;
     return barcode;
 }
 
-// The image as grey values, which the decoder and the search for regions share.
-struct GreyPage {
-    std::vector<uint8_t> pixels;
-    int width = 0;
-    int height = 0;
+bool rowHasDark(const GreyPage& page, int y, int left, int right)
+{
+    const auto row = page.pixels.begin() + static_cast<std::ptrdiff_t>(y) * page.width;
+    return std::any_of(row + left, row + right + 1, [](uint8_t pixel) { return pixel < 128; });
+}
 
-    explicit GreyPage(const ImagePixels& image)
-        : width(image.width)
-        , height(image.height)
-    {
-        const int channels = image.format == PixelFormat::Gray ? 1 : image.format == PixelFormat::Rgb ? 3 : 4;
-        const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
-        pixels.resize(count);
-        for (size_t i = 0; i < count; ++i) {
-            const uint8_t* pixel = image.data + i * static_cast<size_t>(channels);
-            pixels[i] = channels == 1 ? pixel[0] : static_cast<uint8_t>((pixel[0] * 299 + pixel[1] * 587 + pixel[2] * 114) / 1000);
-        }
+// zxing-cpp places a linear symbol on the rows it was read on; its bars run up and down
+// from there to the quiet zone.
+void spanBars(DecodedBarcode& barcode, const GreyPage& page)
+{
+    const int left = std::clamp(barcode.left, 0, page.width - 1);
+    const int right = std::clamp(barcode.right, left, page.width - 1);
+    barcode.top = std::clamp(barcode.top, 0, page.height - 1);
+    barcode.bottom = std::clamp(barcode.bottom, barcode.top, page.height - 1);
+    while (barcode.top > 0 && rowHasDark(page, barcode.top - 1, left, right))
+        --barcode.top;
+    while (barcode.bottom + 1 < page.height && rowHasDark(page, barcode.bottom + 1, left, right))
+        ++barcode.bottom;
+}
+
+bool overlap(const DecodedBarcode& a, const DecodedBarcode& b)
+{
+    return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+}
+
+void whiteOut(const DecodedBarcode& barcode, GreyPage& page)
+{
+    const int left = std::max(0, barcode.left - kBlankMargin);
+    const int right = std::min(page.width - 1, barcode.right + kBlankMargin);
+    const int top = std::max(0, barcode.top - kBlankMargin);
+    const int bottom = std::min(page.height - 1, barcode.bottom + kBlankMargin);
+    for (int y = top; y <= bottom; ++y) {
+        const auto row = page.pixels.begin() + static_cast<std::ptrdiff_t>(y) * page.width;
+        std::fill(row + left, row + right + 1, uint8_t{255});
     }
+}
 
-    // Paints a found symbol white, with a margin of a tenth of its size.
-    void blankOut(const DecodedBarcode& barcode)
-    {
-        const int margin = std::max(barcode.right - barcode.left, barcode.bottom - barcode.top) / 10 + 2;
-        const int left = std::max(0, barcode.left - margin);
-        const int right = std::min(width, barcode.right + margin + 1);
-        for (int y = std::max(0, barcode.top - margin); y < std::min(height, barcode.bottom + margin + 1); ++y) {
-            const auto row = pixels.begin() + static_cast<std::ptrdiff_t>(y) * width;
-            std::fill(row + left, row + right, 0xFF);
-        }
-    }
-};
-
-// The part of the page that a region and a margin around it cover.
+// The part of the page that a region and a margin around it cover, so that the
+// decoder sees the symbol's quiet zone.
 Region widened(const Region& region, const GreyPage& page)
 {
     const int margin = std::max(region.right - region.left, region.bottom - region.top) / 4 + 4;
@@ -115,41 +160,48 @@ Region widened(const Region& region, const GreyPage& page)
         std::min(page.width, region.right + margin), std::min(page.height, region.bottom + margin)};
 }
 
-void moveBy(DecodedBarcode& barcode, int x, int y)
+// The areas of the page that may each hold a symbol too small beside the page for the
+// decoder to find: its dark regions, which quiet zones part.
+std::vector<Region> searchAreas(const GreyPage& page)
 {
-    barcode.left += x;
-    barcode.right += x;
-    barcode.top += y;
-    barcode.bottom += y;
+    // A hundredth of the page, so that the pieces of one symbol stay together.
+    const int gap = std::max(4, std::min(page.width, page.height) / 100);
+    const std::vector<Region> regions = darkRegions(page.pixels, page.width, page.height, gap);
+    std::vector<Region> areas;
+    if (regions.size() > kMostRegions)
+        return areas;
+    for (const Region& region : regions) {
+        if (region.right - region.left >= kSmallestSymbol && region.bottom - region.top >= kSmallestSymbol)
+            areas.push_back(widened(region, page));
+    }
+    return areas;
 }
 
-// Every symbol the decoder finds in an area of the page, blanked out as it is found.
-// The decoder finds at most one Data Matrix symbol a pass, so it looks again until a
-// pass finds nothing more.
-void readArea(GreyPage& page, const Region& area, const ZXing::DecodeHints& hints,
+// Reads an area of the page and adds what is new, whited out; whether anything was.
+bool readArea(GreyPage& page, const Region& area, const ZXing::DecodeHints& hints,
     std::vector<DecodedBarcode>& barcodes)
 {
-    const uint8_t* first = page.pixels.data() + static_cast<ptrdiff_t>(area.top) * page.width + area.left;
-    const ZXing::ImageView view(
-        first, area.right - area.left, area.bottom - area.top, ZXing::ImageFormat::Lum, page.width);
-    for (bool foundMore = true; foundMore;) {
-        foundMore = false;
-        for (const ZXing::Result& result : ZXing::ReadBarcodes(view, hints)) {
-            if (!result.isValid())
-                continue;
-            barcodes.push_back(decoded(result));
-            moveBy(barcodes.back(), area.left, area.top);
-            page.blankOut(barcodes.back());
-            foundMore = true;
-        }
+    const ZXing::ImageView whole(page.pixels.data(), page.width, page.height, ZXing::ImageFormat::Lum);
+    const ZXing::ImageView view
+        = whole.cropped(area.left, area.top, area.right - area.left, area.bottom - area.top);
+    bool foundNew = false;
+    for (const ZXing::Result& result : ZXing::ReadBarcodes(view, hints)) {
+        if (!result.isValid())
+            continue;
+        DecodedBarcode barcode = decoded(result, area);
+        if (ZXing::BarcodeFormats(ZXing::BarcodeFormat::LinearCodes).testFlag(result.format()))
+            spanBars(barcode, page);
+        // The same symbol found twice.
+        const bool known = std::any_of(barcodes.begin(), barcodes.end(),
+            [&barcode](const DecodedBarcode& other) { return overlap(barcode, other); });
+        if (known)
+            continue;
+        whiteOut(barcode, page);
+        barcodes.push_back(std::move(barcode));
+        foundNew = true;
     }
+    return foundNew;
 }
-
-// Regions narrower or lower than this many pixels hold no symbol the decoder reads.
-constexpr int kSmallestSymbol = 12;
-// A page of more dark regions is a photograph's grain, not symbols on a page; its
-// symbols are those the whole page gives.
-constexpr size_t kMostRegions = 500;
 
 } // namespace
 
@@ -158,24 +210,19 @@ ZxingReader::ZxingReader(const std::vector<ReadSymbology>& only)
 {
 }
 
-// The whole page first; then each dark region that is left on its own, since the
-// decoder misses symbols that are small beside the page.
 std::vector<DecodedBarcode> ZxingReader::read(const ImagePixels& image)
 {
     ZXing::DecodeHints hints;
     if (!mOnly.empty())
         hints.setFormats(formatsOf(mOnly));
-    GreyPage page(image);
+    GreyPage page = greyCopy(image);
     std::vector<DecodedBarcode> barcodes;
-    readArea(page, {0, 0, page.width, page.height}, hints, barcodes);
-    // Symbols stand apart by their quiet zones; a hundredth of the page parts them.
-    const int gap = std::max(4, std::min(page.width, page.height) / 100);
-    const std::vector<Region> regions = darkRegions(page.pixels, page.width, page.height, gap);
-    if (regions.size() <= kMostRegions) {
-        for (const Region& region : regions) {
-            if (region.right - region.left >= kSmallestSymbol && region.bottom - region.top >= kSmallestSymbol)
-                readArea(page, widened(region, page), hints, barcodes);
-        }
+    for (int pass = 0; pass < kMaxPasses; ++pass) {
+        bool foundNew = readArea(page, {0, 0, page.width, page.height}, hints, barcodes);
+        for (const Region& area : searchAreas(page))
+            foundNew = readArea(page, area, hints, barcodes) || foundNew;
+        if (!foundNew)
+            break;
     }
     sortInReadingOrder(barcodes);
     return barcodes;

@@ -4,7 +4,9 @@
 
 namespace Zalvoria::Tool {
 
-// Symbols that zxing-cpp reads: of every symbology it knows, or only of those given.
+// Symbols that zxing-cpp reads, of every symbology it knows or only of those given, as
+// many as an image holds: the image is searched whole, then each dark region of it
+// alone, again and again with what was found whited out, until nothing new turns up.
 class ZxingReader final : public BarcodeReader {
 public:
     ZxingReader() = default;

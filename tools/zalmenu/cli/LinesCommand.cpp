@@ -11,8 +11,9 @@ LinesCommand::LinesCommand(CLI::App& tool)
     : Subcommand(
         tool, "lines", "Print the command lines that give a reader in any state these settings, one a line")
     , mSetup(*mCommand)
-    , mSymbology(
-          *mCommand, "Split the lines so that each fits one symbol of this symbology with 9900 before it")
+    , mSymbology(*mCommand,
+          "Split the lines so that each fits one symbol of this symbology with 9900 before it",
+          "without it, only the library's limits split them")
 {
     CLI::Option* lines
         = mCommand->add_option("--exec", mLines, "Command line to execute first; may be repeated")
@@ -26,7 +27,8 @@ LinesCommand::LinesCommand(CLI::App& tool)
         "Executed "
         "in order,\nthe lines give the settings file the settings came from, byte for byte. A setting only a "
         "file can hold\n(a value above its maximum, an order list longer than one byte entry) is named on "
-        "standard error\nand left out.\n\nExample:\n  zalmenu lines --settings reader.xml --prefix-9900");
+        "standard error\nand left out. A TEXT is written as show shows it: <STX>, <CR><LF>, <0xFF> or \\xNN "
+        "for any byte.\n\nExample:\n  zalmenu lines --settings reader.xml --prefix-9900");
 }
 
 ExitCode LinesCommand::run(Console& console)

@@ -54,7 +54,8 @@ ScanCommand::ScanCommand(CLI::App& tool)
     mCommand->add_option("IMAGE", mImages, "Image to scan: PNG, JPEG, BMP or GIF")->required()->type_name("");
     mCommand->footer(
         "Data that begins with 9900 is a menu code: its line is executed as the reader takes it, and the\n"
-        "settings it changes are printed. GS1 data is formatted behind the symbol's AIM identifier, other data\n"
+        "settings it changes are printed. GS1 data is formatted behind the symbol's AIM identifier, other "
+        "data\n"
         "framed by its symbology's prefix and suffix. Symbols are read in reading order: rows from the top,\n"
         "each from the left.\n\nExample:\n  zalmenu scan --settings reader.xml --save sheet.png label.png");
 }
@@ -98,7 +99,8 @@ ExitCode ScanCommand::run(Console& console)
     return ExitCode::Done;
 }
 
-bool ScanCommand::scanImage(Session& session, BarcodeReader& barcodes, Console& console, const std::string& path)
+bool ScanCommand::scanImage(
+    Session& session, BarcodeReader& barcodes, Console& console, const std::string& path)
 {
     GreyImage image;
     if (Outcome loaded = ImageFile::load(path, image); !loaded) {

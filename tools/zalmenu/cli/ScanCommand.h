@@ -21,7 +21,8 @@ private:
     // Reads every symbol of one image; false when the image gave none.
     bool scanImage(Session& session, BarcodeReader& barcodes, Console& console, const std::string& path);
     // Does with one symbol what the reader does; false when the reader refused it.
-    bool scanSymbol(Session& session, Console& console, const std::string& where, const DecodedBarcode& barcode);
+    bool scanSymbol(
+        Session& session, Console& console, const std::string& where, const DecodedBarcode& barcode);
     void showTransmission(Console& console, const std::string& where, const ReaderResponse& response);
     void showSettings(Console& console, const std::string& where, const std::string& line,
         const SettingsReport& before, const SettingsReport& after);

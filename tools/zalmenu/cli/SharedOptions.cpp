@@ -45,9 +45,10 @@ void setExample(CLI::App& command, const std::string& example)
     command.footer("Example:\n  " + example);
 }
 
-SymbologyOption::SymbologyOption(CLI::App& command, const std::string& help)
-    : mOption(command.add_option("--symbology", mName, help + " (" + symbologyNames() + "; default qr)")
-                  ->type_name("S"))
+SymbologyOption::SymbologyOption(CLI::App& command, const std::string& help, const std::string& usedWithout)
+    : mOption(
+        command.add_option("--symbology", mName, help + " (" + symbologyNames() + "; " + usedWithout + ")")
+            ->type_name("S"))
 {
 }
 

@@ -39,7 +39,9 @@ protected:
 // --symbology: the symbology in which symbols are made, by the name a person types.
 class SymbologyOption {
 public:
-    SymbologyOption(CLI::App& command, const std::string& help);
+    // `help` says what the option does, `usedWithout` what holds without it.
+    SymbologyOption(
+        CLI::App& command, const std::string& help, const std::string& usedWithout = "default qr");
 
     bool given() const { return mOption->count() > 0; }
     // The symbology named; an unknown name ends the tool.

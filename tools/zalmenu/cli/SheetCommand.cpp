@@ -59,7 +59,7 @@ SheetCommand::SheetCommand(CLI::App& tool)
               ->type_name("LINE")
               ->allow_extra_args(false);
     mSetup.addLines(lines, "--exec line", false);
-    mCommand->add_option("--title", mTitle, "Title of the page")->type_name("TEXT")->capture_default_str();
+    mCommand->add_option("--title", mTitle, "Title of the page (default: " + mTitle + ")")->type_name("TEXT");
     mCommand
         ->add_option("-o,--output", mOutput,
             "File to write: FILE.html a page to print (A4 or Letter) with each barcode, its line and what it "
@@ -72,7 +72,8 @@ SheetCommand::SheetCommand(CLI::App& tool)
         "reader-programming symbol where the symbology has that mark (Data Matrix, PDF417, Code 128). The "
         "first\nrestores every default, so the sheet works on a reader in any state. The page is dated "
         "(SOURCE_DATE_EPOCH\nsets the day) and names what no barcode can give. The file is written whole or "
-        "not at all.\n\nExample:\n  zalmenu sheet --settings reader.xml -o reader-sheet.html");
+        "not at all.\nA TEXT is written as show shows it: <STX>, <CR><LF>, <0xFF> or \\xNN for any "
+        "byte.\n\nExample:\n  zalmenu sheet --settings reader.xml -o reader-sheet.html");
 }
 
 ExitCode SheetCommand::run(Console& console)

@@ -11,7 +11,7 @@ namespace {
 
 // The module on screen in whole pixels, so that a screenshot holds crisp symbols, and
 // on paper in millimetres that readers take; the wide symbologies smaller.
-constexpr char kStyle[] = R"(:root { --module: 3px; }
+constexpr char kStyle[] = R"(:root { --module: 4px; }
 * { box-sizing: border-box; }
 body { margin: 24px; font: 15px/1.4 system-ui, sans-serif; color: #000; background: #fff; }
 header { max-width: 180mm; margin-bottom: 16px; }

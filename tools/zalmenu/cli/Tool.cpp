@@ -1,16 +1,18 @@
 #include "Tool.h"
 
-#include "BarcodeCommand.h"
 #include "CommandsCommand.h"
 #include "DefaultsCommand.h"
 #include "ExecCommand.h"
 #include "FormatCommand.h"
 #include "HelpCommand.h"
+#include "ShowCommand.h"
+#include "Suggestion.h"
+#if ZALMENU_TOOL_SYMBOLS
+#include "BarcodeCommand.h"
 #include "LinesCommand.h"
 #include "ScanCommand.h"
 #include "SheetCommand.h"
-#include "ShowCommand.h"
-#include "Suggestion.h"
+#endif
 
 #include "Messages.h"
 
@@ -124,13 +126,16 @@ int runTool(int argc, char** argv, Console& console)
     ShowCommand show(tool);
     DefaultsCommand defaults(tool);
     CommandsCommand commands(tool);
+    std::vector<Subcommand*> all = {&exec, &format, &show, &defaults, &commands};
+#if ZALMENU_TOOL_SYMBOLS
     LinesCommand lines(tool);
     SheetCommand sheet(tool);
     BarcodeCommand barcode(tool);
     ScanCommand scan(tool);
+    all.insert(all.end(), {&lines, &sheet, &barcode, &scan});
+#endif
     HelpCommand help(tool);
-    Subcommand* const all[]
-        = {&exec, &format, &show, &defaults, &commands, &lines, &sheet, &barcode, &scan, &help};
+    all.push_back(&help);
 
     if (argc < 2)
         throw ToolError(ExitCode::Usage, say(Message::SubcommandRequired, {joined(subcommandNames(tool))}));

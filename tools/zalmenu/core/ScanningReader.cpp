@@ -84,7 +84,8 @@ ReaderResponse ScanningReader::transmitGs1(const ScannedSymbol& symbol)
     }
     std::string_view output;
     if (!mSession.format(input, output)) {
-        response.outcome = Outcome::failure(say(Message::ScannedDataNotSent, {mSession.whyFormatFailed(input)}));
+        response.outcome
+            = Outcome::failure(say(Message::ScannedDataNotSent, {mSession.whyFormatFailed(input)}));
         return response;
     }
     response.transmitted.assign(output.data(), output.size());
