@@ -61,7 +61,7 @@ private:
 struct Label {
     int symbology;
     bool gs1;
-    std::string data; // bracketed for GS1 data
+    const char* data; // bracketed for GS1 data
 };
 
 class ScanToolTest : public ToolTest {
@@ -96,7 +96,7 @@ TEST_F(ScanToolTest, SendsEachLabelAsTheReaderDoes)
     // clang-format off
     const struct {
         Label label;
-        std::string out; // after the image's name
+        const char* out; // after the image's name
     } cases[] = {
         /* 0*/ {{BARCODE_GS1_128, true, "[01]09506000134352[17]261231[10]LOT4711A"},
                 "GS1-128: ]C1(01)09506000134352(17)261231(10)LOT4711A<CR><LF>"},
