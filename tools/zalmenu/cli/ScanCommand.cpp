@@ -87,6 +87,8 @@ ExitCode ScanCommand::run(Console& console)
     for (const std::string& path : mImages) {
         if (!scanImage(session, barcodes, console, path))
             allDone = false;
+        // Whoever reads a pipe sees each image's answer while the next is scanned.
+        console.flushIfLive();
     }
     if (!mSave)
         return allDone ? ExitCode::Done : ExitCode::Failed;
