@@ -107,6 +107,9 @@ TEST_F(ScanToolTest, SendsEachLabelAsTheReaderDoes)
         /* 3*/ {{BARCODE_EANX, false, "400638133393"}, "EAN-13: 4006381333931"},
         /* 4*/ {{BARCODE_QRCODE, false, "hello, reader"}, "QR Code: ]Q1hello, reader<CR><LF>"},
         /* 5*/ {{BARCODE_PDF417, false, "PDF data"}, "PDF417: ]L2PDF data<CR><LF>"},
+        /* 6*/ {{BARCODE_DBAR_EXP, true, "[01]09506000134352[10]LOT7[17]261231"},
+                "GS1 DataBar Expanded: ]e0(01)09506000134352(10)LOT7<GS>(17)261231<CR><LF>"},
+        /* 7*/ {{BARCODE_DBAR_OMN, false, "0950600013435"}, "GS1 DataBar: ]e0(01)09506000134352<CR><LF>"},
     };
     // clang-format on
     for (size_t i = 0; i < std::size(cases); ++i) {

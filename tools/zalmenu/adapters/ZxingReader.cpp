@@ -96,6 +96,14 @@ DecodedBarcode decoded(const ZXing::Result& result, const Region& area)
     barcode.symbologyIdentifier = result.symbologyIdentifier();
     barcode.format = ZXing::ToString(result.format());
     barcode.gs1 = result.contentType() == ZXing::ContentType::GS1;
+    // zxing-cpp 1.4 gives GS1 DataBar data as text: an Expanded symbol's in the
+    // parentheses form, an omnidirectional one's as the GTIN alone, which AI 01 leads.
+    if (result.format() == ZXing::BarcodeFormat::DataBarExpanded)
+        barcode.gs1 = true;
+    if (result.format() == ZXing::BarcodeFormat::DataBar) {
+        barcode.bytes.insert(0, "01");
+        barcode.gs1 = true;
+    }
     barcode.title = titleOf(result.format(), barcode.gs1);
     barcode.readerInit = result.readerInit();
     const ZXing::Position& position = result.position();

@@ -12,9 +12,9 @@ namespace Zalvoria::Tool {
 
 namespace {
 
-// The symbologies of the reader's family, read unless --symbologies names others.
+// Every symbology the reader looks for, unless --symbologies names some.
 const std::vector<ReadSymbology> kReadByDefault = {ReadSymbology::Code128, ReadSymbology::DataMatrix,
-    ReadSymbology::QrCode, ReadSymbology::Pdf417, ReadSymbology::EanUpc};
+    ReadSymbology::QrCode, ReadSymbology::Pdf417, ReadSymbology::EanUpc, ReadSymbology::DataBar};
 
 // Names a symbol in messages and output: "label.png: GS1-128", and its place in
 // the image when the image holds more than one: "sheet.png #3: QR Code".
@@ -47,10 +47,11 @@ ScanCommand::ScanCommand(CLI::App& tool)
     mCommand->add_flag("--quiet", mQuiet, "Leave out the image and symbology before each output line");
     mCommand
         ->add_option("--symbologies", mSymbologyNames,
-            "Symbologies to look for, joined by commas (" + readSymbologyNames()
-                + "; default all but databar)")
+            "Symbologies to look for, joined by commas (" + readSymbologyNames() + "; default all of them)")
         ->type_name("LIST")
-        ->delimiter(',');
+        ->delimiter(',')
+        // One list per option, so that the images after it stay images.
+        ->allow_extra_args(false);
     mCommand->add_option("IMAGE", mImages, "Image to scan: PNG, JPEG, BMP or GIF")->required()->type_name("");
     mCommand->footer(
         "Data that begins with 9900 is a menu code: its line is executed as the reader takes it, and the\n"
