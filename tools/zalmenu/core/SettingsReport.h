@@ -1,10 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace Zalvoria {
 class Library;
+}
+
+namespace Zalvoria::Gs1 {
+class AiRegistry;
 }
 
 namespace Zalvoria::Tool {
@@ -18,7 +23,13 @@ struct SettingRow {
     std::string key; // the command that sets it, with what it applies to
     std::string value; // readable
     std::string meaning;
+    // The value as a person enters it again: the number, the AIs of a list, the text
+    // in the readable notation without quotes; empty for an empty text or list.
+    std::string entered;
 };
+
+// An AI by its value as a person writes it: "01", and "310n" for a measure family.
+std::string aiName(Gs1::AiRegistry& registry, int32_t aiValue);
 
 // Every setting of a library, read from its classes, since the C functions give no
 // way to read a setting back.
