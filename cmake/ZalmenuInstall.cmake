@@ -1,20 +1,24 @@
 # Install rules: the header, both libraries, a CMake package and a pkg-config file.
+# ZalmenuPackaging.cmake makes packages of them.
 include(CMakePackageConfigHelpers)
 
 set(ZALMENU_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/zalmenu)
 
+# Components, one package each: the shared library (and the DLL) for programs that
+# use it, what building against it needs, and the tool (tools/zalmenu).
 install(TARGETS zalmenu zalmenu_static
     EXPORT zalmenuTargets
-    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
-    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT library
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT library NAMELINK_COMPONENT development
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
     INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/include/zalmenu/zalmenu.h
-    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/zalmenu)
+    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/zalmenu COMPONENT development)
 
 install(EXPORT zalmenuTargets
     NAMESPACE zalmenu::
-    DESTINATION ${ZALMENU_CMAKE_DIR})
+    DESTINATION ${ZALMENU_CMAKE_DIR}
+    COMPONENT development)
 
 configure_package_config_file(
     ${PROJECT_SOURCE_DIR}/cmake/zalmenuConfig.cmake.in
@@ -26,11 +30,16 @@ write_basic_package_version_file(
 install(FILES
     ${PROJECT_BINARY_DIR}/zalmenuConfig.cmake
     ${PROJECT_BINARY_DIR}/zalmenuConfigVersion.cmake
-    DESTINATION ${ZALMENU_CMAKE_DIR})
+    DESTINATION ${ZALMENU_CMAKE_DIR}
+    COMPONENT development)
 
 # The pkg-config file finds the prefix relative to itself, so the tree can be moved.
 file(RELATIVE_PATH ZALMENU_PC_TO_PREFIX /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
 string(REGEX REPLACE "/$" "" ZALMENU_PC_TO_PREFIX "${ZALMENU_PC_TO_PREFIX}")
+# What `pkg-config --static` adds for the static library: the C++ run-time libraries.
+list(TRANSFORM ZALMENU_CXX_RUNTIME_LIBRARIES PREPEND "-l" OUTPUT_VARIABLE ZALMENU_PC_LIBS_PRIVATE)
+list(JOIN ZALMENU_PC_LIBS_PRIVATE " " ZALMENU_PC_LIBS_PRIVATE)
 configure_file(${PROJECT_SOURCE_DIR}/cmake/zalmenu.pc.in ${PROJECT_BINARY_DIR}/zalmenu.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/zalmenu.pc
-    DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+    DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
+    COMPONENT development)

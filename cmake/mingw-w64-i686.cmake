@@ -20,3 +20,7 @@ find_program(ZALMENU_WINE wine)
 if(ZALMENU_WINE)
     set(CMAKE_CROSSCOMPILING_EMULATOR ${ZALMENU_WINE})
 endif()
+
+# Programs take the GCC and C++ run-time libraries in, as the DLL does, so that they
+# run with the system's DLLs alone.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static-libgcc -static-libstdc++")

@@ -4,8 +4,6 @@
 
 namespace {
 
-// Built when the library is loaded, before any exported call, and destroyed when it
-// is unloaded.
 struct LoadedLibrary {
     LoadedLibrary()
     {
@@ -17,7 +15,17 @@ struct LoadedLibrary {
     Zalvoria::Library library;
 };
 
-LoadedLibrary gLoaded;
+// Built by the first call that needs it, so that a call from another static
+// constructor, which may run before this file's, finds it whole; destroyed at unload,
+// after every static object built before it was.
+LoadedLibrary& loaded()
+{
+    static LoadedLibrary instance;
+    return instance;
+}
+
+// Builds it at load at the latest, before any exported call.
+[[maybe_unused]] const bool gBuiltAtLoad = (loaded(), true);
 
 } // namespace
 
@@ -25,7 +33,7 @@ namespace Zalvoria {
 
 Library& loadedLibrary()
 {
-    return gLoaded.library;
+    return loaded().library;
 }
 
 } // namespace Zalvoria
@@ -34,22 +42,22 @@ extern "C" {
 
 ZALMENU_API int32_t ZALMENU_CALL ZalMenuExecuteCommand(const char* commandLine)
 {
-    return gLoaded.library.executeCommand(commandLine);
+    return loaded().library.executeCommand(commandLine);
 }
 
 ZALMENU_API int32_t ZALMENU_CALL ZalMenuLoadFromFile(const char* path)
 {
-    return gLoaded.library.loadFromFile(path);
+    return loaded().library.loadFromFile(path);
 }
 
 ZALMENU_API int32_t ZALMENU_CALL ZalMenuWriteToFile(const char* path, const void* /*reserved*/)
 {
-    return gLoaded.library.writeToFile(path);
+    return loaded().library.writeToFile(path);
 }
 
 ZALMENU_API int32_t ZALMENU_CALL ZalMenuItemCount(void)
 {
-    return gLoaded.library.itemCount();
+    return loaded().library.itemCount();
 }
 
 ZALMENU_API int32_t ZALMENU_CALL ZalMenuAffixCharCountMax(void)
@@ -70,12 +78,12 @@ ZALMENU_API int32_t ZALMENU_CALL ZalMenuFncUserDefinedCharCountMax(void)
 ZALMENU_API int32_t ZALMENU_CALL ZalMenuGs1Format(
     char* output, int32_t capacity, const char* data, int32_t dataLength)
 {
-    return gLoaded.library.gs1Format(output, capacity, data, dataLength);
+    return loaded().library.gs1Format(output, capacity, data, dataLength);
 }
 
 ZALMENU_API int32_t ZALMENU_CALL ZalMenuSetAimId(int32_t c1, int32_t c2)
 {
-    return gLoaded.library.setAimId(c1, c2);
+    return loaded().library.setAimId(c1, c2);
 }
 
 } // extern "C"

@@ -10,6 +10,9 @@ class OsFile {
 public:
     // The longest path the library accepts from a host.
     static constexpr int32_t kMaxPath = 255;
+    // The longest path the library works with once the links of a host's path are
+    // followed.
+    static constexpr int32_t kMaxResolvedPath = 4095;
 
     OsFile() = default;
     ~OsFile() { close(); }
@@ -43,6 +46,18 @@ private:
 // The length of the directory part of `path`, its last separator included; 0 when
 // the path names no directory.
 int32_t directoryLength(const char* path);
+
+// The file that a save to `path` replaces: the file at the end of its symbolic links
+// (a relative link is taken from the link's directory), or `path` itself when it is
+// no link. A link to nothing gives the file it names, which the save creates. False,
+// with the system's reason, when the links go round or the file's path does not fit.
+bool followLinks(const char* path, char* resolved, int32_t capacity);
+
+// Whether the caller may write the existing regular file at `path`.
+bool isWritableFile(const char* path);
+// Whether the system's code (of lastSystemError) says that the caller may not write
+// there, rather than that the disk is full or the name is taken.
+bool isPermissionError(int32_t code);
 
 // Replaces `target` by `source` in one step: a reader sees either file whole.
 bool replaceFile(const char* source, const char* target);

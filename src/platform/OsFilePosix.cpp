@@ -103,12 +103,54 @@ int32_t directoryLength(const char* path)
     return length;
 }
 
+bool followLinks(const char* path, char* resolved, int32_t capacity)
+{
+    // As many links as Linux follows in one path before it gives up with ELOOP.
+    constexpr int kMaxLinks = 40;
+    if (StringUtil::CopyAll(path, resolved, capacity) != kSuccess) {
+        errno = ENAMETOOLONG;
+        return false;
+    }
+    char link[OsFile::kMaxResolvedPath + 1];
+    for (int hops = 0; hops < kMaxLinks; ++hops) {
+        const ssize_t length = ::readlink(resolved, link, sizeof link);
+        // No link (or nothing there): this is the file. Creating its new copy will
+        // tell why it cannot be written, if it cannot.
+        if (length < 0)
+            return true;
+        if (length == static_cast<ssize_t>(sizeof link)) {
+            errno = ENAMETOOLONG;
+            return false;
+        }
+        link[length] = '\0';
+        resolved[link[0] == '/' ? 0 : directoryLength(resolved)] = '\0';
+        if (StringUtil::Append(link, resolved, capacity) != kSuccess) {
+            errno = ENAMETOOLONG;
+            return false;
+        }
+    }
+    errno = ELOOP;
+    return false;
+}
+
+bool isWritableFile(const char* path)
+{
+    struct stat existing { };
+    return ::stat(path, &existing) == 0 && S_ISREG(existing.st_mode)
+        && ::faccessat(AT_FDCWD, path, W_OK, AT_EACCESS) == 0;
+}
+
+bool isPermissionError(int32_t code)
+{
+    return code == EACCES || code == EPERM;
+}
+
 bool replaceFile(const char* source, const char* target)
 {
     if (std::rename(source, target) != 0)
         return false;
     // Make the new directory entry durable too; the data is in place either way.
-    char directory[OsFile::kMaxPath + 1];
+    char directory[OsFile::kMaxResolvedPath + 1];
     if (directoryOf(target, directory, sizeof directory)) {
         const int descriptor = ::open(directory, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (descriptor >= 0) {

@@ -1,5 +1,13 @@
 #include "platform/OsFile.h"
 
+#include "util/Result.h"
+#include "util/StringUtil.h"
+
+// GetFinalPathNameByHandleW came with Windows Vista.
+#if !defined(_WIN32_WINNT) || _WIN32_WINNT < 0x0600
+#undef _WIN32_WINNT
+#define _WIN32_WINNT 0x0600
+#endif
 #include <windows.h>
 
 namespace Zalvoria::Platform {
@@ -11,13 +19,102 @@ HANDLE handleOf(void* handle)
     return handle ? static_cast<HANDLE>(handle) : INVALID_HANDLE_VALUE;
 }
 
+// The code page the file functions take narrow paths in.
+UINT fileCodePage()
+{
+    return AreFileApisANSI() ? CP_ACP : CP_OEMCP;
+}
+
+bool startsWith(const wchar_t* text, const wchar_t* start)
+{
+    for (; *start != L'\0'; ++text, ++start) {
+        if (*text != *start)
+            return false;
+    }
+    return true;
+}
+
+// A host's path in the long form of the file functions ("\\?\C:\dir\file"), which the
+// 260-character limit of the narrow functions does not bind: a target of up to
+// OsFile::kMaxPath characters leaves room for a temporary name beside it however
+// long the current directory is.
+class WidePath {
+public:
+    explicit WidePath(const char* path) { mValid = convert(path); }
+
+    // Null when the path cannot be converted; the file functions then fail on it.
+    const wchar_t* get() const { return mValid ? mLong : nullptr; }
+
+private:
+    static constexpr DWORD kCapacity = OsFile::kMaxResolvedPath + 1;
+
+    bool convert(const char* path)
+    {
+        if (!path
+            || MultiByteToWideChar(fileCodePage(), MB_ERR_INVALID_CHARS, path, -1, mLong, kCapacity) == 0)
+            return false;
+        // Already long, or a device: taken as it stands.
+        if (startsWith(mLong, L"\\\\?\\") || startsWith(mLong, L"\\\\.\\"))
+            return true;
+        wchar_t full[kCapacity];
+        const DWORD length = GetFullPathNameW(mLong, kCapacity, full, nullptr);
+        if (length == 0 || length >= kCapacity) {
+            SetLastError(ERROR_FILENAME_EXCED_RANGE);
+            return false;
+        }
+        // "\\server\share\file" becomes "\\?\UNC\server\share\file".
+        const bool unc = startsWith(full, L"\\\\");
+        mLong[0] = L'\0';
+        return append(unc ? L"\\\\?\\UNC\\" : L"\\\\?\\", mLong, kCapacity)
+            && append(unc ? full + 2 : full, mLong, kCapacity);
+    }
+
+    static bool append(const wchar_t* text, wchar_t* destination, DWORD capacity)
+    {
+        DWORD end = 0;
+        while (destination[end] != L'\0')
+            ++end;
+        for (; *text != L'\0'; ++text) {
+            if (end + 1 >= capacity) {
+                SetLastError(ERROR_FILENAME_EXCED_RANGE);
+                return false;
+            }
+            destination[end++] = *text;
+        }
+        destination[end] = L'\0';
+        return true;
+    }
+
+    wchar_t mLong[kCapacity];
+    bool mValid = false;
+};
+
+HANDLE openFile(const char* path, DWORD access, DWORD share, DWORD disposition, DWORD flags)
+{
+    const WidePath wide(path);
+    if (!wide.get())
+        return INVALID_HANDLE_VALUE;
+    return CreateFileW(wide.get(), access, share, nullptr, disposition, flags, nullptr);
+}
+
+// `text` in the code page of the narrow file functions; false when a character has no
+// place there.
+bool toFileCodePage(const wchar_t* text, char* narrow, int32_t capacity)
+{
+    const UINT codePage = fileCodePage();
+    BOOL lossy = FALSE;
+    const bool utf8 = codePage == CP_UTF8 || (codePage == CP_ACP && GetACP() == CP_UTF8);
+    const int written = WideCharToMultiByte(codePage, utf8 ? 0 : WC_NO_BEST_FIT_CHARS, text, -1, narrow,
+        capacity, nullptr, utf8 ? nullptr : &lossy);
+    return written > 0 && !lossy;
+}
+
 } // namespace
 
 bool OsFile::openForReading(const char* path)
 {
     close();
-    HANDLE file = CreateFileA(
-        path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file = openFile(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
     mHandle = file == INVALID_HANDLE_VALUE ? nullptr : file;
     return mHandle != nullptr;
 }
@@ -25,7 +122,7 @@ bool OsFile::openForReading(const char* path)
 bool OsFile::createNew(const char* path)
 {
     close();
-    HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file = openFile(path, GENERIC_WRITE, 0, CREATE_NEW, FILE_ATTRIBUTE_NORMAL);
     mHandle = file == INVALID_HANDLE_VALUE ? nullptr : file;
     return mHandle != nullptr;
 }
@@ -83,15 +180,62 @@ int32_t directoryLength(const char* path)
     return length;
 }
 
+bool followLinks(const char* path, char* resolved, int32_t capacity)
+{
+    if (StringUtil::CopyAll(path, resolved, capacity) != kSuccess) {
+        SetLastError(ERROR_FILENAME_EXCED_RANGE);
+        return false;
+    }
+    // An existing file's final path has every link on the way followed; a file that
+    // does not exist yet is created where the path says.
+    HANDLE file = openFile(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, OPEN_EXISTING,
+        FILE_FLAG_BACKUP_SEMANTICS);
+    if (file == INVALID_HANDLE_VALUE)
+        return true;
+    wchar_t final[OsFile::kMaxResolvedPath + 1];
+    const DWORD length
+        = GetFinalPathNameByHandleW(file, final, OsFile::kMaxResolvedPath + 1, FILE_NAME_NORMALIZED);
+    CloseHandle(file);
+    // A final path that the narrow file functions cannot name leaves the path as given.
+    char narrow[OsFile::kMaxResolvedPath + 1];
+    if (length == 0 || length > OsFile::kMaxResolvedPath || !toFileCodePage(final, narrow, sizeof narrow))
+        return true;
+    if (StringUtil::CopyAll(narrow, resolved, capacity) != kSuccess) {
+        SetLastError(ERROR_FILENAME_EXCED_RANGE);
+        return false;
+    }
+    return true;
+}
+
+bool isWritableFile(const char* path)
+{
+    // Opening it for writing answers as the file's access list does; it changes nothing.
+    HANDLE file = openFile(
+        path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, OPEN_EXISTING, 0);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    CloseHandle(file);
+    return true;
+}
+
+bool isPermissionError(int32_t code)
+{
+    return code == ERROR_ACCESS_DENIED;
+}
+
 bool replaceFile(const char* source, const char* target)
 {
+    const WidePath from(source);
+    const WidePath to(target);
     // No copy fallback: a copy across volumes would not replace the file in one step.
-    return MoveFileExA(source, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    return from.get() && to.get()
+        && MoveFileExW(from.get(), to.get(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
 bool removeFile(const char* path)
 {
-    return DeleteFileA(path) != 0;
+    const WidePath wide(path);
+    return wide.get() && DeleteFileW(wide.get()) != 0;
 }
 
 uint32_t processId()

@@ -86,13 +86,15 @@ bool AtomicTextFile::create(const char* path)
 {
     discard();
     mError = {};
-    if (!isAcceptedPath(path) || StringUtil::CopyAll(path, mTarget, sizeof mTarget) != kSuccess) {
+    if (!isAcceptedPath(path)) {
         mError.kind = FileError::Kind::PathRefused;
         return false;
     }
+    if (!followLinks(path, mTarget, sizeof mTarget))
+        return failed();
     // A stale file of an earlier run may hold a name; try a few others.
     for (uint32_t attempt = 0; attempt < 16; ++attempt) {
-        if (!nameTemporaryBeside(path, attempt)) {
+        if (!nameTemporaryBeside(mTarget, attempt)) {
             mError.kind = FileError::Kind::PathRefused;
             break;
         }
@@ -105,6 +107,10 @@ bool AtomicTextFile::create(const char* path)
         failed();
     }
     mTemporary[0] = '\0';
+    // Writing such a file in place could leave it half-written, and a copy of the old
+    // one kept elsewhere would be a file the host never named: refuse, and say why.
+    if (mError.kind == FileError::Kind::System && isPermissionError(mError.code) && isWritableFile(mTarget))
+        mError.kind = FileError::Kind::DirectoryNotWritable;
     return false;
 }
 

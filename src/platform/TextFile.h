@@ -12,6 +12,9 @@ struct FileError {
         None,
         PathRefused, // absent, empty, or longer than OsFile::kMaxPath characters
         System, // the system refused: `code` says why
+        // The file may be written but its directory may not, so no new file can be
+        // made beside it to replace it whole; `code` is the system's reason.
+        DirectoryNotWritable,
     };
     Kind kind = Kind::None;
     int32_t code = 0; // errno, or GetLastError on Windows
@@ -46,6 +49,8 @@ private:
 // Writes a text file whose line feeds become CR LF on disk. Everything goes to a
 // fresh file beside the target, which replaces the target only on commit(): a
 // write that fails anywhere leaves the old file as it was and no temporary file.
+// A target that is a symbolic link stays one: the file it leads to is replaced, in
+// that file's own directory.
 class AtomicTextFile {
 public:
     AtomicTextFile() = default;
@@ -69,8 +74,9 @@ private:
     bool nameTemporaryBeside(const char* path, uint32_t attempt);
 
     OsFile mFile;
-    char mTarget[OsFile::kMaxPath + 1] = {};
-    char mTemporary[OsFile::kMaxPath + 40] = {};
+    // The file replaced: the host's path with its links followed.
+    char mTarget[OsFile::kMaxResolvedPath + 1] = {};
+    char mTemporary[OsFile::kMaxResolvedPath + 40] = {};
     char mBuffer[1024];
     int32_t mUsed = 0;
     bool mFailed = false;

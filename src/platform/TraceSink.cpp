@@ -2,6 +2,8 @@
 
 #include "util/StringUtil.h"
 
+#include <cstdio>
+
 #if defined(_WIN32)
 #include <windows.h>
 #else
@@ -15,6 +17,14 @@ namespace Zalvoria::Platform {
 namespace {
 
 constexpr char kLineEnd[] = "\r\n";
+
+// What the host has printed but its C runtime still buffers goes out before the
+// line, so that the line lands among the host's output where it was made. Flushing
+// allocates nothing and leaves the stream's buffering as the host set it.
+void flushHostOutput()
+{
+    std::fflush(stdout);
+}
 
 #if defined(_WIN32)
 
@@ -33,6 +43,7 @@ class StandardOutput final : public TraceSink {
 public:
     void writeLine(const char* head, const char* text) override
     {
+        flushHostOutput();
         HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
         if (out == nullptr || out == INVALID_HANDLE_VALUE)
             return;
@@ -48,6 +59,7 @@ class StandardOutput final : public TraceSink {
 public:
     void writeLine(const char* head, const char* text) override
     {
+        flushHostOutput();
         iovec pieces[3] = {
             {const_cast<char*>(head), static_cast<size_t>(StringUtil::Length(head))},
             {const_cast<char*>(text), static_cast<size_t>(StringUtil::Length(text))},

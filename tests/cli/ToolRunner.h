@@ -30,9 +30,17 @@ struct ToolStreams {
     std::string outputPath; // a path to write standard output to, such as /dev/full
 };
 
+// The program that runs the tool when it was built for another system, such as Wine
+// for zalmenu.exe; none for a tool built for this one.
+#ifndef ZALMENU_TOOL_EMULATOR
+#define ZALMENU_TOOL_EMULATOR ""
+#endif
+
 inline std::vector<char*> toolArguments(std::vector<std::string>& words)
 {
     words.insert(words.begin(), ZALMENU_TOOL_PATH);
+    if (!std::string(ZALMENU_TOOL_EMULATOR).empty())
+        words.insert(words.begin(), ZALMENU_TOOL_EMULATOR);
     std::vector<char*> argv;
     for (std::string& word : words)
         argv.push_back(word.data());

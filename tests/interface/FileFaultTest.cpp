@@ -1,6 +1,8 @@
 // Faults of the file system met through the exported functions: each time the write
 // fails, the settings file that was there survives byte for byte, still loads, and
 // no temporary file is left behind.
+#include "interface/Library.h"
+#include "menu/SettingsFile.h"
 #include "support/TempDir.h"
 
 #include <zalmenu/zalmenu.h>
@@ -13,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -21,9 +24,12 @@
 
 namespace {
 
+using Zalvoria::Menu::SettingsFileFailure;
+using Zalvoria::Platform::FileError;
 using Zalvoria::Testing::readBytes;
 using Zalvoria::Testing::TempDir;
 using Zalvoria::Testing::writeBytes;
+constexpr auto entriesOf = &TempDir::entriesOf;
 
 namespace fs = std::filesystem;
 
@@ -50,14 +56,6 @@ std::string settingsFileFor(const char* commands, const std::string& path)
     return readBytes(path);
 }
 
-std::vector<std::string> entriesOf(const fs::path& directory)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(directory))
-        names.push_back(entry.path().filename().string());
-    return names;
-}
-
 class ExportedFileFaults : public testing::Test {
 protected:
     void TearDown() override { ZalMenuExecuteCommand("KBDDFT;DBGDFT"); }
@@ -71,15 +69,23 @@ protected:
     }
 
     // The write, in a child under the fault, must fail and leave the old file as it
-    // was, still a whole settings file.
-    void expectWriteFailsAndKeeps(const std::string& target, const std::string& old, int (*fault)())
+    // was, still a whole settings file; with `reason`, the library must have recorded
+    // it as the reason the new file could not be created.
+    void expectWriteFailsAndKeeps(
+        const std::string& target, const std::string& old, int (*fault)(), const FileError* reason = nullptr)
     {
         const auto before = entriesOf(fs::path(target).parent_path());
         EXPECT_EQ(inChild([&] {
             const int arranged = fault();
             if (arranged != 0)
                 return arranged;
-            return ZalMenuWriteToFile(target.c_str(), nullptr) == 1 ? 0 : 1;
+            if (ZalMenuWriteToFile(target.c_str(), nullptr) != 1)
+                return 1;
+            const SettingsFileFailure& failure = Zalvoria::loadedLibrary().menus().lastFileFailure();
+            const bool recorded = !reason
+                || (failure.step == SettingsFileFailure::Step::Create && failure.error.kind == reason->kind
+                    && failure.error.code == reason->code);
+            return recorded ? 0 : 4;
         }),
             0);
         EXPECT_EQ(readBytes(target), old);
@@ -105,19 +111,40 @@ TEST_F(ExportedFileFaults, AFullDiskFailsTheWrite)
     });
 }
 
-TEST_F(ExportedFileFaults, AnUnwritableDirectoryFailsTheWrite)
+// Such a file is never written in place, where a failure half-way would leave it
+// half-written: the reason says that the file could be written but its directory not.
+TEST_F(ExportedFileFaults, AnUnwritableDirectoryFailsTheWriteWithItsReason)
 {
-    fs::create_directory(dir.path("locked"));
-    const std::string target = dir.path("locked/s.xml");
-    const std::string old = writeOldFile(target);
-    fs::permissions(dir.path("locked"),
-        fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
-    // Permissions do not bind the superuser: write as an ordinary user then.
-    expectWriteFailsAndKeeps(target, old, [] {
-        if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
-            return 3;
-        return 0;
-    });
+    using Kind = FileError::Kind;
+    constexpr auto kReadable = fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read;
+    const struct {
+        fs::perms file;
+        FileError reason;
+    } cases[] = {
+        /* 0*/ {kReadable, {Kind::System, EACCES}},
+        /* 1*/ {kReadable | fs::perms::others_write, {Kind::DirectoryNotWritable, EACCES}},
+    };
+    // Others may reach the file: the write runs as another user when the test is root.
+    fs::permissions(dir.root(), fs::perms::others_exec, fs::perm_options::add);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE("case " + std::to_string(i));
+        const std::string locked = dir.path("locked" + std::to_string(i));
+        fs::create_directory(locked);
+        const std::string target = locked + "/s.xml";
+        const std::string old = writeOldFile(target);
+        fs::permissions(target, cases[i].file);
+        fs::permissions(locked,
+            fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
+        // Permissions do not bind the superuser: write as an ordinary user then.
+        expectWriteFailsAndKeeps(
+            target, old,
+            [] {
+                if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
+                    return 3;
+                return 0;
+            },
+            &cases[i].reason);
+    }
 }
 
 TEST_F(ExportedFileFaults, ATargetThatIsADirectoryFailsTheWrite)

@@ -5,6 +5,7 @@
 
 #include <sys/resource.h>
 
+#include <cerrno>
 #include <csignal>
 #include <string>
 #include <vector>
@@ -160,6 +161,60 @@ TEST(AtomicTextFile, AFullDiskFailsTheCommitAndKeepsTheOldFile)
     EXPECT_FALSE(committed);
     EXPECT_EQ(readBytes(target), "old");
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"settings.xml"});
+}
+
+namespace fs = std::filesystem;
+
+// A save through links replaces the file at their end, in that file's own directory,
+// and leaves each link as it was.
+TEST(AtomicTextFile, ReplacesTheFileAtTheEndOfSymbolicLinks)
+{
+    TempDir dir;
+    fs::create_directory(dir.path("real"));
+    fs::create_directory(dir.path("links"));
+    writeBytes(dir.path("real/s.xml"), "old");
+    fs::permissions(dir.path("real/s.xml"), fs::perms::owner_read | fs::perms::owner_write);
+    // Two relative links, the second into another directory.
+    fs::create_symlink("second", dir.path("links/first"));
+    fs::create_symlink("../real/s.xml", dir.path("links/second"));
+
+    AtomicTextFile file;
+    ASSERT_TRUE(file.create(dir.path("links/first").c_str()));
+    ASSERT_TRUE(file.write("new\n"));
+    ASSERT_TRUE(file.commit());
+
+    EXPECT_EQ(readBytes(dir.path("real/s.xml")), "new\r\n");
+    EXPECT_EQ(
+        fs::status(dir.path("real/s.xml")).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::read_symlink(dir.path("links/first")), "second");
+    EXPECT_EQ(fs::read_symlink(dir.path("links/second")), "../real/s.xml");
+    EXPECT_EQ(TempDir::entriesOf(dir.path("real")), std::vector<std::string>{"s.xml"});
+    EXPECT_EQ(TempDir::entriesOf(dir.path("links")).size(), 2u);
+}
+
+TEST(AtomicTextFile, ALinkToNothingGetsTheFileItNames)
+{
+    TempDir dir;
+    fs::create_directory(dir.path("real"));
+    fs::create_symlink(dir.path("real/s.xml"), dir.path("s.xml"));
+    AtomicTextFile file;
+    ASSERT_TRUE(file.create(dir.path("s.xml").c_str()));
+    ASSERT_TRUE(file.commit());
+    EXPECT_TRUE(fs::is_symlink(dir.path("s.xml")));
+    EXPECT_EQ(readBytes(dir.path("real/s.xml")), "");
+}
+
+TEST(AtomicTextFile, LinksThatGoRoundFailWithTheSystemsReason)
+{
+    TempDir dir;
+    fs::create_symlink("b", dir.path("a"));
+    fs::create_symlink("a", dir.path("b"));
+    AtomicTextFile file;
+    EXPECT_FALSE(file.create(dir.path("a").c_str()));
+    EXPECT_EQ(file.error().kind, FileError::Kind::System);
+    EXPECT_EQ(file.error().code, ELOOP);
+    EXPECT_FALSE(file.commit());
+    EXPECT_EQ(dir.entries().size(), 2u);
 }
 
 TEST(AtomicTextFile, KeepsTheOldFilesPermissions)

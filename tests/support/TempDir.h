@@ -32,10 +32,12 @@ public:
     const std::filesystem::path& root() const { return mPath; }
 
     // The names in the directory, to show that nothing was left behind.
-    std::vector<std::string> entries() const
+    std::vector<std::string> entries() const { return entriesOf(mPath); }
+
+    static std::vector<std::string> entriesOf(const std::filesystem::path& directory)
     {
         std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(mPath))
+        for (const auto& entry : std::filesystem::directory_iterator(directory))
             names.push_back(entry.path().filename().string());
         return names;
     }

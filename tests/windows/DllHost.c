@@ -6,6 +6,7 @@
  * shared object, so both are held to the same results and the same settings file.
  *
  * Usage: zalmenu_dll_host LIBRARY
+ *        zalmenu_dll_host LIBRARY --write PATH   (writes the settings of kSettingsLine)
  */
 #include <zalmenu/zalmenu.h>
 
@@ -48,14 +49,31 @@ static unsigned long processNumber(void)
     return GetCurrentProcessId();
 }
 
+/* The long form "\\?\C:\..." of a path, which the narrow functions' limit of 248
+ * characters for a directory does not bind. */
+static int longPath(const char* path, wchar_t* wide, int capacity)
+{
+    char full[MAX_PATH + 4] = "\\\\?\\";
+    DWORD length = GetFullPathNameA(path, MAX_PATH, full + 4, NULL);
+    return length > 0 && length < MAX_PATH && MultiByteToWideChar(CP_ACP, 0, full, -1, wide, capacity) > 0;
+}
+
 static int makeDirectory(const char* path)
 {
-    return CreateDirectoryA(path, NULL) ? 0 : -1;
+    wchar_t wide[MAX_PATH + 4];
+    return longPath(path, wide, MAX_PATH + 4) && CreateDirectoryW(wide, NULL) ? 0 : -1;
 }
 
 static int removeDirectory(const char* path)
 {
-    return RemoveDirectoryA(path) ? 0 : -1;
+    wchar_t wide[MAX_PATH + 4];
+    return longPath(path, wide, MAX_PATH + 4) && RemoveDirectoryW(wide) ? 0 : -1;
+}
+
+static int absolutePath(const char* path, char* absolute, size_t capacity)
+{
+    DWORD length = GetFullPathNameA(path, (DWORD)capacity, absolute, NULL);
+    return length > 0 && length < capacity ? 0 : -1;
 }
 
 /* The entries of a directory, "." and ".." left out; -1 when it cannot be read. */
@@ -108,6 +126,15 @@ static unsigned long processNumber(void)
 static int makeDirectory(const char* path)
 {
     return mkdir(path, 0700);
+}
+
+static int absolutePath(const char* path, char* absolute, size_t capacity)
+{
+    size_t length;
+    if (!getcwd(absolute, capacity))
+        return -1;
+    length = strlen(absolute);
+    return snprintf(absolute + length, capacity - length, "/%s", path) < (int)(capacity - length) ? 0 : -1;
 }
 
 static int removeDirectory(const char* path)
@@ -397,6 +424,81 @@ static void failedWriteKeepsTheOldFile(void)
 }
 #endif
 
+/* A target of `length` characters named "s.xml", in folders below `base` deep enough
+ * to reach that length; the folders are made, the deepest one's path is left in
+ * `folders[*depth - 1]`. */
+static int makeDeepTarget(const char* base, size_t length, char folders[][300], int* depth, char* target)
+{
+    static const char kName[] = "/s.xml";
+    const size_t baseLength = strlen(base);
+    size_t remaining = length - baseLength - (sizeof kName - 1);
+    char* end;
+    *depth = 0;
+    strcpy(target, base);
+    end = target + baseLength;
+    /* Folders of 50 characters, then one that makes up the rest. */
+    while (remaining > 0) {
+        const size_t letters = (remaining > 60 ? 51 : remaining) - 1;
+        *end++ = '/';
+        memset(end, 'a' + *depth, letters);
+        end += letters;
+        *end = '\0';
+        remaining -= letters + 1;
+        strcpy(folders[*depth], target);
+        if (makeDirectory(target) != 0)
+            return -1;
+        ++*depth;
+    }
+    strcpy(end, kName);
+    return strlen(target) == length ? 0 : -1;
+}
+
+static void removeFolders(char folders[][300], int depth)
+{
+    while (depth > 0)
+        removeDirectory(folders[--depth]);
+}
+
+/* Paths of 254 and 255 characters with a short file name, deep enough that a
+ * temporary file beside the target would pass the 260 characters of the narrow
+ * Windows file functions; one of 256 is refused. */
+static void longPaths(void)
+{
+    char base[300];
+    char target[300];
+    char folders[8][300];
+    size_t length;
+    int depth = 0;
+    if (absolutePath(workDirectory, base, sizeof base) != 0 || strlen(base) > 190) {
+        expect(0, "the work folder's path leaves room for deep folders");
+        return;
+    }
+    for (length = 254; length <= 255; ++length) {
+        char what[80];
+        snprintf(what, sizeof what, "a path of %u characters", (unsigned)length);
+        if (makeDeepTarget(base, length, folders, &depth, target) != 0) {
+            expect(0, "the deep folders are made");
+            removeFolders(folders, depth);
+            return;
+        }
+        expect(zal.ZalMenuExecuteCommand(kSettingsLine) == 0, "set values to save");
+        expect(zal.ZalMenuWriteToFile(target, NULL) == 0, what);
+        expect(fileEquals(target, kSettingsFile), "the deep file holds the settings");
+        restoreDefaults();
+        expect(zal.ZalMenuLoadFromFile(target) == 0, "the deep file loads");
+        expect(countEntries(folders[depth - 1]) == 1, "nothing but the file is left beside it");
+        remove(target);
+        if (length == 255) {
+            /* One character more than the library accepts: "ss.xml". */
+            memmove(target + length - 4, target + length - 5, 6);
+            expect(zal.ZalMenuWriteToFile(target, NULL) == 1, "a path of 256 characters is refused");
+            expect(countEntries(folders[depth - 1]) == 0, "the refused write leaves nothing");
+        }
+        removeFolders(folders, depth);
+    }
+    restoreDefaults();
+}
+
 /* The smoke suite, in order; each case leaves the settings at their defaults. */
 static const struct {
     const char* name;
@@ -407,6 +509,7 @@ static const struct {
     {"write and load", writeAndLoad},
     {"GS1 format", gs1Format},
     {"largest file", largestFile},
+    {"long paths", longPaths},
 #if defined(_WIN32)
     {"failed write", failedWriteKeepsTheOldFile},
 #endif
@@ -416,8 +519,8 @@ int main(int argc, char** argv)
 {
     void* library;
     size_t i;
-    if (argc != 2) {
-        fprintf(stderr, "usage: %s LIBRARY\n", argv[0]);
+    if (argc != 2 && !(argc == 4 && strcmp(argv[2], "--write") == 0)) {
+        fprintf(stderr, "usage: %s LIBRARY [--write PATH]\n", argv[0]);
         return 2;
     }
     library = openLibrary(argv[1]);
@@ -427,6 +530,11 @@ int main(int argc, char** argv)
     }
     if (findAll(library) != 0)
         return 1;
+    /* Only the settings of kSettingsLine, written to PATH. */
+    if (argc == 4)
+        return zal.ZalMenuExecuteCommand(kSettingsLine) == 0 && zal.ZalMenuWriteToFile(argv[3], NULL) == 0
+            ? 0
+            : 1;
     snprintf(workDirectory, sizeof workDirectory, "dll-host-%lu", processNumber());
     if (makeDirectory(workDirectory) != 0) {
         fprintf(stderr, "cannot create %s\n", workDirectory);

@@ -7,7 +7,53 @@ add_test(NAME dll_tables
         -DEXPECTED=${exports} -DIMPORTS=KERNEL32.dll,msvcrt.dll
         -P ${CMAKE_CURRENT_SOURCE_DIR}/CheckExports.cmake)
 
-set(programs c_interface dll_host)
+# zalmenu.exe, like the DLL, needs no DLL beyond the system's.
+if(TARGET zalmenu_tool)
+    add_test(NAME tool_tables
+        COMMAND ${CMAKE_COMMAND} -DLIBRARY=$<TARGET_FILE:zalmenu_tool> -DOBJDUMP=${CMAKE_OBJDUMP}
+            -DEXPECTED= -DIMPORTS=KERNEL32.dll,msvcrt.dll
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/CheckExports.cmake)
+endif()
+
+set(programs c_interface dll_host dll_host_link static_constructor_host trace_order_host)
+
+# The zip for Windows users: what it holds, and that what it holds works.
+if(ZALMENU_INSTALL AND TARGET zalmenu_tool)
+    string(TOLOWER "${CMAKE_BUILD_TYPE}" config)
+    add_test(NAME windows_zip
+        COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/zip
+            -DVERSION=${PROJECT_VERSION} -DCONFIG=${config} "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
+            -DHOST=$<TARGET_FILE:zalmenu_dll_host>
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/package/CheckWindowsZip.cmake)
+    list(APPEND programs windows_zip)
+endif()
+
+# The tool's end-to-end tests, run on zalmenu.exe. They are programs of the build
+# machine, so a native build of their own makes them.
+if(TARGET zalmenu_tool AND CMAKE_CROSSCOMPILING)
+    include(ExternalProject)
+    ExternalProject_Add(zalmenu_native_tool_tests
+        SOURCE_DIR ${PROJECT_SOURCE_DIR}
+        BINARY_DIR ${CMAKE_CURRENT_BINARY_DIR}/native
+        CMAKE_ARGS
+            -DCMAKE_BUILD_TYPE=Release
+            -DZALMENU_WERROR=${ZALMENU_WERROR}
+            -DZALMENU_BUILD_TOOLS=OFF
+            -DZALMENU_BUILD_EXAMPLES=OFF
+            -DZALMENU_INSTALL=OFF
+            -DZALMENU_TOOL_UNDER_TEST=$<TARGET_FILE:zalmenu_tool>
+            -DZALMENU_TOOL_EMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}
+        BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target zalmenu_tool_tests
+        INSTALL_COMMAND ""
+        BUILD_ALWAYS ON
+        DEPENDS zalmenu_tool)
+    # The system's own words for a missing file or folder, or for standard input that
+    # cannot be read, are Windows' under Wine ("File not found"), not the ones these
+    # three tests expect.
+    add_test(NAME tool_end_to_end COMMAND ${CMAKE_CURRENT_BINARY_DIR}/native/tests/zalmenu_tool_tests
+        --gtest_filter=-ToolTest.ExecSaveMakesAFileThatDoesNotExistAndSaysWhyASaveFailed:ToolTest.FormatFailsOnInputItCannotRead:ToolTest.WrongUsageSaysWhatIsWrongAndWhatWasMeant)
+    list(APPEND programs tool_end_to_end)
+endif()
 if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
     message(WARNING "Wine was not found: the Windows test programs are built, not run.")
     set_tests_properties(${programs} PROPERTIES DISABLED TRUE)

@@ -51,6 +51,8 @@ std::string fileReason(const Platform::FileError& error, const std::string& path
         return say(Message::PathTooLong, {std::to_string(Platform::OsFile::kMaxPath)});
     case Platform::FileError::Kind::System:
         return systemReason(error.code);
+    case Platform::FileError::Kind::DirectoryNotWritable:
+        return say(Message::DirectoryNotWritable, {systemReason(error.code)});
     case Platform::FileError::Kind::None:
         break;
     }
@@ -62,11 +64,12 @@ std::string fileReason(const Platform::FileError& error, const std::string& path
 std::string explainLoadFailure(const Menu::MultiMenu& menus, const std::string& path)
 {
     const Menu::SettingsFileFailure& failure = menus.lastFileFailure();
-    if (failure.step == Step::Open)
-        return say(Message::CannotRead, {path, fileReason(failure.error, path)});
-    // A directory opens, and then gives no lines.
+    // A directory opens and then gives no lines, or does not open at all (Windows):
+    // either way that it is one is the reason a person needs.
     if (isDirectory(path))
         return say(Message::CannotRead, {path, say(Message::IsADirectory)});
+    if (failure.step == Step::Open)
+        return say(Message::CannotRead, {path, fileReason(failure.error, path)});
     return explainMissingLines(menus, path);
 }
 

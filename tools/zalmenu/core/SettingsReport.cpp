@@ -22,24 +22,12 @@ constexpr char kValueSection[] = "Value commands";
 constexpr char kGs1TextSection[] = "GS1 texts";
 constexpr char kAffixSection[] = "Prefixes and suffixes";
 
-// A user text in the readable notation; empty for none.
-std::string enteredText(const char* text, int32_t length)
-{
-    return length <= 0 ? std::string() : readable(std::string_view(text, static_cast<size_t>(length)));
-}
-
-// A user text as show writes it: quoted and readable, so that blanks show.
-std::string quoted(const std::string& entered)
-{
-    return entered.empty() ? kNoText : '"' + entered + '"';
-}
-
-// A row of a text, shown quoted.
+// A row of a text, shown quoted; entered in the readable notation.
 SettingRow textRow(
     const char* section, std::string key, const char* text, int32_t length, std::string meaning)
 {
-    std::string entered = enteredText(text, length);
-    return {section, std::move(key), quoted(entered), std::move(meaning), std::move(entered)};
+    const std::string_view bytes(text, static_cast<size_t>(length > 0 ? length : 0));
+    return {section, std::move(key), quotedText(bytes), std::move(meaning), readable(bytes)};
 }
 
 std::string orderList(Gs1::AiRegistry& registry)
@@ -76,6 +64,13 @@ std::string affixMeaning(Menu::AffixKind kind, const char* symbology, const char
 }
 
 } // namespace
+
+std::string quotedText(std::string_view bytes)
+{
+    if (bytes.empty())
+        return kNoText;
+    return '"' + readable(bytes) + '"';
+}
 
 std::string aiName(Gs1::AiRegistry& registry, int32_t aiValue)
 {

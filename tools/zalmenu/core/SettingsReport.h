@@ -2,12 +2,12 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Zalvoria {
 class Library;
 }
-
 namespace Zalvoria::Gs1 {
 class AiRegistry;
 }
@@ -16,6 +16,12 @@ namespace Zalvoria::Tool {
 
 // How an empty text or an absent setting is shown.
 inline const std::string kNoText = "(none)";
+
+// A user text as show writes it: quoted and readable, so that blanks show; kNoText
+// when empty.
+std::string quotedText(std::string_view bytes);
+// An AI by its value as a person writes it: "01", and "310n" for a measure family.
+std::string aiName(Gs1::AiRegistry& registry, int32_t aiValue);
 
 // One setting as show prints it: "GS1AIENA", "2", "AIs in parentheses".
 struct SettingRow {
@@ -27,9 +33,6 @@ struct SettingRow {
     // in the readable notation without quotes; empty for an empty text or list.
     std::string entered;
 };
-
-// An AI by its value as a person writes it: "01", and "310n" for a measure family.
-std::string aiName(Gs1::AiRegistry& registry, int32_t aiValue);
 
 // Every setting of a library, read from its classes, since the C functions give no
 // way to read a setting back.
