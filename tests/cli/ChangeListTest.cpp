@@ -1,6 +1,7 @@
 #include "ChangeList.h"
 #include "SettingLine.h"
 #include "SettingsBytes.h"
+#include "SettingsLines.h"
 #include "SettingsReport.h"
 
 #include "interface/Library.h"
@@ -16,6 +17,8 @@ namespace {
 
 class ChangeListTest : public testing::Test {
 protected:
+    void SetUp() override { ASSERT_TRUE(changes.restart(session.library()).ok()); }
+
     std::string bytesOf(Library& library)
     {
         std::string bytes;
@@ -119,6 +122,32 @@ TEST_F(ChangeListTest, SplitsTheChangesIntoLinesThatTheLibraryExecutes)
     ASSERT_EQ(lines.size(), 2u);
     for (const std::string& line : lines)
         EXPECT_LE(std::count(line.begin(), line.end(), ';') + 1, 100);
+    expectLinesReproduce(start);
+}
+
+// Menu codes the reader scanned change the settings before the list hears of them.
+TEST_F(ChangeListTest, RecordsWhatScannedLinesChanged)
+{
+    const std::string start = bytesOf(session.library());
+    ASSERT_TRUE(changes.apply(session, "GS1AIENA", "GS1AIENA3").outcome.ok());
+    ASSERT_TRUE(session.executeScanned("9900KBDALT1").outcome.ok());
+    ASSERT_TRUE(changes.record(session.library(), "9900KBDALT1", "KBDALT1").ok());
+    EXPECT_EQ(changes.lines(), std::vector<std::string>{"GS1AIENA3;KBDALT1"});
+    // The same code again changes nothing, and the list stays as it was.
+    ASSERT_TRUE(session.executeScanned("9900KBDALT1").outcome.ok());
+    ASSERT_TRUE(changes.record(session.library(), "9900KBDALT1", "KBDALT1").ok());
+    EXPECT_EQ(changes.lines(), std::vector<std::string>{"GS1AIENA3;KBDALT1"});
+    expectLinesReproduce(start);
+
+    // Refused at its second command, the line kept its first: the lines then restore
+    // every default and give every setting.
+    ASSERT_FALSE(session.executeScanned("9900GS1FNCENA2;KBDALT9").outcome.ok());
+    ASSERT_TRUE(changes.record(session.library(), "9900GS1FNCENA2;KBDALT9", "GS1FNCENA2;KBDALT9").ok());
+    EXPECT_EQ(changes.lines(),
+        std::vector<std::string>{std::string(SettingsLines::kRestoreLine) + ";GS1AIENA3;GS1FNCENA2;KBDALT1"});
+    expectLinesReproduce(start);
+    // A change made after them goes after them.
+    ASSERT_TRUE(changes.apply(session, "KBDALT", "KBDALT2").outcome.ok());
     expectLinesReproduce(start);
 }
 

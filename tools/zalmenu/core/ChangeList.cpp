@@ -2,6 +2,7 @@
 
 #include "CollectingTrace.h"
 #include "SettingsBytes.h"
+#include "SettingsLines.h"
 
 #include "interface/Library.h"
 #include "menu/MultiMenu.h"
@@ -46,25 +47,40 @@ LineOutcome ChangeList::apply(Session& session, const std::string& key, const st
             result.outcome = Outcome::failure(result.outcome.why() + "; " + restored.why());
         return result;
     }
-    std::string now;
-    if (Outcome saved = mFiles.save(session.library(), now); !saved)
-        return {saved, result.warnings};
+    if (Outcome recorded = record(session.library(), key, line); !recorded)
+        result.outcome = recorded;
+    return result;
+}
 
+Outcome ChangeList::record(Library& library, const std::string& key, const std::string& line)
+{
+    std::string now;
+    if (Outcome saved = mFiles.save(library, now); !saved)
+        return saved;
     std::vector<Change> others;
     for (const Change& change : mChanges) {
         if (change.key != key)
             others.push_back(change);
     }
+    // A setting changed back to where it started drops out.
     if (reproduces(others, now)) {
         mChanges = std::move(others);
-        return result;
+        return {};
     }
-    others.push_back({key, line});
-    if (reproduces(others, now))
-        mChanges = std::move(others);
-    else
-        mChanges.push_back({key, line});
-    return result;
+    // The line in the place of the setting's earlier changes, or after them.
+    for (std::vector<Change> changes : {others, mChanges}) {
+        changes.push_back({key, line});
+        if (reproduces(changes, now)) {
+            mChanges = std::move(changes);
+            return {};
+        }
+    }
+    // What only a settings file holds stays out of these, as it stays off a menu sheet.
+    const SettingsLines plan(library);
+    mChanges.clear();
+    for (const PlannedLine& planned : plan.lines())
+        mChanges.push_back({key, planned.line});
+    return {};
 }
 
 std::vector<std::string> ChangeList::lines() const

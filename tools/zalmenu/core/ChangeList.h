@@ -26,6 +26,11 @@ public:
     // Executes the line that changes the setting `key`. A line that fails changes no
     // setting and is not recorded.
     LineOutcome apply(Session& session, const std::string& key, const std::string& line);
+    // Records what `line`, executed on the library by someone else (a menu code the
+    // reader scanned), changed. A line refused part way through did only part of its
+    // work: the changes then become the lines that give the library's settings from
+    // any state, which begin by restoring every default.
+    Outcome record(Library& library, const std::string& key, const std::string& line);
 
     // The changes as command lines, each of them executable on its own: as few as
     // the limit of commands per line allows.
