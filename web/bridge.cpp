@@ -1,16 +1,21 @@
 // The page's way into the engine: the tool's core bound for JavaScript. One reader's
 // settings live in a Session; the page changes them one setting at a time, reads
 // them back with their meanings, reads the command lines its changes make, opens
-// and saves settings files as bytes, and asks what the reader would transmit for
-// GS1 data. Every answer comes from the core; this file only converts.
+// and saves settings files as bytes, asks what the reader would transmit for GS1
+// data, plans the menu sheet and hands over the symbols it decoded, as the reader
+// takes them. Every answer comes from the core; this file only converts.
 #include "ChangeList.h"
 #include "CollectingTrace.h"
 #include "CommandCatalog.h"
 #include "FormatInput.h"
+#include "Messages.h"
 #include "ReadableBytes.h"
+#include "ReadingOrder.h"
+#include "ScanningReader.h"
 #include "Session.h"
 #include "SettingLine.h"
 #include "SettingsBytes.h"
+#include "SettingsLines.h"
 #include "SettingsReport.h"
 #include "TypedData.h"
 
@@ -19,9 +24,11 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Zalvoria::Tool {
@@ -41,6 +48,25 @@ val arrayOf(const std::vector<std::string>& texts)
     for (const std::string& text : texts)
         array.call<void>("push", val(text));
     return array;
+}
+
+// The lines of a text, each without its line feed.
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+// The bytes of a Uint8Array.
+std::string bytesOf(const val& array)
+{
+    const std::vector<uint8_t> bytes = emscripten::convertJSArrayToNumberVector<uint8_t>(array);
+    return std::string(bytes.begin(), bytes.end());
 }
 
 val outcomeOf(const Outcome& outcome)
@@ -168,9 +194,7 @@ public:
     // Loads a settings file's bytes (a Uint8Array); a file that does not load changes nothing.
     val open(const val& bytes, const std::string& name)
     {
-        const std::vector<uint8_t> data = emscripten::convertJSArrayToNumberVector<uint8_t>(bytes);
-        const std::string text(data.begin(), data.end());
-        Outcome loaded = mFiles.load(mSession->library(), text, name);
+        Outcome loaded = mFiles.load(mSession->library(), bytesOf(bytes), name);
         mSession->takeTrace();
         if (loaded)
             loaded = mChanges.restart(mSession->library());
@@ -196,9 +220,85 @@ public:
         return outcomeOf(mChanges.restart(mSession->library()));
     }
 
-    // The menu sheet (every setting as command lines to scan) and the handling of a
-    // scanned code (its 9900 lines executed, its GS1 data formatted with the
-    // decoder's AIM identifier) are the core's to add; each becomes one call here.
+    // The menu sheet: the lines that give a reader in any state the page's settings,
+    // each as scanned (with the lead-in) with what it sets and whether it fits, and the
+    // settings that no line gives. `fits(scanned)` says whether a line as scanned
+    // makes one symbol of the sheet's symbology.
+    val sheet(const val& fits)
+    {
+        const LineFits lineFits = [&fits](const std::string& line) {
+            return fits(std::string(SettingsLines::kScanLeadIn) + line).as<bool>();
+        };
+        const SettingsLines plan(mSession->library(), lineFits);
+        val lines = val::array();
+        for (const PlannedLine& planned : plan.lines()) {
+            val item = val::object();
+            item.set("scanned", std::string(SettingsLines::kScanLeadIn) + planned.line);
+            item.set("sets", arrayOf(planned.sets));
+            item.set("fits", planned.fits);
+            lines.call<void>("push", item);
+        }
+        val leftOut = val::array();
+        for (const UnreproducibleSetting& setting : plan.unreproducible()) {
+            val item = val::object();
+            item.set("setting", setting.setting);
+            item.set("why", setting.why);
+            leftOut.call<void>("push", item);
+        }
+        val answer = val::object();
+        answer.set("lines", lines);
+        answer.set("leftOut", leftOut);
+        answer.set("restoreLine", std::string(SettingsLines::kRestoreLine));
+        return answer;
+    }
+
+    // What the reader does with a symbol it decoded: its data (a Uint8Array), its AIM
+    // identifier and whether it holds GS1 data. What a menu code changes joins the
+    // page's changes.
+    val scan(const val& bytes, const std::string& identifier, bool gs1)
+    {
+        const ScannedSymbol symbol{bytesOf(bytes), identifier, gs1};
+        const SettingsReport before(mSession->library());
+        const ReaderResponse response = ScanningReader(*mSession).read(symbol);
+        mSession->takeTrace();
+        val answer = outcomeOf(response.outcome);
+        answer.set("data", readable(symbol.data));
+        answer.set("warnings", arrayOf(response.warnings));
+        if (response.kind == ReaderResponse::Kind::Transmission) {
+            answer.set("kind", "transmission");
+            answer.set("text", readable(response.transmitted));
+            return answer;
+        }
+        answer.set("kind", "settings");
+        answer.set("changes", arrayOf(linesOf(before.changes(SettingsReport(mSession->library())))));
+        // A menu code begins with the lead-in, which the lines of the changes go without.
+        const std::string line = symbol.data.substr(std::string_view(SettingsLines::kScanLeadIn).size());
+        if (Outcome recorded = mChanges.record(mSession->library(), symbol.data, line); !recorded) {
+            answer.set("ok", false);
+            answer.set("why", recorded.why());
+        }
+        return answer;
+    }
+
+    // Why an image gave nothing to scan, as the tool says it.
+    std::string nothingFound(const std::string& name) { return say(Message::NoBarcodeFound, {name}); }
+
+    // The order in which a person reads symbols, as indices of `boxes` (objects with
+    // left, top, right and bottom).
+    val readingOrder(const val& boxes)
+    {
+        std::vector<SymbolBox> symbols;
+        const auto count = boxes["length"].as<unsigned>();
+        for (unsigned i = 0; i < count; ++i) {
+            const val box = boxes[i];
+            symbols.push_back({box["left"].as<int>(), box["top"].as<int>(), box["right"].as<int>(),
+                box["bottom"].as<int>()});
+        }
+        val order = val::array();
+        for (const size_t index : Tool::readingOrder(symbols))
+            order.call<void>("push", static_cast<unsigned>(index));
+        return order;
+    }
 
 private:
     CollectingTrace mDefaultsTrace;
@@ -222,7 +322,11 @@ EMSCRIPTEN_BINDINGS(zalmenu_page)
         .function("format", &Engine::format)
         .function("open", &Engine::open)
         .function("save", &Engine::save)
-        .function("startFromDefaults", &Engine::startFromDefaults);
+        .function("startFromDefaults", &Engine::startFromDefaults)
+        .function("sheet", &Engine::sheet)
+        .function("scan", &Engine::scan)
+        .function("nothingFound", &Engine::nothingFound)
+        .function("readingOrder", &Engine::readingOrder);
 }
 
 } // namespace Zalvoria::Tool

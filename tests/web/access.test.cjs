@@ -1,6 +1,7 @@
 // The page for people: every control labelled and usable from the keyboard, laid out
 // for a laptop's screen, nothing fetched from a network, the same from a static host
-// as from the file system, and the module with the library's nine functions.
+// as from the file system (scanning too), and the module with the library's nine
+// functions.
 'use strict';
 
 const { test, before, after } = require('node:test');
@@ -50,6 +51,12 @@ test('settings change from the keyboard', async () => {
   const steps = [{ value: 'GS1AIENA', to: 3 }, { text: 'SUFBK2 GS1', to: '<CR><LF>' }];
   const native = h.tool(['exec', '--show-line', ...h.setupArguments(steps)]);
   assert.equal(await h.commandLine(page), native.stdout.split('\n').slice(0, 2).join(';'));
+
+  // The sheet's symbology is a choice like any other.
+  await page.focus('#sheet-symbology');
+  await page.keyboard.press('ArrowDown');
+  assert.equal(await page.$eval('#sheet-entries', (entries) => entries.className), 'entries datamatrix');
+  assert.equal((await h.sheetEntries(page)).length, 3);
   await page.close();
 });
 
@@ -70,6 +77,9 @@ test('fits a laptop screen, fetches nothing, and shows itself', async () => {
   assert.ok(layout.overflow <= 0, 'no sideways scrolling');
   assert.ok(layout.line < 768 && layout.preview < 768, 'the command line and the preview are in view');
 
+  // The picture shows the scanning and the sheet's panels below the preview, on a
+  // screen a little taller.
+  await page.setViewport({ width: 1366, height: 1100 });
   const screenshot = path.join(h.scratchDir('screenshot'), 'configurator.png');
   await page.screenshot({ path: screenshot });
   if (process.env.ZALMENU_SCREENSHOT) fs.copyFileSync(screenshot, process.env.ZALMENU_SCREENSHOT);
@@ -80,7 +90,7 @@ test('fits a laptop screen, fetches nothing, and shows itself', async () => {
   await page.close();
 });
 
-test('works from a static host, with the nine C functions in the module', async () => {
+test('works from a static host, scanning too, with the nine C functions in the module', async () => {
   const root = path.dirname(h.pagePath);
   const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css' };
   const server = http.createServer((request, response) => {
@@ -98,6 +108,10 @@ test('works from a static host, with the nine C functions in the module', async 
     const { page, requests } = await h.openPage(browser.browser, origin + '/index.html');
     const [shown] = await h.preview(page, ['(01)04912345678904']);
     assert.deepEqual(shown, h.nativePreview([], ['(01)04912345678904'])[0]);
+    const image = path.join(h.scratchDir('static-host'), 'hello.png');
+    h.zint(['--barcode=QRCODE', '--scale=4', '--data=hello', '--output=' + image]);
+    const [scanned] = await h.scanFile(page, image);
+    assert.equal(scanned.sent, 'hello');
     assert.deepEqual(requests.filter((url) => !url.startsWith(origin) && !url.startsWith('data:')), []);
 
     const names = process.env.ZALMENU_EXPORT_NAMES.split(',');

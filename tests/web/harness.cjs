@@ -36,10 +36,11 @@ function scratchDir(name) {
   return fs.mkdtempSync(path.join(scratchRoot, name + '-'));
 }
 
-async function launch() {
+// `extraArgs`: more of chromium's flags, such as those of a fake camera.
+async function launch(extraArgs) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'zalmenu-chromium-'));
   const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync', '--user-data-dir=' + profile];
+    '--disable-component-update', '--disable-sync', '--user-data-dir=' + profile, ...(extraArgs || [])];
   // Chromium's sandbox refuses to run as root.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({ executablePath: chromiumPath(), ignoreDefaultArgs: true, args, pipe: true });
@@ -142,6 +143,62 @@ async function openFile(page, file) {
   await page.waitForFunction((was) => document.getElementById('status').textContent !== was, {}, before);
 }
 
+// The page's menu sheet: each barcode's line as scanned, and what it sets.
+function sheetEntries(page) {
+  return page.$$eval('#sheet-entries > li', (items) => items.map((item) => ({
+    scanned: item.querySelector('.line').textContent,
+    sets: [...item.querySelectorAll('ul li')].map((li) => li.textContent),
+  })));
+}
+
+// A screenshot of the sheet's barcodes as the screen shows them, on a screen tall and
+// wide enough to show all of them at their size.
+async function sheetScreenshot(page, file) {
+  const viewport = page.viewport();
+  await page.setViewport({ width: 2600, height: 4000 });
+  await page.evaluate(() => document.activeElement.blur());
+  await (await page.$('#sheet-entries')).screenshot({ path: file });
+  await page.setViewport(viewport);
+}
+
+// Scans an image file through the page's button and file chooser; what the reader did
+// with each of its barcodes, or why not.
+async function scanFile(page, file) {
+  const before = await page.$$eval('#scan-output > li', (items) => items.length);
+  const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#scan-file-button')]);
+  await chooser.accept([file]);
+  await page.waitForFunction((count) => {
+    const output = document.getElementById('scan-output');
+    return output.children.length > count && output.getAttribute('aria-busy') === 'false';
+  }, { timeout: 30000 }, before);
+  return (await scanned(page)).slice(before);
+}
+
+function scanned(page) {
+  return page.$$eval('#scan-output > li', (items) => items.map((item) => {
+    const text = (selector) => (item.querySelector(selector) ? item.querySelector(selector).textContent : undefined);
+    return {
+      place: text('.place'),
+      kind: item.dataset.kind,
+      ok: item.dataset.ok === 'true',
+      data: text('.data'),
+      changes: [...item.querySelectorAll('.changes li')].map((li) => li.textContent),
+      sent: text('.sent'),
+      why: text('.error'),
+      warnings: [...item.querySelectorAll('.warning')].map((warning) => warning.textContent),
+    };
+  }));
+}
+
+// Runs zint's command line, which encodes with libzint; its exit code must be 0. What
+// it wrote on standard output.
+function zint(args) {
+  const result = childProcess.spawnSync(process.env.ZALMENU_ZINT || 'zint', args, { encoding: 'latin1' });
+  if (result.error) throw result.error;
+  assert.equal(result.status, 0, 'zint ' + args.join(' ') + ': ' + result.stderr);
+  return result.stdout;
+}
+
 // Runs the native zalmenu; its exit code, standard output and standard error.
 function tool(args, options) {
   const result = childProcess.spawnSync(toolPath, args, { encoding: 'latin1', ...options });
@@ -188,6 +245,7 @@ async function applyStep(page, step) {
 module.exports = {
   launch, openPage, scratchDir, setValue, setText, setAiText, runAction, typeInto, commandLine, status,
   preview, save, openFile, tool, toolMessage, stepKey, toolArguments, applyStep, selectorOf, pagePath,
+  sheetEntries, sheetScreenshot, scanFile, scanned, zint,
 };
 
 // The tool's arguments for the steps: text options, and each other step as a line

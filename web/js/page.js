@@ -1,5 +1,6 @@
 // Starts the engine and ties the page together: every change goes to the engine,
-// and the settings, the command line and the preview are shown as it answers.
+// and the settings, the command line, the preview and the menu sheet are shown as it
+// answers; scanned menu codes change the settings as the controls do.
 (function (Zalmenu) {
   'use strict';
 
@@ -21,6 +22,16 @@
       this.settings = new Zalmenu.SettingsView(byId('menus'), byId('texts'), this.engine.catalog(),
         (key, entered, field) => this.change(key, entered, field));
       this.preview = new Zalmenu.Preview(byId('preview-data'), byId('preview-output'), this.engine);
+      this.sheet = new Zalmenu.SheetView(this.engine, {
+        symbology: byId('sheet-symbology'), title: byId('sheet-title'), print: byId('print-sheet'),
+        problem: byId('sheet-problem'), entries: byId('sheet-entries'), leftOut: byId('sheet-left-out'),
+        leftOutSection: byId('sheet-left-out-section'), restore: byId('sheet-restore'),
+        printTitle: byId('sheet-title-shown'), meta: byId('sheet-meta'),
+      });
+      this.scan = new Zalmenu.ScanView(this.engine, {
+        fileButton: byId('scan-file-button'), fileInput: byId('scan-file-input'), cameraButton: byId('camera-button'),
+        clearButton: byId('scan-clear-button'), video: byId('camera-view'), output: byId('scan-output'),
+      }, () => this.render(), say);
       this.wireButtons();
       this.render();
     }
@@ -75,6 +86,7 @@
         ? 'Changes from the settings file ' + this.fileName
         : 'Changes from the defaults';
       this.preview.refresh();
+      this.sheet.refresh();
     }
 
     async copyLine() {
