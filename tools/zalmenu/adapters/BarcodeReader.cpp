@@ -1,6 +1,6 @@
 #include "BarcodeReader.h"
 
-#include <algorithm>
+#include "ReadingOrder.h"
 
 namespace Zalvoria::Tool {
 
@@ -43,17 +43,13 @@ std::string readSymbologyNames()
 
 void sortInReadingOrder(std::vector<DecodedBarcode>& barcodes)
 {
-    std::stable_sort(barcodes.begin(), barcodes.end(),
-        [](const DecodedBarcode& a, const DecodedBarcode& b) { return a.top < b.top; });
-    for (auto row = barcodes.begin(); row != barcodes.end();) {
-        int rowBottom = row->bottom;
-        auto end = row + 1;
-        for (; end != barcodes.end() && end->top <= rowBottom; ++end)
-            rowBottom = std::max(rowBottom, end->bottom);
-        std::stable_sort(
-            row, end, [](const DecodedBarcode& a, const DecodedBarcode& b) { return a.left < b.left; });
-        row = end;
-    }
+    std::vector<SymbolBox> boxes;
+    for (const DecodedBarcode& barcode : barcodes)
+        boxes.push_back({barcode.left, barcode.top, barcode.right, barcode.bottom});
+    std::vector<DecodedBarcode> sorted;
+    for (const size_t index : readingOrder(boxes))
+        sorted.push_back(std::move(barcodes[index]));
+    barcodes = std::move(sorted);
 }
 
 } // namespace Zalvoria::Tool

@@ -51,8 +51,7 @@ public:
     virtual std::vector<DecodedBarcode> read(const ImagePixels& image) = 0;
 };
 
-// Puts symbols in the order a person reads them: rows from the top, each from the
-// left; a symbol whose height overlaps that of the row so far belongs to the row.
+// Puts symbols in the order a person reads them (readingOrder).
 void sortInReadingOrder(std::vector<DecodedBarcode>& barcodes);
 
 } // namespace Zalvoria::Tool

@@ -29,6 +29,9 @@ struct SettingRow {
     std::string key; // the command that sets it, with what it applies to
     std::string value; // readable
     std::string meaning;
+    // The value as a person enters it again: the number, the AIs of a list, the text
+    // in the readable notation without quotes; empty for an empty text or list.
+    std::string entered;
 };
 
 // Every setting of a library, read from its classes, since the C functions give no
