@@ -45,7 +45,7 @@ for subcommand in $subcommands; do
         fi
     done
 done
-if [[ $rest != *"EXIT CODES"*"0 done; 1 a command line or format request failed; 2 wrong usage"* ]]; then
+if [[ $rest != *"EXIT CODES"*"0 done; 1 "*"; 2 wrong usage"* ]]; then
     echo "no EXIT CODES section after the subcommands in:"
     echo "$text"
     exit 1

@@ -84,11 +84,13 @@ TEST_F(TextSettingTest, TheComposedLineSetsTheText)
     ASSERT_TRUE(TextSetting::parse(TextOption::Prefix, "QRC=<CR><LF>", library->registry(), setting).ok());
     ASSERT_EQ(library->executeCommand(setting.commandLine().c_str()), kSuccess);
     char affix[8] = {};
-    ASSERT_EQ(library->menus().affixMenu().affixes().copy(Format::AffixKind::Prefix, 1, affix, sizeof affix), kSuccess);
+    ASSERT_EQ(library->menus().affixMenu().affixes().copy(Format::AffixKind::Prefix, 1, affix, sizeof affix),
+        kSuccess);
     EXPECT_STREQ(affix, "\r\n");
     ASSERT_TRUE(TextSetting::parse(TextOption::Prefix, "QRC=", library->registry(), setting).ok());
     ASSERT_EQ(library->executeCommand(setting.commandLine().c_str()), kSuccess);
-    ASSERT_EQ(library->menus().affixMenu().affixes().copy(Format::AffixKind::Prefix, 1, affix, sizeof affix), kSuccess);
+    ASSERT_EQ(library->menus().affixMenu().affixes().copy(Format::AffixKind::Prefix, 1, affix, sizeof affix),
+        kSuccess);
     EXPECT_STREQ(affix, "");
 }
 

@@ -150,7 +150,8 @@ TEST_F(ToolTest, WrongUsageSaysWhatIsWrongAndWhatWasMeant)
     std::string noKeyboard = defaultFile();
     noKeyboard.erase(noKeyboard.find("<KBD"), std::string("<KBD cm=\"ALT\">0</KBD>\r\n").size());
     writeBytes(dir.path("no-keyboard.xml"), noKeyboard);
-    const std::string subcommands = "exec, format, show, defaults, commands, help";
+    const std::string subcommands
+        = "exec, format, show, defaults, commands, lines, sheet, barcode, scan, help";
     // clang-format off
     const Case cases[] = {
         /* 0*/ {{}, "", "zalmenu: a subcommand is required: " + subcommands + " (see 'zalmenu --help')\n", 2},

@@ -3,7 +3,7 @@
 // identifier, and the exported functions write it in every AI style behind that
 // identifier. The expected texts come from the bracketed form alone.
 #include "ElementString.h"
-#include "ZintSymbol.h"
+#include "support/ZintSymbol.h"
 
 #include <zalmenu/zalmenu.h>
 

@@ -5,6 +5,7 @@
 #include "Messages.h"
 #include "ReadableBytes.h"
 #include "Session.h"
+#include "TypedData.h"
 
 #include "interface/Library.h"
 
@@ -153,13 +154,12 @@ bool FormatCommand::formatRecord(
     Session& session, Console& console, std::string_view typed, const Origin& origin)
 {
     std::string_view output;
-    if (mInput.read(typed, mGroupSeparator[0], session.library().registry())
-        && session.format(mInput, output)) {
+    const Outcome formatted = formatTyped(session, mInput, typed, mGroupSeparator[0], output);
+    if (formatted) {
         writeRecord(console, output);
         return true;
     }
-    const std::string why = mInput.why().empty() ? session.whyFormatFailed(mInput) : mInput.why();
-    console.say(say(Message::FailedRecord, {origin.words(), why, readable(typed)}));
+    console.say(say(Message::FailedRecord, {origin.words(), formatted.why(), readable(typed)}));
     mAllFormatted = false;
     switch (mOnError) {
     case OnError::Skip:

@@ -45,6 +45,21 @@ void setExample(CLI::App& command, const std::string& example)
     command.footer("Example:\n  " + example);
 }
 
+SymbologyOption::SymbologyOption(CLI::App& command, const std::string& help, const std::string& usedWithout)
+    : mOption(
+        command.add_option("--symbology", mName, help + " (" + symbologyNames() + "; " + usedWithout + ")")
+            ->type_name("S"))
+{
+}
+
+Symbology SymbologyOption::symbology() const
+{
+    Symbology symbology = Symbology::QrCode;
+    if (!symbologyByName(mName, symbology))
+        throw ToolError(ExitCode::Usage, say(Message::UnknownSymbologyName, {mName, symbologyNames()}));
+    return symbology;
+}
+
 SetupOptions::SetupOptions(CLI::App& command)
     : mCommand(command)
 {

@@ -3,6 +3,7 @@
 #include "Console.h"
 #include "ToolError.h"
 
+#include "BarcodeRenderer.h"
 #include "TextSetting.h"
 
 #include <CLI/CLI.hpp>
@@ -33,6 +34,22 @@ protected:
     }
 
     CLI::App* mCommand;
+};
+
+// --symbology: the symbology in which symbols are made, by the name a person types.
+class SymbologyOption {
+public:
+    // `help` says what the option does, `usedWithout` what holds without it.
+    SymbologyOption(
+        CLI::App& command, const std::string& help, const std::string& usedWithout = "default qr");
+
+    bool given() const { return mOption->count() > 0; }
+    // The symbology named; an unknown name ends the tool.
+    Symbology symbology() const;
+
+private:
+    std::string mName = "qr";
+    CLI::Option* mOption;
 };
 
 // One step of the settings a subcommand starts from, in the order given.

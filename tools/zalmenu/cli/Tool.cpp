@@ -7,6 +7,12 @@
 #include "HelpCommand.h"
 #include "ShowCommand.h"
 #include "Suggestion.h"
+#if ZALMENU_TOOL_SYMBOLS
+#include "BarcodeCommand.h"
+#include "LinesCommand.h"
+#include "ScanCommand.h"
+#include "SheetCommand.h"
+#endif
 
 #include "Messages.h"
 
@@ -22,14 +28,15 @@ void setUpTool(CLI::App& tool)
 {
     tool.name("zalmenu");
     tool.description("Executes barcode-reader command lines, shows what the reader would transmit for GS1 "
-                     "data, and shows and writes settings files.");
+                     "data, shows and writes settings files, makes the menu barcodes that give a reader "
+                     "its settings, and scans images of barcodes as the reader would.");
     tool.set_version_flag(kVersionFlag, "zalmenu " ZALMENU_VERSION);
     tool.require_subcommand(1);
     tool.footer("Every subcommand takes --help. Example:\n"
                 "  zalmenu format --suffix GS1='<CR><LF>' '(01)04912345678904(10)ABC123(17)240100'\n"
                 "\n"
-                "Exit codes: 0 done; 1 a command line or format request failed; 2 wrong usage, or a file\n"
-                "or stream that cannot be read or written.");
+                "Exit codes: 0 done; 1 a command line or format request failed, or an image gave no\n"
+                "barcode; 2 wrong usage, or a file or stream that cannot be read or written.");
 }
 
 std::vector<std::string> subcommandNames(CLI::App& tool)
@@ -119,8 +126,16 @@ int runTool(int argc, char** argv, Console& console)
     ShowCommand show(tool);
     DefaultsCommand defaults(tool);
     CommandsCommand commands(tool);
+    std::vector<Subcommand*> all = {&exec, &format, &show, &defaults, &commands};
+#if ZALMENU_TOOL_SYMBOLS
+    LinesCommand lines(tool);
+    SheetCommand sheet(tool);
+    BarcodeCommand barcode(tool);
+    ScanCommand scan(tool);
+    all.insert(all.end(), {&lines, &sheet, &barcode, &scan});
+#endif
     HelpCommand help(tool);
-    Subcommand* const all[] = {&exec, &format, &show, &defaults, &commands, &help};
+    all.push_back(&help);
 
     if (argc < 2)
         throw ToolError(ExitCode::Usage, say(Message::SubcommandRequired, {joined(subcommandNames(tool))}));

@@ -8,6 +8,7 @@
 #include "util/Limits.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Zalvoria::Tool {
 
@@ -176,29 +177,40 @@ std::string follow(const std::string& words)
     return row("", words);
 }
 
-std::string describe(const Menu::MenuCommand& table, int32_t index, Library& library)
+CatalogEntry entryOf(const Menu::MenuCommand& table, int32_t index)
 {
-    const std::string command = std::string(table.prefix()) + table.nameAt(index);
-    const CommandMeaning* meaning = CommandCatalog::find(command);
-    const char* does = meaning ? meaning->does : "";
-    if (table.kindAt(index) == Menu::CommandKind::Value) {
+    CatalogEntry entry{std::string(table.prefix()) + table.nameAt(index), table.kindAt(index),
+        table.maximumAt(index), table.valueAt(index), {}, {}, {}};
+    const CommandMeaning* meaning = CommandCatalog::find(entry.command);
+    entry.does = meaning ? meaning->does : "";
+    if (entry.kind == Menu::CommandKind::Value) {
+        for (int32_t v = 0; v <= entry.maximum; ++v)
+            entry.valueMeanings.push_back(CommandCatalog::valueMeaning(entry.command, v, entry.maximum));
+    }
+    SequenceKind kinds[2] = {};
+    for (int i = 0; i < sequencesOf(entry.command, kinds); ++i)
+        entry.sequences.push_back(kinds[i]);
+    return entry;
+}
+
+std::string describe(const CatalogEntry& entry, Library& library)
+{
+    if (entry.kind == Menu::CommandKind::Value) {
         // A fresh library's values are the defaults.
-        std::string text = row(command + "n",
-            std::string(does) + " (n: 0 to " + std::to_string(table.maximumAt(index)) + ", default "
-                + std::to_string(table.valueAt(index)) + ")");
-        for (int32_t v = 0; v <= table.maximumAt(index); ++v) {
-            const std::string words = CommandCatalog::valueMeaning(command, v, table.maximumAt(index));
-            if (!words.empty())
-                text += follow("  " + std::to_string(v) + "  " + words);
+        std::string text = row(entry.command + "n",
+            entry.does + " (n: 0 to " + std::to_string(entry.maximum) + ", default "
+                + std::to_string(entry.value) + ")");
+        for (size_t v = 0; v < entry.valueMeanings.size(); ++v) {
+            if (!entry.valueMeanings[v].empty())
+                text += follow("  " + std::to_string(v) + "  " + entry.valueMeanings[v]);
         }
         return text;
     }
-    std::string text = row(command, does);
-    SequenceKind kinds[2] = {};
-    const int count = sequencesOf(command, kinds);
-    if (count > 0)
-        text += follow(
-            "takes " + sequenceWords(kinds[0]) + (count > 1 ? ", then " + sequenceWords(kinds[1]) : ""));
+    std::string text = row(entry.command, entry.does);
+    if (!entry.sequences.empty())
+        text += follow("takes " + sequenceWords(entry.sequences[0])
+            + (entry.sequences.size() > 1 ? ", then " + sequenceWords(entry.sequences[1]) : ""));
+    const CommandMeaning* meaning = CommandCatalog::find(entry.command);
     if (meaning && meaning->hasExample)
         text += follow("example: " + exampleLine(meaning->example, library) + "  ("
             + typedExample(meaning->example) + ")");
@@ -222,22 +234,35 @@ std::string CommandCatalog::valueMeaning(std::string_view command, int32_t value
     if (value < 0 || value > maximum)
         return "outside 0 to " + std::to_string(maximum) + ", as loaded from a settings file";
     const CommandMeaning* meaning = find(command);
-    if (!meaning || static_cast<size_t>(value) >= meaning->values.size() || !meaning->values[value])
+    const auto index = static_cast<size_t>(value);
+    if (!meaning || index >= meaning->values.size() || !meaning->values[index])
         return {};
-    return meaning->values[value];
+    return meaning->values[index];
+}
+
+std::vector<CatalogMenu> CommandCatalog::menus(Library& library)
+{
+    std::vector<CatalogMenu> menus;
+    const Menu::MultiMenu& all = library.menus();
+    for (int32_t m = 0; m < all.menuCount(); ++m) {
+        const Menu::MenuCommand* table = all.menuAt(m)->commandTable();
+        if (!table)
+            continue;
+        CatalogMenu menu{table->prefix(), headingOf(table->prefix()), {}};
+        for (int32_t i = 0; i < table->count(); ++i)
+            menu.commands.push_back(entryOf(*table, i));
+        menus.push_back(std::move(menu));
+    }
+    return menus;
 }
 
 std::string CommandCatalog::listing(Library& library)
 {
     std::string text;
-    const Menu::MultiMenu& menus = library.menus();
-    for (int32_t m = 0; m < menus.menuCount(); ++m) {
-        const Menu::MenuCommand* table = menus.menuAt(m)->commandTable();
-        if (!table)
-            continue;
-        text += std::string(m > 0 ? "\n" : "") + headingOf(table->prefix()) + "\n";
-        for (int32_t i = 0; i < table->count(); ++i)
-            text += describe(*table, i, library);
+    for (const CatalogMenu& menu : menus(library)) {
+        text += std::string(text.empty() ? "" : "\n") + menu.heading + "\n";
+        for (const CatalogEntry& entry : menu.commands)
+            text += describe(entry, library);
     }
     text += "\nByte entry: the bytes of a text command's sequences\n";
     for (const EntryCommand& entry : kEntryCommands)

@@ -2,10 +2,13 @@
 
 #include "TextSetting.h"
 
+#include "menu/MenuCommand.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Zalvoria {
 class Library;
@@ -29,6 +32,24 @@ struct CommandMeaning {
     CommandExample example;
 };
 
+// One command of a menu's table with what it means.
+struct CatalogEntry {
+    std::string command; // with its menu's prefix: "GS1AIENA"
+    Menu::CommandKind kind;
+    int32_t maximum; // of a value command
+    int32_t value; // of a value command: its default in a fresh library
+    std::string does;
+    std::vector<std::string> valueMeanings; // of a value command, from 0 to its maximum; may be empty
+    std::vector<SequenceKind> sequences; // the byte sequences a text command takes, in order
+};
+
+// One menu: its commands' prefix, what it is for, and its commands in table order.
+struct CatalogMenu {
+    std::string prefix;
+    std::string heading;
+    std::vector<CatalogEntry> commands;
+};
+
 // Every command of the library's menus with what it means: the names, kinds, limits
 // and defaults from the menus' own command tables, the meanings from one table of
 // the tool's. show and commands both describe settings from it.
@@ -39,6 +60,9 @@ public:
     // What a value of a value command means, such as "AIs in parentheses" for
     // GS1AIENA 2; empty for a command or value the table does not describe.
     static std::string valueMeaning(std::string_view command, int32_t value, int32_t maximum);
+
+    // Every menu of the library that has a command table, in the library's order.
+    static std::vector<CatalogMenu> menus(Library& library);
 
     // The list that `zalmenu commands` prints: every command of every menu, grouped
     // by menu, with its values and default (the library's must be at its defaults)

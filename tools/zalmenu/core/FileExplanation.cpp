@@ -70,8 +70,13 @@ std::string explainLoadFailure(const Menu::MultiMenu& menus, const std::string& 
         return say(Message::CannotRead, {path, say(Message::IsADirectory)});
     if (failure.step == Step::Open)
         return say(Message::CannotRead, {path, fileReason(failure.error, path)});
-    const MenuFile* file = menuFile(menus, failure.menu);
-    return say(Message::MenuLinesMissing, {path, file ? file->lines : "a menu's line"});
+    return explainMissingLines(menus, path);
+}
+
+std::string explainMissingLines(const Menu::MultiMenu& menus, const std::string& name)
+{
+    const MenuFile* file = menuFile(menus, menus.lastFileFailure().menu);
+    return say(Message::MenuLinesMissing, {name, file ? file->lines : "a menu's line"});
 }
 
 std::string explainMenuTextFailure(const Menu::MultiMenu& menus, int32_t menu)

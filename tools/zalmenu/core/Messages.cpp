@@ -99,6 +99,25 @@ constexpr Entry kMessages[] = {
     {Message::FixedFieldTooLong, "AI ({1}) at position {2} takes {3} characters, {4} follow"},
     {Message::WriteFailed, "the write failed"},
     {Message::DirectoryNotWritable, "{1}: the file may be written, but its directory may not, and a settings file is never written in place"},
+
+    {Message::UnknownSymbologyName, "--symbology '{1}': not a symbology the tool prints ({2})"},
+    {Message::LineDoesNotFit,
+        "line {1} ({2}) does not fit in one {3} symbol: {4}; a text command and its byte entries stay in one "
+        "symbol, so print it in another symbology (--symbology {5})"},
+    {Message::LeftOut, "warning: {1} is left out, since no command line gives it: {2}"},
+    {Message::CannotWriteFile, "cannot write '{1}': {2}"},
+    {Message::OutputKind, "-o '{1}': the file's name must end in {2}"},
+    {Message::NoSymbolWritten, "{1}; no barcode written"},
+
+    {Message::ImageEmpty, "'{1}' is empty, not an image"},
+    {Message::ImageUnknownFormat, "'{1}' is not an image this tool reads (PNG, JPEG, BMP or GIF)"},
+    {Message::ImageTooLarge, "'{1}' is too large: {2}, and this tool reads images of at most {3} pixels"},
+    {Message::ImageDamaged, "'{1}' is damaged: {2}"},
+    {Message::NoBarcodeFound, "'{1}': no barcode found"},
+    {Message::ScannedLineRefused, "the reader refuses the line: {1}"},
+    {Message::ScannedDataNotSent, "the reader sends nothing: {1}"},
+    {Message::UnknownReadSymbology, "--symbologies '{1}': not a symbology the tool reads ({2})"},
+    {Message::NotSaved, "'{1}' is not written, since not every image was read and every line accepted"},
 };
 // clang-format on
 

@@ -91,6 +91,23 @@ enum class Message : int {
     FixedFieldTooLong = 73,
     WriteFailed = 74,
     DirectoryNotWritable = 75,
+    // Command lines for a reader's settings, and their symbols.
+    UnknownSymbologyName = 76,
+    LineDoesNotFit = 77,
+    LeftOut = 78,
+    CannotWriteFile = 79,
+    OutputKind = 80,
+    NoSymbolWritten = 81,
+    // Images and what a reader makes of them.
+    ImageEmpty = 82,
+    ImageUnknownFormat = 83,
+    ImageTooLarge = 84,
+    ImageDamaged = 85,
+    NoBarcodeFound = 86,
+    ScannedLineRefused = 87,
+    ScannedDataNotSent = 88,
+    UnknownReadSymbology = 89,
+    NotSaved = 90,
 };
 
 // The message's text with its fields filled in.

@@ -3,6 +3,7 @@
 #include "FileExplanation.h"
 #include "FormatInput.h"
 #include "LineExplanation.h"
+#include "SettingsLines.h"
 #include "SystemReason.h"
 
 #include "interface/Library.h"
@@ -55,6 +56,21 @@ LineOutcome Session::execute(const std::string& line)
     LineOutcome result{{}, mScanner.scan(line)};
     if (mLibrary->executeCommand(line.c_str()) != kSuccess)
         result.outcome = Outcome::failure(explainFailure(mLibrary->menus(), line));
+    return result;
+}
+
+LineOutcome Session::executeScanned(const std::string& line)
+{
+    const std::string_view leadIn = SettingsLines::kScanLeadIn;
+    LineOutcome result;
+    if (line.compare(0, leadIn.size(), leadIn) == 0)
+        result.warnings = mScanner.scan(line.substr(leadIn.size()));
+    Menu::MultiMenu& menus = mLibrary->menus();
+    menus.setRequirePrefix(true);
+    if (menus.executeLine(line.c_str(), static_cast<int32_t>(line.size()), nullptr) == kSuccess)
+        menus.refreshAll();
+    else
+        result.outcome = Outcome::failure(explainFailure(menus, line));
     return result;
 }
 

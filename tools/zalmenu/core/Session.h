@@ -42,6 +42,9 @@ public:
     // Whether the last load failed because the file does not exist.
     bool lastLoadFoundNoFile() const { return mFoundNoFile; }
     LineOutcome execute(const std::string& line);
+    // A line as the reader takes it from a scanned menu code: only with the lead-in
+    // 9900, which the library's container requires of such lines.
+    LineOutcome executeScanned(const std::string& line);
     // The settings file's bytes, as save would write them.
     Outcome settingsText(std::string& text);
     // Writes the settings file, replacing one that is there only once it is complete.

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace Zalvoria::Tool {
 
@@ -21,22 +22,12 @@ constexpr char kValueSection[] = "Value commands";
 constexpr char kGs1TextSection[] = "GS1 texts";
 constexpr char kAffixSection[] = "Prefixes and suffixes";
 
-// A user text as show writes it: quoted and readable, so that blanks show.
-std::string quoted(const char* text, int32_t length)
+// A row of a text, shown quoted; entered in the readable notation.
+SettingRow textRow(
+    const char* section, std::string key, const char* text, int32_t length, std::string meaning)
 {
-    if (length <= 0)
-        return kNoText;
-    return '"' + readable(std::string_view(text, static_cast<size_t>(length))) + '"';
-}
-
-// An AI by its value as a person writes it: "01", and "310n" for a measure family.
-std::string aiName(Gs1::AiRegistry& registry, int32_t aiValue)
-{
-    const Gs1::Gs1ElementString* definition = registry.findDefinition(aiValue);
-    if (!definition)
-        return std::to_string(aiValue);
-    const std::string digits = definition->aiCode().text();
-    return static_cast<int32_t>(digits.size()) < definition->aiLength() ? digits + "n" : digits;
+    const std::string_view bytes(text, static_cast<size_t>(length > 0 ? length : 0));
+    return {section, std::move(key), quotedText(bytes), std::move(meaning), readable(bytes)};
 }
 
 std::string orderList(Gs1::AiRegistry& registry)
@@ -45,7 +36,7 @@ std::string orderList(Gs1::AiRegistry& registry)
     std::string list;
     for (int32_t i = 0; i < settings.mOrderCount; ++i)
         list += (i > 0 ? "," : "") + aiName(registry, settings.mOrderList[i]);
-    return list.empty() ? kNoText : list;
+    return list;
 }
 
 struct TextCommand {
@@ -74,6 +65,22 @@ std::string affixMeaning(Menu::AffixKind kind, const char* symbology, const char
 
 } // namespace
 
+std::string quotedText(std::string_view bytes)
+{
+    if (bytes.empty())
+        return kNoText;
+    return '"' + readable(bytes) + '"';
+}
+
+std::string aiName(Gs1::AiRegistry& registry, int32_t aiValue)
+{
+    const Gs1::Gs1ElementString* definition = registry.findDefinition(aiValue);
+    if (!definition)
+        return std::to_string(aiValue);
+    const std::string digits = definition->aiCode().text();
+    return static_cast<int32_t>(digits.size()) < definition->aiLength() ? digits + "n" : digits;
+}
+
 SettingsReport::SettingsReport(Library& library)
 {
     addValueCommands(library);
@@ -92,7 +99,7 @@ void SettingsReport::addValueCommands(Library& library)
             const std::string command = std::string(table->prefix()) + table->nameAt(i);
             const int32_t value = table->valueAt(i);
             mRows.push_back({kValueSection, command, std::to_string(value),
-                CommandCatalog::valueMeaning(command, value, table->maximumAt(i))});
+                CommandCatalog::valueMeaning(command, value, table->maximumAt(i)), std::to_string(value)});
         }
     }
 }
@@ -101,15 +108,16 @@ void SettingsReport::addGs1Texts(Library& library)
 {
     Gs1::AiRegistry& registry = library.registry();
     const Gs1::Gs1FormatSettings& settings = registry.settings();
-    mRows.push_back(
-        {kGs1TextSection, "GS1ORDBK2", orderList(registry), "the AIs written first, in this order"});
+    const std::string order = orderList(registry);
+    mRows.push_back({kGs1TextSection, "GS1ORDBK2", order.empty() ? kNoText : order,
+        "the AIs written first, in this order", order});
     const Gs1::UserText& fnc1 = settings.mFnc1.mText;
-    mRows.push_back({kGs1TextSection, "GS1FNCBK2", quoted(fnc1.text(), fnc1.length()), "the FNC1 text"});
+    mRows.push_back(textRow(kGs1TextSection, "GS1FNCBK2", fnc1.text(), fnc1.length(), "the FNC1 text"));
     for (const TextCommand& text : kTextCommands) {
         char common[Gs1::UserText::kMaxLength + 2];
         const int32_t length = settings.commonText(text.kind, common, sizeof common);
-        mRows.push_back({kGs1TextSection, std::string(text.command) + " ALL", quoted(common, length),
-            std::string("the ") + text.what + " of every AI, used instead of their own while set"});
+        mRows.push_back(textRow(kGs1TextSection, std::string(text.command) + " ALL", common, length,
+            std::string("the ") + text.what + " of every AI, used instead of their own while set"));
     }
     // An AI's own texts, listed only where there is one.
     for (const TextCommand& text : kTextCommands) {
@@ -120,8 +128,8 @@ void SettingsReport::addGs1Texts(Library& library)
                 continue;
             const std::string ai = aiName(registry, definition->aiValue());
             mRows.push_back(
-                {kGs1TextSection, std::string(text.command) + " " + ai, quoted(own.text(), own.length()),
-                    std::string("the ") + text.what + " of AI " + ai + ", " + definition->description()});
+                textRow(kGs1TextSection, std::string(text.command) + " " + ai, own.text(), own.length(),
+                    std::string("the ") + text.what + " of AI " + ai + ", " + definition->description()));
         }
     }
 }
@@ -139,9 +147,8 @@ void SettingsReport::addAffixes(Library& library)
             char affix[Menu::AffixTable::kAffixStorage] = {};
             affixes.copy(kind, code, affix, sizeof affix);
             const std::string command = kind == Menu::AffixKind::Prefix ? "PREBK2 " : "SUFBK2 ";
-            mRows.push_back(
-                {kAffixSection, command + symbology, quoted(affix, static_cast<int32_t>(std::strlen(affix))),
-                    affixMeaning(kind, symbology.c_str(), affix)});
+            mRows.push_back(textRow(kAffixSection, command + symbology, affix,
+                static_cast<int32_t>(std::strlen(affix)), affixMeaning(kind, symbology.c_str(), affix)));
         }
     }
 }

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Zalvoria {
 class Library;
+}
+namespace Zalvoria::Gs1 {
+class AiRegistry;
 }
 
 namespace Zalvoria::Tool {
@@ -12,12 +17,21 @@ namespace Zalvoria::Tool {
 // How an empty text or an absent setting is shown.
 inline const std::string kNoText = "(none)";
 
+// A user text as show writes it: quoted and readable, so that blanks show; kNoText
+// when empty.
+std::string quotedText(std::string_view bytes);
+// An AI by its value as a person writes it: "01", and "310n" for a measure family.
+std::string aiName(Gs1::AiRegistry& registry, int32_t aiValue);
+
 // One setting as show prints it: "GS1AIENA", "2", "AIs in parentheses".
 struct SettingRow {
     std::string section; // the heading it is listed under
     std::string key; // the command that sets it, with what it applies to
     std::string value; // readable
     std::string meaning;
+    // The value as a person enters it again: the number, the AIs of a list, the text
+    // in the readable notation without quotes; empty for an empty text or list.
+    std::string entered;
 };
 
 // Every setting of a library, read from its classes, since the C functions give no

@@ -4,9 +4,9 @@
 #include "Messages.h"
 #include "ReadableBytes.h"
 
-#include "symbology/ZalId.h"
 #include "gs1/AiRegistry.h"
 #include "menu/AffixMenu.h"
+#include "symbology/ZalId.h"
 #include "util/Limits.h"
 
 #include <utility>
@@ -216,6 +216,22 @@ const char* optionName(TextOption option)
 const char* optionForm(TextOption option)
 {
     return ruleOf(option).form;
+}
+
+bool textOptionOf(std::string_view setCommand, TextOption& option)
+{
+    for (const Rule& rule : kRules) {
+        if (setCommand == rule.setCommand) {
+            option = rule.option;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool takesList(TextOption option)
+{
+    return ruleOf(option).targets != Targets::None;
 }
 
 int sequencesOf(std::string_view command, SequenceKind (&kinds)[2])

@@ -58,6 +58,12 @@ const char* optionForm(TextOption option);
 // The symbology names an affix list takes: "GS1, IDM, QRC, PDF".
 std::string knownSymbologies();
 
+// The option whose text command sets a text, such as --prefix for "PREBK2"; false
+// for a command that sets none.
+bool textOptionOf(std::string_view setCommand, TextOption& option);
+// Whether the option's value names symbologies or AIs before its text ("LIST=TEXT").
+bool takesList(TextOption option);
+
 // The byte sequences a text command takes, in order, into `kinds`; their number,
 // or -1 for a command that takes none.
 int sequencesOf(std::string_view command, SequenceKind (&kinds)[2]);

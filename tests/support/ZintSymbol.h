@@ -6,8 +6,9 @@ struct zint_symbol;
 
 namespace Zalvoria::Testing {
 
-// One GS1 symbol that zint encodes from the bracketed form of an element string and
-// renders to its bitmap, with the quiet zones its symbology asks for and no text.
+// One symbol that zint encodes, from bytes or from the bracketed form of an element
+// string, and renders to its bitmap, with the quiet zones its symbology asks for and
+// no text.
 class ZintSymbol {
 public:
     // Whether zint checks each AI's data against GS1's rules before it encodes.
@@ -20,6 +21,8 @@ public:
 
     // zint's result: 0, a warning below ZINT_ERROR, or an error.
     int encode(const std::string& bracketed, Checks checks);
+    // The bytes as they are, for symbols that carry no GS1 data.
+    int encodeBytes(const std::string& bytes);
     // zint's message for the last warning or error.
     std::string message() const;
 

@@ -24,6 +24,13 @@ int ZintSymbol::encode(const std::string& bracketed, Checks checks)
         static_cast<int>(bracketed.size()), 0);
 }
 
+int ZintSymbol::encodeBytes(const std::string& bytes)
+{
+    mSymbol->input_mode = DATA_MODE;
+    return ZBarcode_Encode_and_Buffer(
+        mSymbol, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()), 0);
+}
+
 std::string ZintSymbol::message() const
 {
     return mSymbol->errtxt;

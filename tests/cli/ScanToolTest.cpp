@@ -1,0 +1,263 @@
+#include "ToolFixture.h"
+
+#include "support/ZintSymbol.h"
+
+#include <stb_image_write.h>
+#include <zint.h>
+
+#include <algorithm>
+#include <cstdint>
+
+namespace Zalvoria::Testing {
+namespace {
+
+using testing::HasSubstr;
+
+// Every prefix the AIM marker, which the reader replaces by the symbol's identifier,
+// and every suffix CR LF.
+const std::vector<std::string> kFramed = {"--prefix", "ALL=<0xFF>AIM", "--suffix", "ALL=<CR><LF>"};
+
+// A white page that symbols made by zint are put on, written as a PNG file.
+class Page {
+public:
+    Page(int width, int height)
+        : mWidth(width)
+        , mHeight(height)
+        , mPixels(static_cast<size_t>(width * height), 0xFF)
+    {
+    }
+
+    // The symbol with its top left corner at (x, y), each of its pixels `scale` times
+    // as wide and high, as a printer would make it.
+    void put(const ZintSymbol& symbol, int x, int y, int scale = kScale)
+    {
+        for (int row = 0; row < symbol.height() * scale; ++row) {
+            for (int column = 0; column < symbol.width() * scale; ++column) {
+                const unsigned char* rgb
+                    = symbol.bitmap() + 3 * (row / scale * symbol.width() + column / scale);
+                if (x + column < mWidth && y + row < mHeight)
+                    mPixels[static_cast<size_t>((y + row) * mWidth + x + column)] = rgb[0] < 0x80 ? 0 : 0xFF;
+            }
+        }
+    }
+
+    static constexpr int kScale = 2;
+
+    // A PNG file, or a JPEG file for a name that ends in .jpg.
+    void write(const std::string& path) const
+    {
+        const bool jpeg = path.size() > 4 && path.compare(path.size() - 4, 4, ".jpg") == 0;
+        const int written = jpeg ? stbi_write_jpg(path.c_str(), mWidth, mHeight, 1, mPixels.data(), 90)
+                                 : stbi_write_png(path.c_str(), mWidth, mHeight, 1, mPixels.data(), mWidth);
+        ASSERT_NE(written, 0) << path;
+    }
+
+private:
+    int mWidth;
+    int mHeight;
+    std::vector<uint8_t> mPixels;
+};
+
+struct Label {
+    int symbology;
+    bool gs1;
+    const char* data; // bracketed for GS1 data
+};
+
+class ScanToolTest : public ToolTest {
+protected:
+    // The label alone on a page, its name in the test's directory.
+    std::string labelImage(const std::string& name, const Label& label)
+    {
+        ZintSymbol symbol(label.symbology);
+        const int result
+            = label.gs1 ? symbol.encode(label.data, ZintSymbol::Checks::On) : symbol.encodeBytes(label.data);
+        EXPECT_LT(result, ZINT_ERROR) << symbol.message();
+        Page page(symbol.width() * Page::kScale + 40, symbol.height() * Page::kScale + 40);
+        page.put(symbol, 20, 20);
+        page.write(dir.path(name));
+        return "@" + name;
+    }
+
+    std::vector<std::string> scan(
+        std::vector<std::string> options, const std::vector<std::string>& images) const
+    {
+        options.insert(options.begin(), "scan");
+        options.insert(options.end(), images.begin(), images.end());
+        return options;
+    }
+};
+
+// Labels as the reader sends them: the identifier the decoder gives in place of the AIM
+// marker, GS1 data formatted, other data framed by its symbology's affixes; EAN-13
+// has no name in the affix menu and passes as it is.
+TEST_F(ScanToolTest, SendsEachLabelAsTheReaderDoes)
+{
+    // clang-format off
+    const struct {
+        Label label;
+        const char* out; // after the image's name
+    } cases[] = {
+        /* 0*/ {{BARCODE_GS1_128, true, "[01]09506000134352[17]261231[10]LOT4711A"},
+                "GS1-128: ]C1(01)09506000134352(17)261231(10)LOT4711A<CR><LF>"},
+        /* 1*/ {{BARCODE_DATAMATRIX, true, "[01]09506000134352[21]SN42[10]A1"},
+                "GS1 DataMatrix: ]d2(01)09506000134352(21)SN42<GS>(10)A1<CR><LF>"},
+        /* 2*/ {{BARCODE_QRCODE, true, "[01]09506000134352[3103]000750"},
+                "GS1 QR Code: ]Q3(01)09506000134352(3103)000750<CR><LF>"},
+        /* 3*/ {{BARCODE_EANX, false, "400638133393"}, "EAN-13: 4006381333931"},
+        /* 4*/ {{BARCODE_QRCODE, false, "hello, reader"}, "QR Code: ]Q1hello, reader<CR><LF>"},
+        /* 5*/ {{BARCODE_PDF417, false, "PDF data"}, "PDF417: ]L2PDF data<CR><LF>"},
+        /* 6*/ {{BARCODE_DBAR_EXP, true, "[01]09506000134352[10]LOT7[17]261231"},
+                "GS1 DataBar Expanded: ]e0(01)09506000134352(10)LOT7<GS>(17)261231<CR><LF>"},
+        /* 7*/ {{BARCODE_DBAR_OMN, false, "0950600013435"}, "GS1 DataBar: ]e0(01)09506000134352<CR><LF>"},
+    };
+    // clang-format on
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        // A photograph's JPEG as well as a PNG.
+        for (const char* kind : {".png", ".jpg"}) {
+            SCOPED_TRACE("case " + std::to_string(i) + kind);
+            const std::string image = labelImage("label" + std::to_string(i) + kind, cases[i].label);
+            const ToolRun result = run(scan(kFramed, {image}));
+            EXPECT_EQ(result.out, dir.path(image.substr(1)) + ": " + cases[i].out + "\n");
+            EXPECT_EQ(result.err, "");
+            EXPECT_EQ(result.code, 0);
+        }
+    }
+}
+
+TEST_F(ScanToolTest, RawWritesTheExactBytesAndQuietOnlyTheText)
+{
+    const std::string gs1 = labelImage("gs1.png", {BARCODE_GS1_128, true, "[01]09506000134352[10]A"});
+    const std::string plain = labelImage("plain.png", {BARCODE_QRCODE, false, "tab\there"});
+    std::vector<std::string> xml = kFramed;
+    xml.push_back("--exec=GS1AIENA3");
+
+    std::vector<std::string> raw = xml;
+    raw.push_back("--raw");
+    EXPECT_EQ(run(scan(raw, {gs1, plain})).out,
+        "]C1<Element AI=\"01\">09506000134352</Element><Element AI=\"10\">A</Element>\r\n"
+        "]Q1tab\there\r\n");
+
+    std::vector<std::string> quiet = xml;
+    quiet.push_back("--quiet");
+    EXPECT_EQ(run(scan(quiet, {plain})).out, "]Q1tab<HT>here<CR><LF>\n");
+}
+
+// A sheet made from a settings file gives a reader at its defaults that file again.
+TEST_F(ScanToolTest, AScannedMenuSheetGivesTheSettingsItWasMadeFrom)
+{
+    ASSERT_EQ(run({"exec", "--settings", "@reader.xml", "--save", "--prefix", "GS1=<STX>", "--suffix",
+                      "ALL=<CR><LF>", "--header", "10,21=[", "--trailer", "10,21=]", "--fnc1", "<GS>",
+                      "--order", "01,10", "GS1AIENA3;GS1FNCENA2"})
+                  .code,
+        0);
+    for (const char* symbology : {"qr", "datamatrix"}) {
+        SCOPED_TRACE(symbology);
+        const std::string sheet = std::string("@sheet-") + symbology + ".png";
+        const std::string scanned = std::string("@scanned-") + symbology + ".xml";
+        ASSERT_EQ(run({"sheet", "--settings", "@reader.xml", "--symbology", symbology, "-o", sheet}).code, 0);
+
+        const ToolRun result = run({"scan", "--settings", scanned, "--save", sheet});
+        EXPECT_EQ(result.code, 0) << result.err;
+        EXPECT_THAT(result.out, HasSubstr("GS1AIENA: 2 -> 3 (AIs as XML elements)\n"));
+        EXPECT_EQ(readBytes(dir.path(scanned.substr(1))), readBytes(dir.path("reader.xml")));
+    }
+}
+
+// Rows from the top, each from the left, though the symbols of a row do not line up.
+TEST_F(ScanToolTest, ReadsEverySymbolOfAnImageInReadingOrder)
+{
+    const char* const words[] = {"one", "two", "three", "four", "five", "six"};
+    Page page(900, 640);
+    for (int i = 0; i < 6; ++i) {
+        ZintSymbol symbol(i % 2 ? BARCODE_DATAMATRIX : BARCODE_QRCODE);
+        ASSERT_LT(symbol.encodeBytes(words[i]), ZINT_ERROR) << symbol.message();
+        // Three to a row, the middle one lower and the last one higher.
+        page.put(
+            symbol, 40 + (i % 3) * 300, 40 + (i / 3) * 320 + (i % 3 == 1 ? 30 : 0) - (i % 3 == 2 ? 20 : 0));
+    }
+    page.write(dir.path("page.png"));
+
+    const ToolRun result = run({"scan", "--quiet", "@page.png"});
+    EXPECT_EQ(result.out, "one\ntwo\nthree\nfour\nfive\nsix\n");
+    EXPECT_EQ(result.code, 0);
+    // Only the symbologies asked for.
+    EXPECT_EQ(run({"scan", "--quiet", "--symbologies", "datamatrix", "@page.png"}).out, "two\nfour\nsix\n");
+}
+
+// Menu codes change the settings in the order read; a refused line keeps what came
+// before it in the line, and nothing is saved.
+TEST_F(ScanToolTest, MenuCodesChangeTheSettingsAndARefusedOneSavesNothing)
+{
+    const std::string good = labelImage("good.png", {BARCODE_QRCODE, false, "9900GS1AIENA3;KBDALT1"});
+    const std::string refused = labelImage("refused.png", {BARCODE_QRCODE, false, "9900GS1AIENA1;KBDALT9"});
+    const std::string unmarked = labelImage("unmarked.png", {BARCODE_QRCODE, false, "GS1AIENA1"});
+
+    ToolRun result = run({"scan", "--settings", "@reader.xml", "--save", good, unmarked});
+    EXPECT_EQ(result.code, 0) << result.err;
+    EXPECT_EQ(result.out,
+        dir.path("good.png") + ": QR Code: 9900GS1AIENA3;KBDALT1\n"
+            + "GS1AIENA: 2 -> 3 (AIs as XML elements)\n"
+              "KBDALT: 0 -> 1 (keyboard setting 1; no output depends on it)\n"
+            + dir.path("unmarked.png") + ": QR Code: GS1AIENA1\n");
+    const std::string saved = readBytes(dir.path("reader.xml"));
+    EXPECT_THAT(saved, HasSubstr("<GS1 cm=\"AIENA\">3</GS1>"));
+
+    result = run({"scan", "--settings", "@reader.xml", "--save", refused});
+    EXPECT_EQ(result.code, 1);
+    EXPECT_EQ(result.out,
+        dir.path("refused.png") + ": QR Code: 9900GS1AIENA1;KBDALT9\n"
+            + "GS1AIENA: 3 -> 1 (AIs as plain digits)\n");
+    EXPECT_THAT(result.err, HasSubstr(": QR Code: the reader refuses the line: 'KBDALT9' at column 15: "));
+    EXPECT_THAT(result.err, HasSubstr("reader.xml' is not written"));
+    EXPECT_EQ(readBytes(dir.path("reader.xml")), saved);
+}
+
+// Each file that gives no barcode says why; the others are still scanned, the tool
+// ends with 1 and saves nothing.
+TEST_F(ScanToolTest, SaysWhyAnImageGaveNothingAndGoesOn)
+{
+    const std::string good = labelImage("good.png", {BARCODE_QRCODE, false, "9900KBDALT2"});
+    const std::string png = readBytes(dir.path("good.png"));
+    std::string huge = png;
+    huge.replace(16, 8, std::string("\x00\x00\xC3\x50\x00\x00\xC3\x50", 8));
+    writeBytes(dir.path("truncated.png"), png.substr(0, png.size() / 2));
+    writeBytes(dir.path("text.png"), "GS1AIENA3;KBDALT1\n");
+    writeBytes(dir.path("empty.png"), "");
+    writeBytes(dir.path("huge.png"), huge);
+    Page(200, 200).write(dir.path("blank.png"));
+
+    const ToolRun result = run({"scan", "--settings", "@reader.xml", "--save", "@truncated.png", "@text.png",
+        "@empty.png", "@huge.png", "@blank.png", "@missing.png", good});
+    EXPECT_EQ(result.code, 1);
+    EXPECT_EQ(result.out,
+        dir.path("good.png") + ": QR Code: 9900KBDALT2\n"
+            + "KBDALT: 0 -> 2 (keyboard setting 2; no output depends on it)\n");
+    const auto in = [this](const std::string& name) { return "zalmenu: '" + dir.path(name) + "'"; };
+    EXPECT_EQ(result.err,
+        "zalmenu: '" + dir.path("reader.xml")
+            + "' does not exist: starting from every default, and --save "
+              "creates it\n"
+            + in("truncated.png") + " is damaged: the file ends before its image does\n" + in("text.png")
+            + " is not an image this tool reads (PNG, JPEG, BMP or GIF)\n" + in("empty.png")
+            + " is empty, not an image\n" + in("huge.png")
+            + " is too large: 50000 x 50000 pixels, and this tool reads images of at most 100000000 pixels\n"
+            + in("blank.png") + ": no barcode found\n" + "zalmenu: cannot read '" + dir.path("missing.png")
+            + "': No such file or directory\n" + in("reader.xml")
+            + " is not written, since not every image was read and every line accepted\n");
+    EXPECT_FALSE(std::filesystem::exists(dir.path("reader.xml")));
+}
+
+TEST_F(ScanToolTest, RefusesWhatItCannotDo)
+{
+    const ToolRun unknown = run({"scan", "--symbologies", "qr,aztec", "@x.png"});
+    EXPECT_EQ(unknown.err,
+        "zalmenu: --symbologies 'aztec': not a symbology the tool reads "
+        "(code128, datamatrix, qr, pdf417, ean, databar)\n");
+    EXPECT_EQ(unknown.code, 2);
+    EXPECT_EQ(run({"scan", "--save", "@x.png"}).code, 2);
+    EXPECT_EQ(run({"scan"}).code, 2);
+}
+
+} // namespace
+} // namespace Zalvoria::Testing

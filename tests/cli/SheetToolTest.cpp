@@ -1,0 +1,272 @@
+#include "ScannedBarcodes.h"
+#include "ToolFixture.h"
+
+#include <cstdlib>
+
+namespace Zalvoria::Testing {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr char kRestoreLine[] = "GS1DFT;PRECA2;SUFCA2;KBDDFT;DBGDFT";
+
+class SheetTest : public ToolTest {
+protected:
+    // reader.xml: AIs as XML elements, <STX> before GS1 data and <CR><LF> after it.
+    void makeReaderFile()
+    {
+        ASSERT_EQ(run({"exec", "--settings", "@reader.xml", "--save", "--prefix", "GS1=<STX>", "--suffix",
+                          "GS1=<CR><LF>", "GS1AIENA3"})
+                      .code,
+            0);
+    }
+
+    // The settings file that the lines give, executed one by one on the defaults.
+    std::string fileFromLines(const std::vector<std::string>& scanned)
+    {
+        const std::string path = dir.path("rebuilt.xml");
+        std::remove(path.c_str());
+        std::vector<std::string> arguments = {"exec", "--settings", path, "--save"};
+        for (const std::string& line : scanned) {
+            EXPECT_EQ(line.rfind("9900", 0), 0u) << line;
+            arguments.push_back(line.substr(4));
+        }
+        const ToolRun result = runTool(arguments);
+        EXPECT_EQ(result.code, 0) << result.err;
+        return readBytes(path);
+    }
+};
+
+TEST_F(SheetTest, LinesGiveTheSettingsOfAFile)
+{
+    makeReaderFile();
+    ToolRun result = run({"lines", "--settings", "@reader.xml"});
+    EXPECT_EQ(result.out,
+        std::string(kRestoreLine)
+            + "\nGS1AIENA3\nPREBK2;K475331K;MNUSAV;K02K;MNUSAV\n"
+              "SUFBK2;K475331K;MNUSAV;K0D0AK;MNUSAV\n");
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.code, 0);
+
+    // Text options and lines on top of the file, split to fit Code 128, as scanned.
+    result = run({"lines", "--settings", "@reader.xml", "--exec", "KBDALT2", "--header", "10,21=[",
+        "--symbology", "code128", "--prefix-9900"});
+    EXPECT_EQ(result.out,
+        std::string("9900") + kRestoreLine
+            + "\n9900GS1AIENA3;KBDALT2\n9900GS1AIHDRBK2;K31302C3231K;MNUSAV;K5BK;MNUSAV\n"
+              "9900PREBK2;K475331K;MNUSAV;K02K;MNUSAV\n9900SUFBK2;K475331K;MNUSAV;K0D0AK;MNUSAV\n");
+    EXPECT_EQ(result.code, 0);
+    ASSERT_EQ(run({"exec", "--settings", "@reader.xml", "--save", "KBDALT2", "--header", "10,21=["}).code, 0);
+    EXPECT_EQ(fileFromLines(linesOf(result.out)), readBytes(dir.path("reader.xml")));
+}
+
+// What only a file holds is named on standard error and left out of the lines.
+TEST_F(SheetTest, LinesNameWhatOnlyAFileHolds)
+{
+    makeReaderFile();
+    std::string file = readBytes(dir.path("reader.xml"));
+    const std::string alt = "<KBD cm=\"ALT\">0";
+    file.replace(file.find(alt), alt.size(), "<KBD cm=\"ALT\">7");
+    writeBytes(dir.path("odd.xml"), file);
+    const ToolRun result = run({"lines", "--settings", "@odd.xml"});
+    EXPECT_EQ(result.out,
+        std::string(kRestoreLine)
+            + "\nGS1AIENA3\nPREBK2;K475331K;MNUSAV;K02K;MNUSAV\n"
+              "SUFBK2;K475331K;MNUSAV;K0D0AK;MNUSAV\n");
+    EXPECT_EQ(result.err,
+        "zalmenu: warning: KBDALT is left out, since no command line gives it: its value 7 is outside 0 to "
+        "2, "
+        "which only a settings file holds\n");
+    EXPECT_EQ(result.code, 0);
+}
+
+// The sheet's image holds the barcodes of the lines in order, each of them carrying
+// 9900 and its line: read back and executed, they give the file.
+TEST_F(SheetTest, SheetImagesReadBackAsTheLinesInOrder)
+{
+    makeReaderFile();
+    ASSERT_EQ(run({"exec", "--settings", "@reader.xml", "--save", "--order", "01,10,17", "--trailer", "10=]",
+                      "--fnc1", "<GS>"})
+                  .code,
+        0);
+    const std::string expected = readBytes(dir.path("reader.xml"));
+    for (const char* symbology : {"qr", "datamatrix", "pdf417", "code128"}) {
+        SCOPED_TRACE(symbology);
+        const ToolRun lines
+            = run({"lines", "--settings", "@reader.xml", "--symbology", symbology, "--prefix-9900"});
+        ASSERT_EQ(lines.code, 0);
+        ToolRun result
+            = run({"sheet", "--settings", "@reader.xml", "--symbology", symbology, "-o", "@sheet.png"});
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(result.code, 0);
+        const std::vector<Tool::DecodedBarcode> found = barcodesIn(dir.path("sheet.png"));
+        EXPECT_EQ(dataOf(found), linesOf(lines.out));
+        for (const Tool::DecodedBarcode& barcode : found)
+            EXPECT_EQ(barcode.readerInit, std::string(symbology) != "qr");
+        EXPECT_EQ(fileFromLines(dataOf(found)), expected);
+
+        result = run({"sheet", "--settings", "@reader.xml", "--symbology", symbology, "-o", "@sheet.svg"});
+        EXPECT_EQ(result.code, 0);
+        const std::string svg = readBytes(dir.path("sheet.svg"));
+        EXPECT_THAT(svg, testing::StartsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg "));
+        size_t paths = 0;
+        for (size_t at = svg.find("<path "); at != std::string::npos; at = svg.find("<path ", at + 1))
+            ++paths;
+        EXPECT_EQ(paths, linesOf(lines.out).size());
+        for (const std::string& line : linesOf(lines.out))
+            EXPECT_THAT(svg, HasSubstr("<title>" + line + "</title>"));
+    }
+}
+
+TEST_F(SheetTest, SheetPageShowsEachLineAndWhatItSets)
+{
+    makeReaderFile();
+    setenv("SOURCE_DATE_EPOCH", "1718064000", 1);
+    const ToolRun result
+        = run({"sheet", "--settings", "@reader.xml", "--title", "Dock <3> scanners", "-o", "@sheet.html"});
+    unsetenv("SOURCE_DATE_EPOCH");
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.code, 0);
+    const std::string page = readBytes(dir.path("sheet.html"));
+    EXPECT_THAT(page, testing::StartsWith("<!DOCTYPE html>\n"));
+    EXPECT_THAT(page, HasSubstr("<title>Dock &lt;3&gt; scanners</title>"));
+    EXPECT_THAT(page, HasSubstr("2024-06-11 &middot; 4 barcodes in QR Code"));
+    EXPECT_THAT(page, HasSubstr("Number 1 restores every default (GS1DFT;PRECA2;SUFCA2;KBDDFT;DBGDFT)"));
+    for (const char* words : {"<code class=\"line\">9900GS1DFT;PRECA2;SUFCA2;KBDDFT;DBGDFT</code>",
+             "<code class=\"line\">9900GS1AIENA3</code><ul><li>GS1AIENA3: AIs as XML elements</li>",
+             "<code class=\"line\">9900PREBK2;K475331K;MNUSAV;K02K;MNUSAV</code><ul><li>the prefix of GS1 "
+             "data: "
+             "&quot;&lt;STX&gt;&quot;</li>",
+             "<li>the suffix of GS1 data: &quot;&lt;CR&gt;&lt;LF&gt;&quot;</li>", "@media print", "@page"})
+        EXPECT_THAT(page, HasSubstr(words));
+    // Self-contained: nothing to fetch, nothing to run.
+    for (const char* outside : {"<script", "src=", "href=", "url(", "@import"})
+        EXPECT_THAT(page, Not(HasSubstr(outside)));
+    size_t symbols = 0;
+    for (size_t at = page.find("<svg "); at != std::string::npos; at = page.find("<svg ", at + 1))
+        ++symbols;
+    EXPECT_EQ(symbols, 4u);
+    EXPECT_THAT(page, Not(HasSubstr("Not on this sheet")));
+}
+
+TEST_F(SheetTest, BarcodeWritesTheSymbolOfALineTheLibraryTakes)
+{
+    ToolRun result = run({"barcode", "--symbology", "datamatrix", "-o", "@alt.png", "KBDALT1;DBGWRNSAME1"});
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.code, 0);
+    const std::vector<Tool::DecodedBarcode> found = barcodesIn(dir.path("alt.png"));
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].bytes, "9900KBDALT1;DBGWRNSAME1");
+    EXPECT_EQ(found[0].format, "DataMatrix");
+    EXPECT_TRUE(found[0].readerInit);
+
+    result = run({"barcode", "-o", "@alt.svg", "KBDALT1"});
+    EXPECT_EQ(result.code, 0);
+    EXPECT_THAT(readBytes(dir.path("alt.svg")), HasSubstr("<title>9900KBDALT1</title>"));
+
+    // A line the library refuses gets its reason, and no file; one it takes with a
+    // word gets the warning.
+    result = run({"barcode", "-o", "@bad.png", "KBDALT1;GS1AIENA4"});
+    EXPECT_EQ(result.err,
+        "zalmenu: 'GS1AIENA4' at column 9: a value above its maximum (GS1AIENA takes 0 to 3); no barcode "
+        "written\n");
+    EXPECT_EQ(result.code, 1);
+    result = run({"barcode", "-o", "@waits.png", "GS1FNCBK2"});
+    EXPECT_THAT(result.err, testing::StartsWith("zalmenu: warning: the line ends while GS1FNCBK2 waits"));
+    EXPECT_EQ(result.code, 0);
+    EXPECT_EQ(dataOf(barcodesIn(dir.path("waits.png"))), std::vector<std::string>{"9900GS1FNCBK2"});
+    EXPECT_FALSE(std::filesystem::exists(dir.path("bad.png")));
+}
+
+// Bad input: one line on standard error, exit code 2, and no file written or left
+// half-written; a file that was there stays as it was.
+TEST_F(SheetTest, BadInputLeavesNoFile)
+{
+    makeReaderFile();
+    writeBytes(dir.path("plain.txt"), "not a directory");
+    writeBytes(dir.path("kept.png"), "the old file");
+    std::filesystem::create_directory(dir.path("folder.png"));
+    const std::string longHeader = "--header=01=" + std::string(24, '[');
+    struct BadCase {
+        std::vector<std::string> arguments;
+        std::string err; // "@" stands for the directory
+    };
+    const BadCase cases[] = {
+        /* 0*/ {{"sheet", "--symbology", "aztec", "-o", "@sheet.html"},
+            "zalmenu: --symbology 'aztec': not a symbology the tool prints (qr, datamatrix, pdf417, "
+            "code128)"},
+        /* 1*/
+        {{"barcode", "--symbology", "QR", "-o", "@one.png", "KBDALT1"},
+            "zalmenu: --symbology 'QR': not a symbology the tool prints (qr, datamatrix, pdf417, code128)"},
+        /* 2*/
+        {{"lines", "--symbology", "ean13"},
+            "zalmenu: --symbology 'ean13': not a symbology the tool prints (qr, datamatrix, pdf417, "
+            "code128)"},
+        /* 3*/
+        {{"sheet", "-o", "@missing/sheet.html"},
+            "zalmenu: cannot write '@missing/sheet.html': No such file or directory"},
+        /* 4*/
+        {{"sheet", "-o", "@plain.txt/sheet.png"},
+            "zalmenu: cannot write '@plain.txt/sheet.png': Not a directory"},
+        /* 5*/
+        {{"barcode", "-o", "@folder.png", "KBDALT1"},
+            "zalmenu: cannot write '@folder.png': it is a directory"},
+        /* 6*/
+        {{"sheet", "-o", "@sheet.pdf"},
+            "zalmenu: -o '@sheet.pdf': the file's name must end in .html, .svg or .png"},
+        /* 7*/
+        {{"barcode", "-o", "@one.html", "KBDALT1"},
+            "zalmenu: -o '@one.html': the file's name must end in .svg or .png"},
+        /* 8*/
+        {{"sheet", "--settings", "@reader.xml", "--symbology", "code128", longHeader, "-o", "@kept.png"},
+            "zalmenu: line 3 (the header of AI 01: \"[[[[[[[[[[[[[[[[[[[[[[[[\") does not fit in one Code "
+            "128 "
+            "symbol: Error 341: Input too long (60 symbol character maximum); a text command and its byte "
+            "entries stay in one symbol, so print it in another symbology (--symbology qr, datamatrix, "
+            "pdf417)"},
+        /* 9*/
+        {{"lines", "--symbology", "code128", longHeader},
+            "zalmenu: line 2 (the header of AI 01: \"[[[[[[[[[[[[[[[[[[[[[[[[\") does not fit in one Code "
+            "128 "
+            "symbol: Error 341: Input too long (60 symbol character maximum); a text command and its byte "
+            "entries stay in one symbol, so print it in another symbology (--symbology qr, datamatrix, "
+            "pdf417)"},
+        /*10*/
+        {{"barcode", "--symbology", "code128", "-o", "@kept.png",
+             "GS1AIHDRBK2;K3031K;MNUSAV;K5B5B5B5B5B5B5B5B5B5B5B5B5B5B5B5BK;MNUSAV"},
+            "zalmenu: the line does not fit in one Code 128 symbol: Error 341: Input too long (60 symbol "
+            "character maximum); no barcode written"},
+        /*11*/
+        {{"sheet", "--settings", "@absent.xml", "-o", "@sheet.html"},
+            "zalmenu: cannot read '@absent.xml': No such file or directory"},
+        /*12*/
+        {{"sheet", "--settings", "@folder.png", "-o", "@sheet.html"},
+            "zalmenu: cannot read '@folder.png': it is a directory"},
+        /*13*/
+        {{"lines", "--settings", "@plain.txt"},
+            "zalmenu: '@plain.txt' is not a complete settings file: a line of the GS1 menu (<GS1 "
+            "cm=\"ENA\">..., "
+            "or the FNCBK2, ORDBK2, AIHDRBK2, AISPRBK2 or AITRLBK2 line) is missing or unreadable"},
+    };
+    const std::vector<std::string> before = dir.entries();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE("case " + std::to_string(i));
+        const ToolRun result = run(cases[i].arguments);
+        std::string err = cases[i].err;
+        for (size_t at = err.find('@'); at != std::string::npos; at = err.find('@', at))
+            err.replace(at, 1, dir.path(""));
+        EXPECT_EQ(result.err, err + "\n");
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.code, 2);
+        std::vector<std::string> now = dir.entries();
+        std::sort(now.begin(), now.end());
+        std::vector<std::string> expected = before;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(now, expected);
+    }
+    EXPECT_EQ(readBytes(dir.path("kept.png")), "the old file");
+}
+
+} // namespace
+} // namespace Zalvoria::Testing

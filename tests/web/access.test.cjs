@@ -1,0 +1,126 @@
+// The page for people: every control labelled and usable from the keyboard, laid out
+// for a laptop's screen, nothing fetched from a network, the same from a static host
+// as from the file system (scanning too), and the module with the library's nine
+// functions.
+'use strict';
+
+const { test, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const http = require('node:http');
+const path = require('node:path');
+const h = require('./harness.cjs');
+
+let browser;
+before(async () => { browser = await h.launch(); });
+after(async () => { await browser.close(); });
+
+test('every control has a label and a name', async () => {
+  const { page } = await h.openPage(browser.browser);
+  const unnamed = await page.$$eval('input, select, textarea, button', (controls) => controls
+    .filter((control) => !control.hidden && control.type !== 'file')
+    .filter((control) => {
+      const labelled = control.labels && [...control.labels].some((label) => label.textContent.trim() !== '');
+      const named = control.getAttribute('aria-label') || control.getAttribute('aria-labelledby');
+      const text = control.tagName === 'BUTTON' && control.textContent.trim() !== '';
+      return !(labelled || named || text);
+    })
+    .map((control) => control.outerHTML.slice(0, 80)));
+  assert.deepEqual(unnamed, []);
+  await page.close();
+});
+
+test('settings change from the keyboard', async () => {
+  const { page } = await h.openPage(browser.browser);
+  // The first stop of the Tab key is the first button of the page.
+  await page.keyboard.press('Tab');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'open-button');
+
+  await page.focus('select[data-key="GS1AIENA"]');
+  await page.keyboard.press('ArrowDown');
+  assert.equal(await page.$eval('select[data-key="GS1AIENA"]', (select) => select.value), '3');
+
+  await page.focus('input[data-key="SUFBK2 GS1"]');
+  await page.keyboard.type('<CR><LF>');
+  await page.keyboard.press('Enter');
+  // The field keeps the focus after the page is drawn again.
+  assert.equal(await page.evaluate(() => document.activeElement.dataset.key), 'SUFBK2 GS1');
+  await page.keyboard.press('Tab');
+  assert.equal(await page.evaluate(() => document.activeElement.dataset.key), 'SUFBK2 IDM');
+
+  const steps = [{ value: 'GS1AIENA', to: 3 }, { text: 'SUFBK2 GS1', to: '<CR><LF>' }];
+  const native = h.tool(['exec', '--show-line', ...h.setupArguments(steps)]);
+  assert.equal(await h.commandLine(page), native.stdout.split('\n').slice(0, 2).join(';'));
+
+  // The sheet's symbology is a choice like any other.
+  await page.focus('#sheet-symbology');
+  await page.keyboard.press('ArrowDown');
+  assert.equal(await page.$eval('#sheet-entries', (entries) => entries.className), 'entries datamatrix');
+  assert.equal((await h.sheetEntries(page)).length, 3);
+  await page.close();
+});
+
+test('fits a laptop screen, fetches nothing, and shows itself', async () => {
+  const { page, requests, errors } = await h.openPage(browser.browser);
+  for (const step of [{ value: 'GS1AIENA', to: 2 }, { text: 'PREBK2 GS1', to: '<0xFF>AIM' },
+    { text: 'SUFBK2 GS1', to: '<CR><LF>' }, { aiText: 'GS1AITRLBK2', ais: '10', to: '<GS>' }]) {
+    await h.applyStep(page, step);
+  }
+  await h.preview(page, [']C1(01)04912345678904(10)ABC123(17)240100', ']d2010491234567890410ABC123^3103001250', '(01)0491234567890']);
+  await page.evaluate(() => { document.activeElement.blur(); window.scrollTo(0, 0); });
+
+  const layout = await page.evaluate(() => ({
+    overflow: document.documentElement.scrollWidth - document.documentElement.clientWidth,
+    line: document.getElementById('command-line').getBoundingClientRect().bottom,
+    preview: document.getElementById('preview-output').getBoundingClientRect().top,
+  }));
+  assert.ok(layout.overflow <= 0, 'no sideways scrolling');
+  assert.ok(layout.line < 768 && layout.preview < 768, 'the command line and the preview are in view');
+
+  // The picture shows the scanning and the sheet's panels below the preview, on a
+  // screen a little taller.
+  await page.setViewport({ width: 1366, height: 1100 });
+  const screenshot = path.join(h.scratchDir('screenshot'), 'configurator.png');
+  await page.screenshot({ path: screenshot });
+  if (process.env.ZALMENU_SCREENSHOT) fs.copyFileSync(screenshot, process.env.ZALMENU_SCREENSHOT);
+
+  const fetched = requests.filter((url) => !url.startsWith('file:') && !url.startsWith('data:'));
+  assert.deepEqual(fetched, []);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('works from a static host, scanning too, with the nine C functions in the module', async () => {
+  const root = path.dirname(h.pagePath);
+  const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css' };
+  const server = http.createServer((request, response) => {
+    const file = path.join(root, decodeURIComponent(new URL(request.url, 'http://host').pathname));
+    if (!file.startsWith(root) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
+    response.end(fs.readFileSync(file));
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  const origin = `http://127.0.0.1:${server.address().port}`;
+  try {
+    const { page, requests } = await h.openPage(browser.browser, origin + '/index.html');
+    const [shown] = await h.preview(page, ['(01)04912345678904']);
+    assert.deepEqual(shown, h.nativePreview([], ['(01)04912345678904'])[0]);
+    const image = path.join(h.scratchDir('static-host'), 'hello.png');
+    h.zint(['--barcode=QRCODE', '--scale=4', '--data=hello', '--output=' + image]);
+    const [scanned] = await h.scanFile(page, image);
+    assert.equal(scanned.sent, 'hello');
+    assert.deepEqual(requests.filter((url) => !url.startsWith(origin) && !url.startsWith('data:')), []);
+
+    const names = process.env.ZALMENU_EXPORT_NAMES.split(',');
+    const missing = await page.evaluate((list) => list.filter((name) => typeof Zalmenu.page.module['_' + name] !== 'function'), names);
+    assert.deepEqual(missing, []);
+    assert.equal(names.length, 9);
+    assert.equal(await page.evaluate(() => Zalmenu.page.module._ZalMenuItemCount()), 2);
+    await page.close();
+  } finally {
+    server.close();
+  }
+});

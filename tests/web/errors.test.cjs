@@ -1,0 +1,83 @@
+// Input the engine refuses (a file that is no settings file, a text it cannot take,
+// data that is not GS1) is answered with the tool's own reason, and changes nothing.
+'use strict';
+
+const { test, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const h = require('./harness.cjs');
+
+let browser;
+before(async () => { browser = await h.launch(); });
+after(async () => { await browser.close(); });
+
+// A page with one change made, and what it would save.
+async function changedPage() {
+  const ui = await h.openPage(browser.browser);
+  await h.setValue(ui.page, 'KBDALT', 1);
+  return { ui, saved: (await h.save(ui)).bytes, line: await h.commandLine(ui.page) };
+}
+
+async function expectUnchanged(ui, saved, line) {
+  assert.equal(await h.commandLine(ui.page), line);
+  assert.equal(await ui.page.$eval('select[data-key="GS1AIENA"]', (select) => select.value), '2');
+  assert.deepEqual((await h.save(ui)).bytes, saved);
+}
+
+test('a file that is no settings file is refused with the tool\'s reason', async () => {
+  const dir = h.scratchDir('bad-files');
+  // A file of the GS1 settings alone: the library would keep its GS1 lines.
+  const complete = path.join(dir, 'complete.xml');
+  assert.equal(h.tool(['exec', '--settings', complete, '--save', 'GS1AIENA3']).code, 0);
+  const partial = fs.readFileSync(complete, 'latin1').split('\r\n').filter((line) => !line.startsWith('<KBD')).join('\r\n');
+  const files = {
+    'notes.txt': 'hello\n',
+    'empty.xml': '',
+    'picture.png': Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 0x0d]),
+    'partial.xml': Buffer.from(partial, 'latin1'),
+  };
+  const { ui, saved, line } = await changedPage();
+  for (const [name, bytes] of Object.entries(files)) {
+    fs.writeFileSync(path.join(dir, name), bytes);
+    const native = h.tool(['show', '--settings', name], { cwd: dir });
+    assert.equal(native.code, 2, name);
+    await h.openFile(ui.page, path.join(dir, name));
+    assert.equal(await h.status(ui.page), h.toolMessage(native.stderr), name);
+    assert.ok(await ui.page.$eval('#status', (status) => status.classList.contains('error')));
+    await expectUnchanged(ui, saved, line);
+  }
+  await ui.page.close();
+});
+
+test('a text or list the reader cannot take is refused with the tool\'s reason', async () => {
+  const { ui, saved, line } = await changedPage();
+  const refused = [
+    { text: 'PREBK2 GS1', to: '<XYZ>', field: 'input[data-key="PREBK2 GS1"]' },
+    { text: 'GS1FNCBK2', to: 'x'.repeat(31), field: 'input[data-key="GS1FNCBK2"]' },
+    { text: 'GS1ORDBK2', to: '17,1x', field: 'input[data-key="GS1ORDBK2"]' },
+    { aiText: 'GS1AIHDRBK2', ais: '10,,21', to: '[', field: '#add-text-text' },
+  ];
+  for (const step of refused) {
+    const native = h.tool(['exec', ...h.toolArguments(step)]);
+    assert.equal(native.code, 2, JSON.stringify(step));
+    await h.applyStep(ui.page, step);
+    const why = h.toolMessage(native.stderr);
+    assert.equal(await h.status(ui.page), why);
+    assert.equal(await ui.page.$eval(step.field, (field) => field.getAttribute('aria-invalid')), 'true');
+    const errorText = await ui.page.$eval(step.field, (field) => document.getElementById(field.getAttribute('aria-describedby')).textContent);
+    assert.equal(errorText, why);
+    await expectUnchanged(ui, saved, line);
+  }
+  await ui.page.close();
+});
+
+test('data that is not GS1 shows why, beside the lines that are', async () => {
+  const { ui, saved, line } = await changedPage();
+  const data = ['0104912345678', '(01)04912345678904(10)ABC123', '(10)ABC(', '(0104912345678904', '(01)04912345678904', ']C1hello'];
+  const shown = await h.preview(ui.page, data);
+  assert.deepEqual(shown, h.nativePreview([{ value: 'KBDALT', to: 1 }], data));
+  assert.deepEqual(shown.map((item) => item.ok), [false, true, false, false, true, false]);
+  await expectUnchanged(ui, saved, line);
+  await ui.page.close();
+});

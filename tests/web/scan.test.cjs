@@ -1,0 +1,192 @@
+// Scanning in the page, as the reader takes barcodes and as zalmenu scan does: labels
+// that libzint makes give what the reader sends, the page's own menu sheet gives its
+// settings back, a menu code refused part way keeps what came before it, and an image
+// without a barcode, a file that is no image, or no camera change nothing.
+'use strict';
+
+const { test, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const h = require('./harness.cjs');
+
+const kSettings = [
+  { value: 'GS1AIENA', to: 3 }, { text: 'PREBK2 GS1', to: '<STX>' }, { text: 'SUFBK2 GS1', to: '<CR><LF>' },
+  { text: 'PREBK2 QRC', to: '<0xFF>AIM' }, { text: 'SUFBK2 QRC', to: '<CR>' },
+];
+
+let browser;
+before(async () => { browser = await h.launch(); });
+after(async () => { await browser.close(); });
+
+// A page with the settings made, the settings file it saves, and its command line.
+async function setUpPage(steps) {
+  const ui = await h.openPage(browser.browser);
+  for (const step of steps) await h.applyStep(ui.page, step);
+  return { ui, saved: (await h.save(ui)).bytes, line: await h.commandLine(ui.page) };
+}
+
+// The tool's output for the images after the steps, one line a symbol.
+function nativeScan(steps, images, cwd) {
+  const run = h.tool(['scan', ...h.setupArguments(steps, '--exec'), ...images], { cwd });
+  return { ...run, lines: run.stdout.split('\n').filter((line) => line !== '') };
+}
+
+test('labels made by libzint give what the reader sends', async () => {
+  const dir = h.scratchDir('labels');
+  h.zint(['--barcode=GS1_128', '--gs1', '--scale=2', '--data=[01]09506000134352[17]261231[10]LOT4711A', '--output=' + path.join(dir, 'label.png')]);
+  h.zint(['--barcode=DATAMATRIX', '--gs1', '--scale=4', '--quietzones', '--data=[01]04912345678904[10]ABC123', '--output=' + path.join(dir, 'matrix.png')]);
+  h.zint(['--barcode=QRCODE', '--scale=4', '--data=hello', '--output=' + path.join(dir, 'hello.png')]);
+  const { ui } = await setUpPage(kSettings);
+  const expected = {
+    'label.png': ['label.png: GS1-128', '<STX><Element AI="01">09506000134352</Element><Element AI="17">261231</Element><Element AI="10">LOT4711A</Element><CR><LF>'],
+    'matrix.png': ['matrix.png: GS1 DataMatrix', '<STX><Element AI="01">04912345678904</Element><Element AI="10">ABC123</Element><CR><LF>'],
+    // The prefix is the AIM marker: the decoder's identifier takes its place.
+    'hello.png': ['hello.png: QR Code', ']Q1hello<CR>'],
+  };
+  for (const [name, [place, sent]] of Object.entries(expected)) {
+    const [shown, ...more] = await h.scanFile(ui.page, path.join(dir, name));
+    assert.deepEqual(more, []);
+    assert.equal(shown.place, place);
+    assert.equal(shown.kind, 'transmission');
+    assert.equal(shown.sent, sent);
+    assert.ok(shown.ok);
+  }
+  const native = nativeScan(kSettings, Object.keys(expected), dir);
+  assert.equal(native.code, 0, native.stderr);
+  assert.deepEqual(native.lines, Object.values(expected).map(([place, sent]) => place + ': ' + sent));
+  // The decoder's module came with the page.
+  assert.deepEqual(ui.requests.filter((url) => !url.startsWith('file:') && !url.startsWith('data:')), []);
+  assert.deepEqual(ui.errors, []);
+  await ui.page.close();
+});
+
+test('the page\'s own menu sheet, scanned, gives the settings back', async () => {
+  const made = await setUpPage(kSettings);
+  const dir = h.scratchDir('own-sheet');
+  const image = path.join(dir, 'sheet.png');
+  await h.sheetScreenshot(made.ui.page, image);
+  await made.ui.page.close();
+
+  const { ui } = await setUpPage([]);
+  const shown = await h.scanFile(ui.page, image);
+  // What each menu code changed, as the tool prints it after the line it scanned.
+  const native = nativeScan([], ['sheet.png'], dir);
+  assert.equal(native.code, 0, native.stderr);
+  const printed = shown.flatMap((symbol) => [symbol.place + ': ' + symbol.data, ...symbol.changes.filter((change) => change !== '(no setting changed)')]);
+  assert.deepEqual(printed, native.lines);
+  assert.ok(shown.every((symbol) => symbol.ok && symbol.kind === 'settings'));
+
+  assert.deepEqual((await h.save(ui)).bytes, made.saved);
+  assert.equal(await ui.page.$eval('select[data-key="GS1AIENA"]', (select) => select.value), '3');
+  assert.equal(await ui.page.$eval('input[data-key="PREBK2 QRC"]', (field) => field.value), '<0xFF>AIM');
+  // The command line takes a reader on its defaults to the same settings.
+  const replayed = path.join(dir, 'replayed.xml');
+  const replay = h.tool(['exec', '--settings', replayed, '--save', ...(await h.commandLine(ui.page)).split('\n')]);
+  assert.equal(replay.code, 0, replay.stderr);
+  assert.deepEqual(fs.readFileSync(replayed), made.saved);
+  await ui.page.close();
+});
+
+test('a menu code refused part way keeps what came before it, as the reader does', async () => {
+  const dir = h.scratchDir('refused');
+  h.zint(['--barcode=QRCODE', '--scale=4', '--data=9900KBDALT1;GS1AIENA9', '--output=' + path.join(dir, 'refused.png')]);
+  const { ui } = await setUpPage([{ value: 'GS1AIENA', to: 3 }]);
+  const [shown] = await h.scanFile(ui.page, path.join(dir, 'refused.png'));
+  const native = h.tool(['scan', '--exec', 'GS1AIENA3', 'refused.png'], { cwd: dir });
+  assert.equal(native.code, 1);
+  assert.equal(shown.place + ': ' + shown.why, h.toolMessage(native.stderr));
+  assert.deepEqual(shown.changes, ['KBDALT: 0 -> 1 (keyboard setting 1; no output depends on it)']);
+  assert.equal(await ui.page.$eval('select[data-key="KBDALT"]', (select) => select.value), '1');
+  assert.match(await h.status(ui.page), /^1 of 1 barcodes were refused/);
+
+  // The line did only part of its work: the command line now restores every default first.
+  const line = await h.commandLine(ui.page);
+  assert.equal(line, 'GS1DFT;PRECA2;SUFCA2;KBDDFT;DBGDFT;GS1AIENA3;KBDALT1');
+  const expected = path.join(dir, 'expected.xml');
+  assert.equal(h.tool(['exec', '--settings', expected, '--save', 'GS1AIENA3;KBDALT1']).code, 0);
+  assert.deepEqual((await h.save(ui)).bytes, fs.readFileSync(expected));
+  await ui.page.close();
+});
+
+test('an image without a barcode, or a file that is no image, shows why and changes nothing', async () => {
+  const { ui, saved, line } = await setUpPage(kSettings);
+  const dir = h.scratchDir('nothing');
+  const blank = path.join(dir, 'blank.png');
+  await (await ui.page.$('.top')).screenshot({ path: blank });
+  const notes = path.join(dir, 'notes.txt');
+  fs.writeFileSync(notes, 'hello\n');
+
+  const [nothing] = await h.scanFile(ui.page, blank);
+  const native = h.tool(['scan', 'blank.png'], { cwd: dir });
+  assert.equal(native.code, 1);
+  assert.equal(nothing.why, h.toolMessage(native.stderr));
+  assert.equal(nothing.why, "'blank.png': no barcode found");
+  const [notImage] = await h.scanFile(ui.page, notes);
+  assert.equal(notImage.why, "'notes.txt' is not an image this browser reads");
+  for (const shown of [nothing, notImage]) {
+    assert.equal(shown.ok, false);
+    assert.equal(shown.kind, 'none');
+  }
+  assert.ok(await ui.page.$eval('#status', (status) => status.classList.contains('error')));
+  assert.equal(await h.commandLine(ui.page), line);
+  assert.deepEqual((await h.save(ui)).bytes, saved);
+  await ui.page.close();
+});
+
+test('without a camera the page says so and changes nothing', async () => {
+  const { ui, saved } = await setUpPage([{ value: 'KBDALT', to: 2 }]);
+  await ui.page.click('#camera-button');
+  await ui.page.waitForFunction(() => /camera/.test(document.getElementById('status').textContent));
+  assert.match(await h.status(ui.page), /^The camera cannot be used: .*; scan an image file instead\.$/);
+  assert.equal(await ui.page.$eval('#camera-button', (button) => button.getAttribute('aria-pressed')), 'false');
+  assert.deepEqual((await h.save(ui)).bytes, saved);
+  await ui.page.close();
+});
+
+// A YUV4MPEG2 video of one picture: the symbol whose modules zint dumps, in black on
+// white, which chromium's fake camera shows over and over.
+function videoOfSymbol(file, data) {
+  const rows = h.zint(['--barcode=QRCODE', '--dump', '--data=' + data]).trim().split('\n');
+  const size = rows.length;
+  const bits = rows.map((row) => [...row.replace(/ /g, '')].flatMap((digit) => [...parseInt(digit, 16).toString(2).padStart(4, '0')]).slice(0, size));
+  const width = 640;
+  const height = 480;
+  const scale = 8;
+  const left = (width - size * scale) / 2;
+  const top = (height - size * scale) / 2;
+  const luma = Buffer.alloc(width * height, 255);
+  for (let y = 0; y < size * scale; ++y) {
+    for (let x = 0; x < size * scale; ++x) {
+      if (bits[Math.floor(y / scale)][Math.floor(x / scale)] === '1') luma[(top + y) * width + left + x] = 0;
+    }
+  }
+  const chroma = Buffer.alloc(width * height / 2, 128);
+  const frame = Buffer.concat([Buffer.from('FRAME\n'), luma, chroma]);
+  fs.writeFileSync(file, Buffer.concat([Buffer.from(`YUV4MPEG2 W${width} H${height} F10:1 Ip A1:1 C420jpeg\n`), frame, frame]));
+}
+
+test('a menu code held in front of the camera is taken once', async () => {
+  const video = path.join(h.scratchDir('camera'), 'menu.y4m');
+  videoOfSymbol(video, '9900KBDALT1');
+  const camera = await h.launch(['--use-fake-ui-for-media-stream', '--use-fake-device-for-media-stream',
+    '--use-file-for-fake-video-capture=' + video]);
+  try {
+    const { page } = await h.openPage(camera.browser);
+    await page.click('#camera-button');
+    await page.waitForFunction(() => document.querySelectorAll('#scan-output > li').length > 0, { timeout: 30000 });
+    // Many pictures later, the symbol is still the one taken.
+    await new Promise((resolve) => setTimeout(resolve, 1500));
+    const shown = await h.scanned(page);
+    assert.equal(shown.length, 1, JSON.stringify(shown));
+    assert.equal(shown[0].place, 'camera: QR Code');
+    assert.deepEqual(shown[0].changes, ['KBDALT: 0 -> 1 (keyboard setting 1; no output depends on it)']);
+    assert.equal(await h.commandLine(page), 'KBDALT1');
+    assert.equal(await page.$eval('#camera-button', (button) => button.getAttribute('aria-pressed')), 'true');
+    await page.click('#camera-button');
+    assert.equal(await h.status(page), 'The camera is off.');
+    await page.close();
+  } finally {
+    await camera.close();
+  }
+});

@@ -1,0 +1,85 @@
+#include "BarcodeRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Zalvoria::Tool {
+
+namespace {
+
+struct SymbologyNames {
+    Symbology symbology;
+    const char* name;
+    const char* title;
+};
+
+constexpr SymbologyNames kNames[] = {
+    {Symbology::QrCode, "qr", "QR Code"},
+    {Symbology::DataMatrix, "datamatrix", "Data Matrix"},
+    {Symbology::Pdf417, "pdf417", "PDF417"},
+    {Symbology::Code128, "code128", "Code 128"},
+};
+
+const SymbologyNames& namesOf(Symbology symbology)
+{
+    return kNames[static_cast<size_t>(symbology)];
+}
+
+int toPixels(float modules, int pixelsPerModule)
+{
+    return static_cast<int>(std::lround(modules * static_cast<float>(pixelsPerModule)));
+}
+
+} // namespace
+
+bool symbologyByName(std::string_view name, Symbology& symbology)
+{
+    for (const SymbologyNames& names : kNames) {
+        if (name == names.name) {
+            symbology = names.symbology;
+            return true;
+        }
+    }
+    return false;
+}
+
+const char* symbologyName(Symbology symbology)
+{
+    return namesOf(symbology).name;
+}
+
+const char* symbologyTitle(Symbology symbology)
+{
+    return namesOf(symbology).title;
+}
+
+std::string symbologyNames()
+{
+    std::string names;
+    for (const SymbologyNames& entry : kNames)
+        names += (names.empty() ? "" : ", ") + std::string(entry.name);
+    return names;
+}
+
+GrayBitmap rasterize(const BarcodeShape& shape, int pixelsPerModule)
+{
+    GrayBitmap bitmap;
+    bitmap.width = toPixels(shape.width, pixelsPerModule);
+    bitmap.height = toPixels(shape.height, pixelsPerModule);
+    bitmap.pixels.assign(static_cast<size_t>(bitmap.width) * static_cast<size_t>(bitmap.height), 255);
+    for (const Bar& bar : shape.bars) {
+        const int left = toPixels(bar.x, pixelsPerModule);
+        const int top = toPixels(bar.y, pixelsPerModule);
+        const int right = std::min(bitmap.width, toPixels(bar.x + bar.width, pixelsPerModule));
+        const int bottom = std::min(bitmap.height, toPixels(bar.y + bar.height, pixelsPerModule));
+        for (int y = std::max(top, 0); y < bottom; ++y) {
+            for (int x = std::max(left, 0); x < right; ++x)
+                bitmap.pixels[static_cast<size_t>(y) * static_cast<size_t>(bitmap.width)
+                    + static_cast<size_t>(x)]
+                    = 0;
+        }
+    }
+    return bitmap;
+}
+
+} // namespace Zalvoria::Tool

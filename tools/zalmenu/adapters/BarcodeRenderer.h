@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Outcome.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Zalvoria::Tool {
+
+// The symbologies a menu sheet is printed in.
+enum class Symbology : int { QrCode, DataMatrix, Pdf417, Code128 };
+
+// The symbology a person names: "qr", "datamatrix", "pdf417", "code128"; false for
+// any other name.
+bool symbologyByName(std::string_view name, Symbology& symbology);
+// The name a person types, and the symbology's own name: "qr", "QR Code".
+const char* symbologyName(Symbology symbology);
+const char* symbologyTitle(Symbology symbology);
+// Every name, for help texts and messages: "qr, datamatrix, pdf417, code128".
+std::string symbologyNames();
+
+// One dark rectangle of a symbol, in modules from the symbol's top left corner.
+struct Bar {
+    float x;
+    float y;
+    float width;
+    float height;
+};
+
+// A symbol as rectangles, in modules, its quiet zone included.
+struct BarcodeShape {
+    float width = 0;
+    float height = 0;
+    std::vector<Bar> bars;
+    // Whether the symbol is marked as one that programs the reader.
+    bool readerInit = false;
+};
+
+// One byte per pixel, 0 black to 255 white, row after row.
+struct GrayBitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> pixels;
+};
+
+// Encodes data as symbols. A symbol that carries a command line is marked as one that
+// programs the reader wherever the symbology has that mark (all but QR Code).
+class BarcodeRenderer {
+public:
+    virtual ~BarcodeRenderer() = default;
+
+    // The symbol of the bytes, or why they do not make one (too long for the
+    // symbology, in its encoder's words).
+    virtual Outcome render(Symbology symbology, std::string_view data, BarcodeShape& shape) = 0;
+};
+
+// The shape drawn at `pixelsPerModule` pixels to the module, on white.
+GrayBitmap rasterize(const BarcodeShape& shape, int pixelsPerModule);
+
+} // namespace Zalvoria::Tool

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Outcome.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Zalvoria::Tool {
+
+// An image as 8-bit grey values, row by row from the top.
+struct GreyImage {
+    int32_t width = 0;
+    int32_t height = 0;
+    std::vector<uint8_t> pixels;
+};
+
+// Reads PNG, JPEG, BMP and GIF files into grey images, through stb_image. Only
+// images of at most kMaxPixels are decoded, whatever size a file claims, so that a
+// damaged or hostile header cannot ask for gigabytes.
+class ImageFile {
+public:
+    static constexpr int64_t kMaxPixels = 100'000'000;
+
+    // The image at `path`; the reason in words when it cannot be read or decoded.
+    static Outcome load(const std::string& path, GreyImage& image);
+};
+
+} // namespace Zalvoria::Tool

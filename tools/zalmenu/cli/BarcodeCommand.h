@@ -1,0 +1,20 @@
+#pragma once
+
+#include "SharedOptions.h"
+
+namespace Zalvoria::Tool {
+
+// zalmenu barcode: one symbol that carries 9900 and a command line, once the library
+// has taken the line, as an SVG or PNG image.
+class BarcodeCommand final : public Subcommand {
+public:
+    explicit BarcodeCommand(CLI::App& tool);
+    ExitCode run(Console& console) override;
+
+private:
+    SymbologyOption mSymbology;
+    std::string mOutput;
+    std::string mLine;
+};
+
+} // namespace Zalvoria::Tool

@@ -1,0 +1,117 @@
+#include "SheetCommand.h"
+
+#include "OutputFile.h"
+#include "PlannedLines.h"
+#include "SheetImage.h"
+#include "SheetPage.h"
+
+#include "Messages.h"
+#include "Session.h"
+#include "ZintRenderer.h"
+
+#include <cstdlib>
+#include <ctime>
+
+namespace Zalvoria::Tool {
+
+namespace {
+
+enum class SheetKind { Page, Image };
+
+// What the file's name asks for; a name that asks for none ends the tool.
+SheetKind sheetKindOf(const std::string& path)
+{
+    const std::string extension = OutputFile::extensionOf(path);
+    if (extension == ".html" || extension == ".htm")
+        return SheetKind::Page;
+    if (extension == ".svg" || extension == ".png")
+        return SheetKind::Image;
+    throw ToolError(ExitCode::Usage, say(Message::OutputKind, {path, ".html, .svg or .png"}));
+}
+
+// Today, or the day SOURCE_DATE_EPOCH names, so that a sheet can be made again the same.
+std::string today()
+{
+    std::time_t now = std::time(nullptr);
+    const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
+    char* end = nullptr;
+    const long long seconds = epoch ? std::strtoll(epoch, &end, 10) : 0;
+    const bool fixed = epoch && *epoch != '\0' && end && *end == '\0' && seconds >= 0;
+    if (fixed)
+        now = static_cast<std::time_t>(seconds);
+    std::tm day = {};
+    if (!(fixed ? gmtime_r(&now, &day) : localtime_r(&now, &day)))
+        return {};
+    char text[16];
+    return std::string(text, std::strftime(text, sizeof text, "%Y-%m-%d", &day));
+}
+
+} // namespace
+
+SheetCommand::SheetCommand(CLI::App& tool)
+    : Subcommand(tool, "sheet",
+        "Write a menu sheet: the barcodes that give a reader in any state these settings, in order")
+    , mSetup(*mCommand)
+    , mSymbology(*mCommand, "Symbology of the barcodes")
+{
+    CLI::Option* lines
+        = mCommand->add_option("--exec", mLines, "Command line to execute first; may be repeated")
+              ->type_name("LINE")
+              ->allow_extra_args(false);
+    mSetup.addLines(lines, "--exec line", false);
+    mCommand->add_option("--title", mTitle, "Title of the page (default: " + mTitle + ")")->type_name("TEXT");
+    mCommand
+        ->add_option("-o,--output", mOutput,
+            "File to write: FILE.html a page to print (A4 or Letter) with each barcode, its line and what it "
+            "sets; FILE.svg or FILE.png the barcodes alone as one image")
+        ->type_name("FILE")
+        ->required();
+    mCommand->footer(
+        "Each barcode carries 9900 and one line of 'zalmenu lines', as a reader takes it, and is marked as "
+        "a\n"
+        "reader-programming symbol where the symbology has that mark (Data Matrix, PDF417, Code 128). The "
+        "first\nrestores every default, so the sheet works on a reader in any state. The page is dated "
+        "(SOURCE_DATE_EPOCH\nsets the day) and names what no barcode can give. The file is written whole or "
+        "not at all.\nA TEXT is written as show shows it: <STX>, <CR><LF>, <0xFF> or \\xNN for any "
+        "byte.\n\nExample:\n  zalmenu sheet --settings reader.xml -o reader-sheet.html");
+}
+
+ExitCode SheetCommand::run(Console& console)
+{
+    const Symbology symbology = mSymbology.symbology();
+    const SheetKind kind = sheetKindOf(mOutput);
+    Session session;
+    const std::vector<SetupStep> steps = mSetup.compose(session);
+    mSetup.load(session, console, false);
+    mSetup.run(session, console, steps, false);
+    ZintRenderer renderer;
+    const SettingsLines plan = planLines(session, console, &renderer, symbology);
+
+    std::vector<SheetEntry> entries;
+    for (const PlannedLine& line : plan.lines()) {
+        SheetEntry entry{SettingsLines::kScanLeadIn + line.line, line.sets, {}};
+        if (Outcome rendered = renderer.render(symbology, entry.scanned, entry.shape); !rendered)
+            throw ToolError(ExitCode::Usage, rendered.why());
+        entries.push_back(std::move(entry));
+    }
+    Outcome written;
+    if (kind == SheetKind::Page) {
+        SheetHeading heading{mTitle, today(), symbology, {}};
+        for (const UnreproducibleSetting& setting : plan.unreproducible())
+            heading.leftOut.push_back(leftOutWords(setting));
+        written = OutputFile::write(mOutput, SheetPage::html(heading, entries));
+    } else {
+        std::vector<BarcodeShape> shapes;
+        std::vector<std::string> titles;
+        for (const SheetEntry& entry : entries) {
+            shapes.push_back(entry.shape);
+            titles.push_back(entry.scanned);
+        }
+        written = SheetImage(shapes, titles).write(mOutput);
+    }
+    if (!written)
+        throw ToolError(ExitCode::Usage, written.why());
+    return ExitCode::Done;
+}
+
+} // namespace Zalvoria::Tool

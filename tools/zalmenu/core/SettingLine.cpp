@@ -1,0 +1,76 @@
+#include "SettingLine.h"
+
+#include "CommandCatalog.h"
+#include "Messages.h"
+#include "TextSetting.h"
+
+#include "interface/Library.h"
+
+namespace Zalvoria::Tool {
+
+namespace {
+
+bool allDigits(std::string_view text)
+{
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+    }
+    return !text.empty();
+}
+
+Outcome unknownKey(std::string_view key)
+{
+    return Outcome::failure("'" + std::string(key) + "': " + say(Message::UnknownCommand));
+}
+
+Outcome textLine(Library& library, TextOption option, std::string_view key, std::string_view target,
+    std::string_view entered, std::string& line)
+{
+    if (takesList(option) == target.empty())
+        return unknownKey(key);
+    const std::string value
+        = takesList(option) ? std::string(target) + "=" + std::string(entered) : std::string(entered);
+    TextSetting setting(option, {}, {});
+    if (Outcome parsed = TextSetting::parse(option, value, library.registry(), setting); !parsed)
+        return parsed;
+    line = setting.commandLine();
+    return {};
+}
+
+// A command of the menus' tables that takes no byte sequence.
+Outcome tableLine(Library& library, std::string_view key, std::string_view entered, std::string& line)
+{
+    for (const CatalogMenu& menu : CommandCatalog::menus(library)) {
+        for (const CatalogEntry& entry : menu.commands) {
+            if (entry.command != key || !entry.sequences.empty())
+                continue;
+            if (entry.kind == Menu::CommandKind::Value && !allDigits(entered))
+                return Outcome::failure("'" + entry.command
+                    + "': " + say(Message::ValueMissing, {entry.command, std::to_string(entry.maximum)}));
+            if (entry.kind == Menu::CommandKind::Action && !entered.empty())
+                return unknownKey(std::string(key) + std::string(entered));
+            line = entry.command + std::string(entered);
+            return {};
+        }
+    }
+    return unknownKey(key);
+}
+
+} // namespace
+
+Outcome settingLine(Library& library, std::string_view key, std::string_view entered, std::string& line)
+{
+    const size_t space = key.find(' ');
+    const std::string_view command = key.substr(0, space);
+    const std::string_view target
+        = space == std::string_view::npos ? std::string_view() : key.substr(space + 1);
+    TextOption option = TextOption::Prefix;
+    if (textOptionOf(command, option))
+        return textLine(library, option, key, target, entered, line);
+    if (!target.empty())
+        return unknownKey(key);
+    return tableLine(library, key, entered, line);
+}
+
+} // namespace Zalvoria::Tool

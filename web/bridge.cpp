@@ -1,0 +1,332 @@
+// The page's way into the engine: the tool's core bound for JavaScript. One reader's
+// settings live in a Session; the page changes them one setting at a time, reads
+// them back with their meanings, reads the command lines its changes make, opens
+// and saves settings files as bytes, asks what the reader would transmit for GS1
+// data, plans the menu sheet and hands over the symbols it decoded, as the reader
+// takes them. Every answer comes from the core; this file only converts.
+#include "ChangeList.h"
+#include "CollectingTrace.h"
+#include "CommandCatalog.h"
+#include "FormatInput.h"
+#include "Messages.h"
+#include "ReadableBytes.h"
+#include "ReadingOrder.h"
+#include "ScanningReader.h"
+#include "Session.h"
+#include "SettingLine.h"
+#include "SettingsBytes.h"
+#include "SettingsLines.h"
+#include "SettingsReport.h"
+#include "TypedData.h"
+
+#include "interface/Library.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Zalvoria::Tool {
+
+namespace {
+
+using emscripten::val;
+
+// In the module's own memory file system.
+constexpr char kScratch[] = "/tmp/zalmenu-settings.xml";
+// What stands for GS in typed data, as for zalmenu format.
+constexpr char kGroupStandIn = '^';
+
+val arrayOf(const std::vector<std::string>& texts)
+{
+    val array = val::array();
+    for (const std::string& text : texts)
+        array.call<void>("push", val(text));
+    return array;
+}
+
+// The lines of a text, each without its line feed.
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+// The bytes of a Uint8Array.
+std::string bytesOf(const val& array)
+{
+    const std::vector<uint8_t> bytes = emscripten::convertJSArrayToNumberVector<uint8_t>(array);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+val outcomeOf(const Outcome& outcome)
+{
+    val result = val::object();
+    result.set("ok", outcome.ok());
+    result.set("why", outcome.why());
+    return result;
+}
+
+const char* sequenceName(SequenceKind kind)
+{
+    switch (kind) {
+    case SequenceKind::SymbologyList:
+        return "symbology-list";
+    case SequenceKind::AiList:
+        return "ai-list";
+    case SequenceKind::OrderList:
+        return "order-list";
+    case SequenceKind::Text:
+        break;
+    }
+    return "text";
+}
+
+val commandOf(const CatalogEntry& entry)
+{
+    val command = val::object();
+    command.set("command", entry.command);
+    command.set("kind", entry.kind == Menu::CommandKind::Value ? "value" : "action");
+    command.set("does", entry.does);
+    command.set("maximum", entry.maximum);
+    command.set("defaultValue", entry.value);
+    command.set("valueMeanings", arrayOf(entry.valueMeanings));
+    val sequences = val::array();
+    for (const SequenceKind kind : entry.sequences)
+        sequences.call<void>("push", val(sequenceName(kind)));
+    command.set("sequences", sequences);
+    return command;
+}
+
+class Engine {
+public:
+    Engine()
+        : mDefaults(std::make_unique<Library>(mDefaultsTrace))
+        , mFiles(kScratch)
+        , mChanges(mFiles)
+    {
+        startFromDefaults();
+    }
+
+    // Every menu with its commands, their meanings and defaults; every AI.
+    val catalog()
+    {
+        val menus = val::array();
+        for (const CatalogMenu& menu : CommandCatalog::menus(*mDefaults)) {
+            val item = val::object();
+            item.set("prefix", menu.prefix);
+            item.set("heading", menu.heading);
+            val commands = val::array();
+            for (const CatalogEntry& entry : menu.commands)
+                commands.call<void>("push", commandOf(entry));
+            item.set("commands", commands);
+            menus.call<void>("push", item);
+        }
+        val ais = val::array();
+        Gs1::AiRegistry& registry = mDefaults->registry();
+        for (int32_t i = 0; i < registry.definitionCount(); ++i) {
+            const Gs1::Gs1ElementString* definition = registry.definitionAt(i);
+            val ai = val::object();
+            ai.set("name", aiName(registry, definition->aiValue()));
+            ai.set("description", std::string(definition->description()));
+            ais.call<void>("push", ai);
+        }
+        val catalog = val::object();
+        catalog.set("menus", menus);
+        catalog.set("ais", ais);
+        return catalog;
+    }
+
+    // Every setting with its value and meaning, as zalmenu show lists them.
+    val settings()
+    {
+        val rows = val::array();
+        const SettingsReport report(mSession->library());
+        for (const SettingRow& row : report.rows()) {
+            val item = val::object();
+            item.set("section", row.section);
+            item.set("key", row.key);
+            item.set("value", row.value);
+            item.set("meaning", row.meaning);
+            item.set("entered", row.entered);
+            rows.call<void>("push", item);
+        }
+        return rows;
+    }
+
+    // Gives the setting `key` the value as entered; nothing changes when it fails.
+    val change(const std::string& key, const std::string& entered)
+    {
+        std::string line;
+        if (Outcome composed = settingLine(mSession->library(), key, entered, line); !composed)
+            return outcomeOf(composed);
+        const LineOutcome result = mChanges.apply(*mSession, key, line);
+        // The debug menu's trace has no place on the page.
+        mSession->takeTrace();
+        val answer = outcomeOf(result.outcome);
+        answer.set("warnings", arrayOf(result.warnings));
+        return answer;
+    }
+
+    // The command lines that take a reader from where the page started to its settings.
+    val lines() { return arrayOf(mChanges.lines()); }
+
+    // What the reader transmits for one line of typed data, shown readably.
+    val format(const std::string& typed)
+    {
+        std::string_view output;
+        const Outcome formatted = formatTyped(*mSession, mInput, typed, kGroupStandIn, output);
+        val answer = outcomeOf(formatted);
+        answer.set("text", formatted ? readable(output) : std::string());
+        return answer;
+    }
+
+    // Loads a settings file's bytes (a Uint8Array); a file that does not load changes nothing.
+    val open(const val& bytes, const std::string& name)
+    {
+        Outcome loaded = mFiles.load(mSession->library(), bytesOf(bytes), name);
+        mSession->takeTrace();
+        if (loaded)
+            loaded = mChanges.restart(mSession->library());
+        return outcomeOf(loaded);
+    }
+
+    // The settings file's bytes as the library writes them, in `bytes` (a Uint8Array).
+    val save()
+    {
+        std::string text;
+        const Outcome saved = mFiles.save(mSession->library(), text);
+        val answer = outcomeOf(saved);
+        answer.set("bytes",
+            val::global("Uint8Array")
+                .new_(emscripten::typed_memory_view(
+                    text.size(), reinterpret_cast<const uint8_t*>(text.data()))));
+        return answer;
+    }
+
+    val startFromDefaults()
+    {
+        mSession = std::make_unique<Session>();
+        return outcomeOf(mChanges.restart(mSession->library()));
+    }
+
+    // The menu sheet: the lines that give a reader in any state the page's settings,
+    // each as scanned (with the lead-in) with what it sets and whether it fits, and the
+    // settings that no line gives. `fits(scanned)` says whether a line as scanned
+    // makes one symbol of the sheet's symbology.
+    val sheet(const val& fits)
+    {
+        const LineFits lineFits = [&fits](const std::string& line) {
+            return fits(std::string(SettingsLines::kScanLeadIn) + line).as<bool>();
+        };
+        const SettingsLines plan(mSession->library(), lineFits);
+        val lines = val::array();
+        for (const PlannedLine& planned : plan.lines()) {
+            val item = val::object();
+            item.set("scanned", std::string(SettingsLines::kScanLeadIn) + planned.line);
+            item.set("sets", arrayOf(planned.sets));
+            item.set("fits", planned.fits);
+            lines.call<void>("push", item);
+        }
+        val leftOut = val::array();
+        for (const UnreproducibleSetting& setting : plan.unreproducible()) {
+            val item = val::object();
+            item.set("setting", setting.setting);
+            item.set("why", setting.why);
+            leftOut.call<void>("push", item);
+        }
+        val answer = val::object();
+        answer.set("lines", lines);
+        answer.set("leftOut", leftOut);
+        answer.set("restoreLine", std::string(SettingsLines::kRestoreLine));
+        return answer;
+    }
+
+    // What the reader does with a symbol it decoded: its data (a Uint8Array), its AIM
+    // identifier and whether it holds GS1 data. What a menu code changes joins the
+    // page's changes.
+    val scan(const val& bytes, const std::string& identifier, bool gs1)
+    {
+        const ScannedSymbol symbol{bytesOf(bytes), identifier, gs1};
+        const SettingsReport before(mSession->library());
+        const ReaderResponse response = ScanningReader(*mSession).read(symbol);
+        mSession->takeTrace();
+        val answer = outcomeOf(response.outcome);
+        answer.set("data", readable(symbol.data));
+        answer.set("warnings", arrayOf(response.warnings));
+        if (response.kind == ReaderResponse::Kind::Transmission) {
+            answer.set("kind", "transmission");
+            answer.set("text", readable(response.transmitted));
+            return answer;
+        }
+        answer.set("kind", "settings");
+        answer.set("changes", arrayOf(linesOf(before.changes(SettingsReport(mSession->library())))));
+        // A menu code begins with the lead-in, which the lines of the changes go without.
+        const std::string line = symbol.data.substr(std::string_view(SettingsLines::kScanLeadIn).size());
+        if (Outcome recorded = mChanges.record(mSession->library(), symbol.data, line); !recorded) {
+            answer.set("ok", false);
+            answer.set("why", recorded.why());
+        }
+        return answer;
+    }
+
+    // Why an image gave nothing to scan, as the tool says it.
+    std::string nothingFound(const std::string& name) { return say(Message::NoBarcodeFound, {name}); }
+
+    // The order in which a person reads symbols, as indices of `boxes` (objects with
+    // left, top, right and bottom).
+    val readingOrder(const val& boxes)
+    {
+        std::vector<SymbolBox> symbols;
+        const auto count = boxes["length"].as<unsigned>();
+        for (unsigned i = 0; i < count; ++i) {
+            const val box = boxes[i];
+            symbols.push_back({box["left"].as<int>(), box["top"].as<int>(), box["right"].as<int>(),
+                box["bottom"].as<int>()});
+        }
+        val order = val::array();
+        for (const size_t index : Tool::readingOrder(symbols))
+            order.call<void>("push", static_cast<unsigned>(index));
+        return order;
+    }
+
+private:
+    CollectingTrace mDefaultsTrace;
+    std::unique_ptr<Library> mDefaults;
+    SettingsBytes mFiles;
+    ChangeList mChanges;
+    std::unique_ptr<Session> mSession;
+    FormatInput mInput;
+};
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(zalmenu_page)
+{
+    emscripten::class_<Engine>("Engine")
+        .constructor<>()
+        .function("catalog", &Engine::catalog)
+        .function("settings", &Engine::settings)
+        .function("change", &Engine::change)
+        .function("lines", &Engine::lines)
+        .function("format", &Engine::format)
+        .function("open", &Engine::open)
+        .function("save", &Engine::save)
+        .function("startFromDefaults", &Engine::startFromDefaults)
+        .function("sheet", &Engine::sheet)
+        .function("scan", &Engine::scan)
+        .function("nothingFound", &Engine::nothingFound)
+        .function("readingOrder", &Engine::readingOrder);
+}
+
+} // namespace Zalvoria::Tool

@@ -1,0 +1,112 @@
+// Starts the engine and ties the page together: every change goes to the engine,
+// and the settings, the command line, the preview and the menu sheet are shown as it
+// answers; scanned menu codes change the settings as the controls do.
+(function (Zalmenu) {
+  'use strict';
+
+  const { showFieldError } = Zalmenu.controls;
+  const byId = (id) => document.getElementById(id);
+
+  function say(text, isError) {
+    const status = byId('status');
+    status.textContent = text;
+    status.classList.toggle('error', Boolean(isError));
+  }
+
+  class Page {
+    constructor(module) {
+      this.module = module;
+      this.engine = new module.Engine();
+      // The settings file the changes start from; none for the defaults.
+      this.fileName = '';
+      this.settings = new Zalmenu.SettingsView(byId('menus'), byId('texts'), this.engine.catalog(),
+        (key, entered, field) => this.change(key, entered, field));
+      this.preview = new Zalmenu.Preview(byId('preview-data'), byId('preview-output'), this.engine);
+      this.sheet = new Zalmenu.SheetView(this.engine, {
+        symbology: byId('sheet-symbology'), title: byId('sheet-title'), print: byId('print-sheet'),
+        problem: byId('sheet-problem'), entries: byId('sheet-entries'), leftOut: byId('sheet-left-out'),
+        leftOutSection: byId('sheet-left-out-section'), restore: byId('sheet-restore'),
+        printTitle: byId('sheet-title-shown'), meta: byId('sheet-meta'),
+      });
+      this.scan = new Zalmenu.ScanView(this.engine, {
+        fileButton: byId('scan-file-button'), fileInput: byId('scan-file-input'), cameraButton: byId('camera-button'),
+        clearButton: byId('scan-clear-button'), video: byId('camera-view'), output: byId('scan-output'),
+      }, () => this.render(), say);
+      this.wireButtons();
+      this.render();
+    }
+
+    wireButtons() {
+      const input = byId('open-input');
+      byId('open-button').addEventListener('click', () => input.click());
+      input.addEventListener('change', () => {
+        const file = input.files[0];
+        input.value = '';
+        if (file) Zalmenu.files.openFile(this.engine, file, (answer, name) => this.opened(answer, name));
+      });
+      byId('save-button').addEventListener('click', () => {
+        const answer = Zalmenu.files.saveFile(this.engine, this.fileName);
+        say(answer.ok ? 'Saved the settings file.' : answer.why, !answer.ok);
+      });
+      byId('defaults-button').addEventListener('click', () => {
+        const answer = this.engine.startFromDefaults();
+        this.fileName = '';
+        this.render();
+        say(answer.ok ? 'Every setting is at its default.' : answer.why, !answer.ok);
+      });
+      byId('copy-button').addEventListener('click', () => this.copyLine());
+    }
+
+    change(key, entered, field) {
+      const answer = this.engine.change(key, entered);
+      if (!answer.ok) {
+        showFieldError(field, answer.why);
+        say(answer.why, true);
+        return false;
+      }
+      this.render();
+      say(answer.warnings.length > 0 ? 'Note: ' + answer.warnings.join('; ') : 'Set ' + key + '.');
+      return true;
+    }
+
+    opened(answer, name) {
+      if (!answer.ok) {
+        say(answer.why, true);
+        return;
+      }
+      this.fileName = name;
+      this.render();
+      say('Opened ' + name + '.');
+    }
+
+    render() {
+      this.settings.show(this.engine.settings());
+      byId('command-line').value = this.engine.lines().join('\n');
+      byId('line-base').textContent = this.fileName
+        ? 'Changes from the settings file ' + this.fileName
+        : 'Changes from the defaults';
+      this.preview.refresh();
+      this.sheet.refresh();
+    }
+
+    async copyLine() {
+      const line = byId('command-line');
+      try {
+        await navigator.clipboard.writeText(line.value);
+      } catch (refused) {
+        // Where the clipboard API is not offered, the selection is copied.
+        line.select();
+        document.execCommand('copy');
+      }
+      say('Copied the command line.');
+    }
+  }
+
+  window.addEventListener('DOMContentLoaded', () => {
+    createZalmenuModule().then((module) => {
+      Zalmenu.page = new Page(module);
+      say('Ready: change a setting, or open a settings file.');
+      document.body.dataset.ready = 'true';
+    }, (failure) => say('The engine did not start: ' + failure, true));
+  });
+})(window.Zalmenu);

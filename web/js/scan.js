@@ -1,0 +1,166 @@
+// Scanning: the barcodes of an image file, or of what the camera sees, handed to the
+// engine one by one as the reader takes them, and what the reader did with each shown:
+// the settings a menu code changed, the data it sends, or why it did neither.
+(function (Zalmenu) {
+  'use strict';
+
+  const { element } = Zalmenu.controls;
+  const { reader } = Zalmenu;
+
+  // How often the camera's picture is read, in milliseconds.
+  const kCameraInterval = 250;
+
+  class ScanView {
+    // `changed()` is called after a menu code changed the settings; `say(text, isError)`
+    // tells the page's status.
+    constructor(engine, parts, changed, say) {
+      this.engine = engine;
+      this.parts = parts;
+      this.changed = changed;
+      this.say = say;
+      this.camera = null;
+      parts.fileButton.addEventListener('click', () => parts.fileInput.click());
+      parts.fileInput.addEventListener('change', () => {
+        const file = parts.fileInput.files[0];
+        parts.fileInput.value = '';
+        if (file) this.scanFile(file);
+      });
+      parts.cameraButton.addEventListener('click', () => (this.camera ? this.stopCamera() : this.startCamera()));
+      parts.clearButton.addEventListener('click', () => parts.output.replaceChildren());
+    }
+
+    async scanFile(file) {
+      const output = this.parts.output;
+      output.setAttribute('aria-busy', 'true');
+      try {
+        await this.scanImage(file);
+      } finally {
+        output.setAttribute('aria-busy', 'false');
+      }
+    }
+
+    async scanImage(file) {
+      const pixels = await reader.pixelsOf(file);
+      if (!pixels) {
+        this.show(file.name, null, "'" + file.name + "' is not an image this browser reads");
+        return;
+      }
+      const symbols = await reader.read(this.engine, pixels);
+      if (symbols.length === 0) {
+        this.show(file.name, null, this.engine.nothingFound(file.name));
+        return;
+      }
+      this.handle(symbols.map((symbol, index) => ({
+        symbol, place: (symbols.length > 1 ? file.name + ' #' + (index + 1) : file.name) + ': ' + symbol.title,
+      })));
+    }
+
+    // Each symbol as the reader takes it, in order; the page shows the settings once after.
+    handle(placed) {
+      let settingsChanged = false;
+      let refused = 0;
+      for (const { symbol, place } of placed) {
+        const answer = this.engine.scan(symbol.bytes, symbol.identifier, symbol.gs1);
+        if (answer.kind === 'settings' && answer.changes.length > 0) settingsChanged = true;
+        if (!answer.ok) refused += 1;
+        this.show(place, answer, answer.ok ? '' : answer.why);
+      }
+      if (settingsChanged) this.changed();
+      this.say(refused > 0 ? refused + ' of ' + placed.length + ' barcodes were refused; see Scan.'
+        : 'Scanned ' + placed.length + (placed.length === 1 ? ' barcode.' : ' barcodes.'), refused > 0);
+    }
+
+    // One entry of the output: where the symbol was, and what the reader did or why not.
+    show(place, answer, why) {
+      const parts = [element('span', { class: 'place', text: place })];
+      if (answer && answer.kind === 'settings') {
+        parts.push(element('code', { class: 'data', text: answer.data }));
+        const changes = answer.changes.length > 0 ? answer.changes : ['(no setting changed)'];
+        parts.push(element('ul', { class: 'changes' }, changes.map((change) => element('li', { text: change }))));
+      } else if (answer && answer.ok) {
+        parts.push(element('code', { class: 'sent', text: answer.text }));
+      }
+      for (const warning of answer ? answer.warnings : []) {
+        parts.push(element('span', { class: 'warning', text: 'Note: ' + warning }));
+      }
+      if (why) parts.push(element('span', { class: 'error', text: why }));
+      const item = element('li', { 'data-kind': answer ? answer.kind : 'none', 'data-ok': String(!why) }, parts);
+      this.parts.output.append(item);
+      item.scrollIntoView({ block: 'nearest' });
+      if (!answer) this.say(why, true);
+    }
+
+    async startCamera() {
+      const media = navigator.mediaDevices;
+      if (!media || !media.getUserMedia) {
+        this.say('This browser gives the page no camera; scan an image file instead.', true);
+        return;
+      }
+      let stream;
+      try {
+        stream = await media.getUserMedia({ video: { facingMode: 'environment' }, audio: false });
+      } catch (refused) {
+        const why = refused.name === 'NotAllowedError' ? 'the camera may not be used by this page'
+          : refused.name === 'NotFoundError' ? 'there is no camera' : String(refused.message || refused);
+        this.say('The camera cannot be used: ' + why + '; scan an image file instead.', true);
+        return;
+      }
+      const video = this.parts.video;
+      video.srcObject = stream;
+      video.hidden = false;
+      try {
+        await video.play();
+      } catch (refused) {
+        for (const track of stream.getTracks()) track.stop();
+        video.hidden = true;
+        this.say('The camera cannot be shown: ' + String(refused.message || refused), true);
+        return;
+      }
+      this.camera = {
+        stream, seen: new Set(), busy: false, canvas: document.createElement('canvas'),
+        timer: setInterval(() => this.readFrame(), kCameraInterval),
+      };
+      this.parts.cameraButton.textContent = 'Stop the camera';
+      this.parts.cameraButton.setAttribute('aria-pressed', 'true');
+      this.say('The camera is on: hold a barcode in front of it.');
+    }
+
+    stopCamera() {
+      clearInterval(this.camera.timer);
+      for (const track of this.camera.stream.getTracks()) track.stop();
+      this.camera = null;
+      this.parts.video.srcObject = null;
+      this.parts.video.hidden = true;
+      this.parts.cameraButton.textContent = 'Scan with the camera';
+      this.parts.cameraButton.setAttribute('aria-pressed', 'false');
+      this.say('The camera is off.');
+    }
+
+    // A symbol is taken once while it stays in view, as a reader takes it once per
+    // trigger; it is taken again after a picture without it.
+    async readFrame() {
+      const camera = this.camera;
+      const video = this.parts.video;
+      if (!camera || camera.busy || video.videoWidth === 0) return;
+      camera.busy = true;
+      try {
+        const { canvas } = camera;
+        canvas.width = video.videoWidth;
+        canvas.height = video.videoHeight;
+        const context = canvas.getContext('2d', { willReadFrequently: true });
+        context.drawImage(video, 0, 0);
+        const symbols = await reader.read(this.engine, context.getImageData(0, 0, canvas.width, canvas.height));
+        const keyOf = (symbol) => symbol.identifier + ' ' + symbol.bytes.join(',');
+        const fresh = symbols.filter((symbol) => !camera.seen.has(keyOf(symbol)));
+        camera.seen = new Set(symbols.map(keyOf));
+        if (fresh.length > 0 && this.camera === camera) {
+          this.handle(fresh.map((symbol) => ({ symbol, place: 'camera: ' + symbol.title })));
+        }
+      } finally {
+        camera.busy = false;
+      }
+    }
+  }
+
+  Zalmenu.ScanView = ScanView;
+})(window.Zalmenu);
