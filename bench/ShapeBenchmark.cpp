@@ -3,6 +3,7 @@
 // then of the other, so that both see the same machine; the counters give each one's
 // time per call and their ratio.
 #include "PerCall.h"
+#include "Shapes.h"
 #include "ZxingHri.h"
 
 #include "support/Gs1Text.h"
@@ -22,39 +23,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int32_t kOutputCapacity = 512;
 constexpr int kBlock = 256;
-
-struct Shape {
-    const char* name;
-    const char* data; // '^' is GS
-};
-
-// clang-format off
-const Shape kShapes[] = {
-    {"SSCC alone", "00376123450000123456"},
-    {"GTIN alone", "0109506000134352"},
-    {"three AIs", "010950600013435217261231" "10LOT4711A"},
-    {"four AIs", "010950600013435217261231" "10LOT4711A^21SN0000042"},
-    {"five AIs", "01095060001343521125030117261231" "10LOT4711A^21SN0000042"},
-    {"serial of 20 and URL", "0109506000134352" "21ABCDEFGHIJ0123456789^8200https://example.com/p/09506000134352"},
-};
-
-// One to ten AIs, each adding the next of these, for the cost of one AI more.
-const char* const kAisInTurn[] = {
-    "0109506000134352", "17261231", "10LOT4711A^", "21SN0000042^", "11250301", "3103000750",
-    "15270131", "422276", "240PART-77A^", "90QC-OK^",
-};
-// clang-format on
-
-// The element string of the first `count` AIs; its last field needs no GS.
-std::string firstAis(int count)
-{
-    std::string data;
-    for (int i = 0; i < count; ++i)
-        data += kAisInTurn[i];
-    if (data.back() == '^')
-        data.pop_back();
-    return data;
-}
 
 double seconds(Clock::duration duration)
 {
@@ -106,19 +74,17 @@ void sideBySide(benchmark::State& state, const std::string& data)
 
 bool registerAll()
 {
-    // The parentheses form with nothing for FNC1, which is what HRIFromGS1 writes.
-    const char* kParentheses = "GS1AIENA2;GS1FNCENA0;GS1GTINENA0;GS1GTINCKD0;GS1URLENA0";
     for (const Shape& shape : kShapes) {
         benchmark::RegisterBenchmark((std::string("Shape/") + shape.name).c_str(),
-            [kParentheses, data = Testing::gs(shape.data)](benchmark::State& state) {
-                ZalMenuExecuteCommand(kParentheses);
+            [data = Testing::gs(shape.data)](benchmark::State& state) {
+                ZalMenuExecuteCommand(kParenthesesForm);
                 sideBySide(state, data);
             });
     }
     for (int count = 1; count <= 10; ++count) {
         benchmark::RegisterBenchmark((std::string("AiCount/") + std::to_string(count)).c_str(),
-            [kParentheses, data = Testing::gs(firstAis(count))](benchmark::State& state) {
-                ZalMenuExecuteCommand(kParentheses);
+            [data = Testing::gs(firstAis(count))](benchmark::State& state) {
+                ZalMenuExecuteCommand(kParenthesesForm);
                 sideBySide(state, data);
             });
     }
