@@ -59,8 +59,8 @@ public:
         return static_cast<int32_t>(mListedByValue[aiValue]) - 1;
     }
     // The AI at the start of `text` (of `length` characters) and its definition. The
-    // caller then gives the definition the AI found (setAi) and lets it take its field
-    // (parseData of the text after the digits).
+    // caller then gives the definition the AI found (setFoundAi) and lets it take its
+    // field (takeField, or parseData when the data holds a NUL).
     RecognisedAi recogniseAi(const char* text, int32_t length)
     {
         const int32_t digitCount = aiLengthForPrefix(text, length);

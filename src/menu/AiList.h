@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gs1/AiTable.h"
 #include "gs1/Gs1ElementString.h"
 
 #include <cstdint>
@@ -14,7 +15,8 @@ namespace Zalvoria::Menu {
 // sequence: the word ALL, or AIs of up to four digits separated by commas ("01,10,3103").
 class AiList {
 public:
-    static constexpr int32_t kCapacity = 134;
+    // As many entries as the order list it may become.
+    static constexpr int32_t kCapacity = Gs1::kAiCount;
     static constexpr int32_t kMaxDigits = 4;
 
     // Reads the list. An empty list, an empty entry (a leading, doubled or trailing
