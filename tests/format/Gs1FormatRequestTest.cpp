@@ -67,11 +67,19 @@ protected:
         if (result < 0)
             return result == kNone ? "<-1>" : "<bad result>";
         EXPECT_EQ(static_cast<size_t>(result), std::strlen(buffer.data()));
+        if (!textsHoldNul) {
+            EXPECT_EQ(std::string(buffer.begin() + result + 1, buffer.end() - kGuard),
+                std::string(static_cast<size_t>(capacity - result - 1), kGuardByte))
+                << "written past the NUL";
+        }
         return std::string(buffer.data(), static_cast<size_t>(result));
     }
 
     Testing::CapturingTrace trace;
     std::unique_ptr<Library> library = std::make_unique<Library>(trace);
+    // A user text that holds a NUL ends the text there, and what the settings put
+    // after that NUL still stands in the buffer.
+    bool textsHoldNul = false;
 };
 
 TEST_F(FormatRequestTest, WithoutAffixesGivesWhatTheFormatterWrites)
@@ -188,6 +196,7 @@ TEST_F(FormatRequestTest, RefusesBadArgumentsAndTouchesNothing)
 
 TEST_F(FormatRequestTest, TheTextEndsAtANulThatAUserTextOrAnAffixHolds)
 {
+    textsHoldNul = true;
     // An FNC1 text of one NUL byte: the suffix follows the text up to that NUL.
     ASSERT_EQ(library->executeCommand("GS1FNCENA2;GS1FNCBK2;K00K;MNUSAV"), kSuccess);
     setSuffix("!");

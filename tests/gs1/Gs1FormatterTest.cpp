@@ -35,6 +35,9 @@ public:
         if (result < 0)
             return result == kNone ? "<-1>" : "<bad result>";
         EXPECT_EQ(buffer[static_cast<size_t>(result)], '\0');
+        EXPECT_EQ(std::string(buffer.begin() + result + 1, buffer.end() - kGuard),
+            std::string(static_cast<size_t>(capacity - result - 1), '#'))
+            << "written past the NUL";
         return std::string(buffer.data(), static_cast<size_t>(result));
     }
 
