@@ -43,9 +43,9 @@ void AiOutputFormat::composeFrame(const Gs1ElementString& definition, ElementFra
 {
     const bool writesAi = mStyle >= kDigits && mStyle <= kXmlElement;
     const StyleTexts& texts = writesAi ? kStyleTexts[mStyle] : kStyleTexts[kDigits];
-    frame.compose(shownText(definition, TextKind::Header), texts.opening, writesAi ? &definition.aiCode() : nullptr,
-        texts.closing, shownText(definition, TextKind::Separator), texts.endTag,
-        shownText(definition, TextKind::Trailer));
+    frame.compose(shownText(definition, TextKind::Header), texts.opening,
+        writesAi ? &definition.aiCode() : nullptr, texts.closing, shownText(definition, TextKind::Separator),
+        texts.endTag, shownText(definition, TextKind::Trailer));
 }
 
 UserText& AiOutputFormat::commonText(TextKind kind)

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "symbology/ZalId.h"
-#include "symbology/AffixTable.h"
 #include "menu/ByteTextMenu.h"
 #include "menu/MenuCommand.h"
+#include "symbology/AffixTable.h"
+#include "symbology/ZalId.h"
 
 namespace Zalvoria::Menu {
 

@@ -40,7 +40,8 @@ void AffixTable::store(Affix& affix, const char* bytes, int32_t length)
 
 bool isAimMarker(const char* text)
 {
-    return text && std::strlen(text) == kAimMarkerLength && std::memcmp(text, kAimMarker, kAimMarkerLength) == 0;
+    return text && std::strlen(text) == kAimMarkerLength
+        && std::memcmp(text, kAimMarker, kAimMarkerLength) == 0;
 }
 
 int32_t AffixTable::set(AffixKind kind, int32_t code, const char* bytes, int32_t length)

@@ -10,8 +10,6 @@
 namespace Zalvoria::Format {
 namespace {
 
-
-
 constexpr char kMarker[] = "\377AIM";
 constexpr char kGuardByte = '\x5A';
 

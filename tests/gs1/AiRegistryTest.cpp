@@ -234,8 +234,9 @@ TEST_F(AiRegistryTest, FillsEveryPoolAndKeepsTheDatesAndMeasuresInTheirs)
     // The dates' and measures' switches reach exactly the definitions of those classes,
     // which the table lists first.
     for (int32_t i = 0; i < 5 + 53; ++i) {
-        const Gs1ElementString* pooled = i < 5 ? static_cast<const Gs1ElementString*>(&registry->dates().at(i))
-                                               : &registry->dimensions().at(i - 5);
+        const Gs1ElementString* pooled = i < 5
+            ? static_cast<const Gs1ElementString*>(&registry->dates().at(i))
+            : &registry->dimensions().at(i - 5);
         EXPECT_EQ(pooled, registry->definitionAt(i)) << i;
     }
 }
