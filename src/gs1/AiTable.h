@@ -4,9 +4,7 @@
 
 // Every AI the library knows, one row per AI in the order of the registry's list, each
 // row holding every fact of its AI. The registry defines its definitions from the rows
-// in one loop; every count of AIs is the table's. The AIs' digits, formats and field
-// lengths are those of the GS1 General Specifications (section 3, the AI definitions);
-// which AIs the reader knows, and their descriptions, are the reader's own.
+// in one loop; every count of AIs is the table's.
 namespace Zalvoria::Gs1 {
 
 // The class of a definition, which is also the pool that holds it.
