@@ -46,12 +46,7 @@ FormatCommand::FormatCommand(CLI::App& tool)
     : Subcommand(tool, "format", "Print what the reader would transmit for GS1 data")
     , mSetup(*mCommand)
 {
-    CLI::Option* lines
-        = mCommand->add_option("--exec", mLines, "Command line to execute first; may be repeated")
-              ->type_name("LINE")
-              // One line per --exec, so that the data after it stays data.
-              ->allow_extra_args(false);
-    mSetup.addLines(lines, "--exec line", false);
+    mSetup.addExecOption(mLines, "Command line to execute first; may be repeated");
     mSetup.divert(TextOption::Separator, "with --raw, a TEXT without AIS= is written after each record",
         [this](const std::string& value) {
             if (setsAiSeparator(value))

@@ -15,11 +15,7 @@ LinesCommand::LinesCommand(CLI::App& tool)
           "Split the lines so that each fits one symbol of this symbology with 9900 before it",
           "without it, only the library's limits split them")
 {
-    CLI::Option* lines
-        = mCommand->add_option("--exec", mLines, "Command line to execute first; may be repeated")
-              ->type_name("LINE")
-              ->allow_extra_args(false);
-    mSetup.addLines(lines, "--exec line", false);
+    mSetup.addExecOption(mLines, "Command line to execute first; may be repeated");
     mCommand->add_flag("--prefix-9900", mLeadIn, "Begin each line with 9900, as a scanned line must");
     mCommand->footer(
         "The first line restores every default (GS1DFT;PRECA2;SUFCA2;KBDDFT;DBGDFT); then come the value "

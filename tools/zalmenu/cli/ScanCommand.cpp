@@ -30,12 +30,7 @@ ScanCommand::ScanCommand(CLI::App& tool)
     : Subcommand(tool, "scan", "Read the barcodes of images and do with each what the reader does")
     , mSetup(*mCommand)
 {
-    CLI::Option* lines
-        = mCommand->add_option("--exec", mLines, "Command line to execute before scanning; may be repeated")
-              ->type_name("LINE")
-              // One line per --exec, so that the images after it stay images.
-              ->allow_extra_args(false);
-    mSetup.addLines(lines, "--exec line", false);
+    mSetup.addExecOption(mLines, "Command line to execute before scanning; may be repeated");
     mCommand
         ->add_flag("--save", mSave,
             "Write the settings that scanned menu codes built to the --settings file, when every image was "

@@ -83,6 +83,16 @@ void SetupOptions::addLines(CLI::Option* lines, const std::string& origin, bool 
     mDashReadsInput = dashReadsInput;
 }
 
+void SetupOptions::addExecOption(std::vector<std::string>& lines, const std::string& help)
+{
+    CLI::Option* option = mCommand.add_option("--exec", lines, help)
+                              ->type_name("LINE")
+                              // One line per --exec, so that what follows it stays the
+                              // subcommand's positional arguments.
+                              ->allow_extra_args(false);
+    addLines(option, "--exec line", false);
+}
+
 void SetupOptions::divert(
     TextOption option, const std::string& help, std::function<bool(const std::string&)> divert)
 {

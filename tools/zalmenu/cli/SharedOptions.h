@@ -72,6 +72,9 @@ public:
     // a number; with `dashReadsInput` a line "-" stands for the lines of standard
     // input.
     void addLines(CLI::Option* lines, const std::string& origin, bool dashReadsInput);
+    // --exec LINE, repeatable, as the subcommand's option of command lines; `help`
+    // says what it does.
+    void addExecOption(std::vector<std::string>& lines, const std::string& help);
     // A value of the text option for which `divert` returns true is the
     // subcommand's own and no text setting; `help` says what it then does.
     void divert(TextOption option, const std::string& help, std::function<bool(const std::string&)> divert);

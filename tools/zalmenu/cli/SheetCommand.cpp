@@ -54,11 +54,7 @@ SheetCommand::SheetCommand(CLI::App& tool)
     , mSetup(*mCommand)
     , mSymbology(*mCommand, "Symbology of the barcodes")
 {
-    CLI::Option* lines
-        = mCommand->add_option("--exec", mLines, "Command line to execute first; may be repeated")
-              ->type_name("LINE")
-              ->allow_extra_args(false);
-    mSetup.addLines(lines, "--exec line", false);
+    mSetup.addExecOption(mLines, "Command line to execute first; may be repeated");
     mCommand->add_option("--title", mTitle, "Title of the page (default: " + mTitle + ")")->type_name("TEXT");
     mCommand
         ->add_option("-o,--output", mOutput,
