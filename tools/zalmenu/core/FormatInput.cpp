@@ -1,5 +1,6 @@
 #include "FormatInput.h"
 
+#include "Digits.h"
 #include "Messages.h"
 
 #include "gs1/AiRegistry.h"
@@ -29,15 +30,6 @@ bool startsWithAimId(std::string_view typed)
 {
     return typed.size() >= kAimIdLength && typed[0] == kAimFlag && isLetter(typed[1])
         && (isLetter(typed[2]) || isDigit(typed[2]));
-}
-
-bool allDigits(std::string_view text)
-{
-    for (const char c : text) {
-        if (!isDigit(c))
-            return false;
-    }
-    return true;
 }
 
 } // namespace

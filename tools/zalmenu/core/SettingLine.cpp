@@ -1,6 +1,7 @@
 #include "SettingLine.h"
 
 #include "CommandCatalog.h"
+#include "Digits.h"
 #include "Messages.h"
 #include "TextSetting.h"
 
@@ -9,15 +10,6 @@
 namespace Zalvoria::Tool {
 
 namespace {
-
-bool allDigits(std::string_view text)
-{
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return false;
-    }
-    return !text.empty();
-}
 
 Outcome unknownKey(std::string_view key)
 {

@@ -1,6 +1,7 @@
 #include "TextSetting.h"
 
 #include "CommandLineComposer.h"
+#include "Digits.h"
 #include "Messages.h"
 #include "ReadableBytes.h"
 
@@ -63,15 +64,6 @@ std::string knownSymbologies()
 }
 
 namespace {
-
-bool allDigits(std::string_view text)
-{
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return false;
-    }
-    return !text.empty();
-}
 
 // The AI as a command's list takes it: its digits, or the three digits of a measure
 // family written "310n". Empty when the entry is no AI's digits.
