@@ -25,6 +25,25 @@ struct ListEntry {
     std::string name;
 };
 
+// Texts in the order first found, each with the entries that share it, so that one
+// line can set a text for all of them.
+struct SharedTexts {
+    std::vector<std::string> texts;
+    std::vector<std::vector<ListEntry>> sharing;
+
+    void add(const std::string& text, ListEntry entry)
+    {
+        size_t group = 0;
+        while (group < texts.size() && texts[group] != text)
+            ++group;
+        if (group == texts.size()) {
+            texts.push_back(text);
+            sharing.emplace_back();
+        }
+        sharing[group].push_back(std::move(entry));
+    }
+};
+
 // One text command that sets a text of one kind, with how its setting is worded.
 struct TextKindLine {
     Gs1::TextKind kind;
@@ -194,31 +213,23 @@ private:
                 {std::string("the ") + kind.what + " of every AI: " + quotedText(text)}});
             return;
         }
-        std::vector<std::string> texts;
-        std::vector<std::vector<ListEntry>> sharing;
+        SharedTexts shared;
         for (int32_t i = 0; i < registry.definitionCount(); ++i) {
             const Gs1::Gs1ElementString* definition = registry.definitionAt(i);
             const Gs1::UserText& own = definition->text(kind.kind);
             if (own.isEmpty())
                 continue;
-            const std::string text(own.text(), static_cast<size_t>(own.length()));
-            size_t group = 0;
-            while (group < texts.size() && texts[group] != text)
-                ++group;
-            if (group == texts.size()) {
-                texts.push_back(text);
-                sharing.emplace_back();
-            }
-            sharing[group].push_back(
+            shared.add(std::string(own.text(), static_cast<size_t>(own.length())),
                 {std::to_string(definition->aiValue()), aiName(registry, definition->aiValue())});
         }
-        for (size_t group = 0; group < texts.size(); ++group) {
-            addLists(sharing[group], [&](const std::string& list, const std::string& names, size_t count) {
-                return PlannedLine{TextSetting(kind.option, list, texts[group]).commandLine(),
-                    {std::string("the ") + kind.what + " of AI" + (count > 1 ? "s " : " ") + names + ": "
-                        + quotedText(texts[group])},
-                    true};
-            });
+        for (size_t group = 0; group < shared.texts.size(); ++group) {
+            addLists(
+                shared.sharing[group], [&](const std::string& list, const std::string& names, size_t count) {
+                    return PlannedLine{TextSetting(kind.option, list, shared.texts[group]).commandLine(),
+                        {std::string("the ") + kind.what + " of AI" + (count > 1 ? "s " : " ") + names + ": "
+                            + quotedText(shared.texts[group])},
+                        true};
+                });
         }
     }
 
@@ -228,32 +239,23 @@ private:
     {
         const Menu::AffixTable& affixes = mLibrary.menus().affixMenu().affixes();
         const Format::ZalId names;
-        std::vector<std::string> texts;
-        std::vector<std::vector<ListEntry>> sharing;
+        SharedTexts shared;
         for (int32_t i = 0; i < affixes.count(); ++i) {
             const Menu::AffixTable::Affix* affix = affixes.find(kind, affixes.codeAt(i));
             const char* name = names.symbologyName(affixes.codeAt(i));
             if (!affix || affix->textLength == 0 || !name)
                 continue;
-            const std::string text(affix->bytes, static_cast<size_t>(affix->textLength));
-            size_t group = 0;
-            while (group < texts.size() && texts[group] != text)
-                ++group;
-            if (group == texts.size()) {
-                texts.push_back(text);
-                sharing.emplace_back();
-            }
-            sharing[group].push_back({name, name});
+            shared.add(std::string(affix->bytes, static_cast<size_t>(affix->textLength)), {name, name});
         }
         const bool prefix = kind == Menu::AffixKind::Prefix;
         const TextOption option = prefix ? TextOption::Prefix : TextOption::Suffix;
         const std::string what = prefix ? "the prefix of " : "the suffix of ";
-        for (size_t group = 0; group < texts.size(); ++group) {
-            if (sharing[group].size() == static_cast<size_t>(affixes.count()))
-                sharing[group] = {{kAll, "every symbology's"}};
-            addLists(sharing[group], [&](const std::string& list, const std::string& listed, size_t) {
-                return PlannedLine{TextSetting(option, list, texts[group]).commandLine(),
-                    {what + listed + " data: " + affixWords(texts[group])}, true};
+        for (size_t group = 0; group < shared.texts.size(); ++group) {
+            if (shared.sharing[group].size() == static_cast<size_t>(affixes.count()))
+                shared.sharing[group] = {{kAll, "every symbology's"}};
+            addLists(shared.sharing[group], [&](const std::string& list, const std::string& listed, size_t) {
+                return PlannedLine{TextSetting(option, list, shared.texts[group]).commandLine(),
+                    {what + listed + " data: " + affixWords(shared.texts[group])}, true};
             });
         }
     }
