@@ -20,14 +20,12 @@ struct TextOptionHelp {
 
 constexpr TextOptionHelp kTextOptionHelp[] = {
     {TextOption::Prefix,
-        "Set the prefix of the listed symbologies (ALL, or names among GS1, IDM, QRC, PDF joined by commas) "
-        "to "
-        "TEXT; an empty TEXT empties it"},
+        "Set the prefix of the listed symbologies (ALL, or names among GS1, IDM, QRC, PDF joined by "
+        "commas) to TEXT; an empty TEXT empties it"},
     {TextOption::Suffix, "Set the suffix of the listed symbologies to TEXT, as --prefix"},
     {TextOption::Header,
-        "Set the header text, written before an AI, of ALL or the listed AIs (such as 10,21 or 310n) to "
-        "TEXT; "
-        "an empty TEXT empties it"},
+        "Set the header text, written before an AI, of ALL or the listed AIs (such as 10,21 or 310n) "
+        "to TEXT; an empty TEXT empties it"},
     {TextOption::Separator, "Set the separator text, written between an AI and its data, as --header"},
     {TextOption::Trailer, "Set the trailer text, written after an AI's data, as --header"},
     {TextOption::Fnc1, "Set the FNC1 text, which GS1FNCENA2 writes in place of GS; an empty TEXT empties it"},

@@ -60,10 +60,10 @@ struct SetupStep {
     std::string origin; // names the line in messages: "line 2", "--prefix 'GS1=<STX>'"
 };
 
-// The options with which exec and format set up the settings they work on: the
-// settings file, command lines, and texts in the readable notation (--prefix,
-// --suffix, --header, --separator, --trailer, --fnc1, --order), each of which
-// becomes the byte-entry command line it stands for; and --trace.
+// The options with which exec, format, lines, sheet and scan set up the settings they
+// work on: the settings file, command lines, and texts in the readable notation
+// (--prefix, --suffix, --header, --separator, --trailer, --fnc1, --order), each of
+// which becomes the byte-entry command line it stands for; and --trace.
 class SetupOptions {
 public:
     explicit SetupOptions(CLI::App& command);
