@@ -116,7 +116,8 @@ private:
     void formatParsed(OutputText& out, FormatResult& result);
     void copyUnformatted(const char* data, int32_t length, OutputText& out, FormatFailure& failure);
     void writeElements(OutputText& out);
-    // Writes the element of a definition that holds entry `index` of `count`.
+    // Writes the element of a definition, framed by `frame`; `first` and `last` say
+    // whether it opens or ends the output, where a header or trailer may be left out.
     void writeElement(const Gs1ElementString& definition, const ElementFrame& frame, bool first, bool last,
         OutputText& out) const;
     // Whether every AI is written in the data's order in the element form.
