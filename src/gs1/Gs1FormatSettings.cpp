@@ -83,7 +83,7 @@ void Gs1FormatSettings::restoreFormatDefaults()
     clearOrderList();
     mAiFormat.mStyle = AiOutputFormat::kDigits;
     for (TextKind kind : kTextKinds)
-        clearAllTexts(kind);
+        emptyTexts(kind);
     composeFrames();
     mHeaderOnFirst = true;
     mTrailerOnLast = true;
@@ -120,11 +120,16 @@ int32_t Gs1FormatSettings::clearCommonText(TextKind kind)
 
 int32_t Gs1FormatSettings::clearAllTexts(TextKind kind)
 {
+    emptyTexts(kind);
+    composeFrames();
+    return kSuccess;
+}
+
+void Gs1FormatSettings::emptyTexts(TextKind kind)
+{
     mAiFormat.commonText(kind).clear();
     for (int32_t i = 0; i < mRegistry.definitionCount(); ++i)
         mRegistry.definitionAt(i)->text(kind).clear();
-    composeFrames();
-    return kSuccess;
 }
 
 int32_t Gs1FormatSettings::setAiText(

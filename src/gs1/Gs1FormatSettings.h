@@ -100,6 +100,9 @@ public:
     bool mGtinCheckDigit = false;
 
 private:
+    // Empties the common text and every AI's own text of that kind, leaving the frames
+    // to be composed.
+    void emptyTexts(TextKind kind);
     // The definition that carries the AI, or null.
     Gs1ElementString* definitionOf(const char* ai, int32_t aiLength);
     // The frame of one definition, after its texts changed.
