@@ -4,6 +4,7 @@
 #include "Messages.h"
 #include "Session.h"
 #include "SettingsLines.h"
+#include "TypedData.h"
 
 #include "interface/Library.h"
 #include "symbology/AffixTable.h"
@@ -78,14 +79,9 @@ ReaderResponse ScanningReader::transmitGs1(const ScannedSymbol& symbol)
     // The identifier leads the data, so that the request takes it as the AIM identifier.
     const std::string typed = symbol.identifier + symbol.data;
     FormatInput input;
-    if (!input.read(typed, kGs, mSession.library().registry())) {
-        response.outcome = Outcome::failure(say(Message::ScannedDataNotSent, {input.why()}));
-        return response;
-    }
     std::string_view output;
-    if (!mSession.format(input, output)) {
-        response.outcome
-            = Outcome::failure(say(Message::ScannedDataNotSent, {mSession.whyFormatFailed(input)}));
+    if (const Outcome formatted = formatTyped(mSession, input, typed, kGs, output); !formatted) {
+        response.outcome = Outcome::failure(say(Message::ScannedDataNotSent, {formatted.why()}));
         return response;
     }
     response.transmitted.assign(output.data(), output.size());
