@@ -2,6 +2,8 @@
 
 #include "Outcome.h"
 
+#include "menu/ByteEntry.h"
+
 #include <string>
 #include <string_view>
 
@@ -23,7 +25,7 @@ enum class SequenceKind : int { SymbologyList, AiList, OrderList, Text };
 class TextSetting {
 public:
     // The longest list one byte entry holds.
-    static constexpr size_t kMaxListBytes = 100;
+    static constexpr size_t kMaxListBytes = Menu::ByteEntry::kCapacity;
 
     // `list` as the command takes it ("GS1,QRC", "10,310", "ALL"; empty for --fnc1,
     // and the AIs themselves for --order); `text` the bytes.
