@@ -6,8 +6,6 @@ namespace Zalvoria::Tool {
 
 namespace {
 
-constexpr uint8_t kDarkBelow = 0x80;
-
 // The image in square cells of `cell` pixels, each dark when any of its pixels is.
 class CellGrid {
 public:
@@ -76,7 +74,8 @@ Region flood(CellGrid& grid, Cell start)
 
 std::vector<Region> darkRegions(const std::vector<uint8_t>& pixels, int width, int height, int gap)
 {
-    // Cells of half the gap: dark cells two apart join, so white of a whole gap parts.
+    // Cells of half the gap, and dark cells up to two apart join: white shorter than two
+    // cells never parts, white of three cells less a pixel always does.
     const int cell = std::max(1, gap / 2);
     CellGrid grid(pixels, width, height, cell);
     std::vector<Region> regions;

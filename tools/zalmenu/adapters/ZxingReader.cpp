@@ -125,7 +125,7 @@ DecodedBarcode decoded(const ZXing::Result& result, const Region& area)
 bool rowHasDark(const GreyPage& page, int y, int left, int right)
 {
     const auto row = page.pixels.begin() + static_cast<std::ptrdiff_t>(y) * page.width;
-    return std::any_of(row + left, row + right + 1, [](uint8_t pixel) { return pixel < 128; });
+    return std::any_of(row + left, row + right + 1, [](uint8_t pixel) { return pixel < kDarkBelow; });
 }
 
 // zxing-cpp places a linear symbol on the rows it was read on; its bars run up and down
