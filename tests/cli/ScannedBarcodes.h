@@ -17,7 +17,7 @@ inline std::vector<Tool::DecodedBarcode> barcodesIn(const std::string& path)
     if (!Tool::ImageFile::load(path, image))
         return {};
     Tool::ZxingReader reader;
-    return reader.read({image.pixels.data(), image.width, image.height, Tool::PixelFormat::Gray});
+    return reader.read({image.pixels.data(), image.width, image.height});
 }
 
 // The data of each symbol, in order.

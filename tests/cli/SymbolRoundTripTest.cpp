@@ -33,7 +33,7 @@ DecodedBarcode readBack(const SymbologyCase& symbology, const std::string& scann
     EXPECT_EQ(shape.readerInit, symbology.readerInit);
     const GrayBitmap bitmap = rasterize(shape, 2);
     const std::vector<DecodedBarcode> found
-        = reader.read({bitmap.pixels.data(), bitmap.width, bitmap.height, PixelFormat::Gray});
+        = reader.read({bitmap.pixels.data(), bitmap.width, bitmap.height});
     EXPECT_EQ(found.size(), 1u);
     return found.empty() ? DecodedBarcode{} : found.front();
 }

@@ -7,15 +7,12 @@
 
 namespace Zalvoria::Tool {
 
-// How the pixels of an image are laid out, one byte per channel.
-enum class PixelFormat : int { Gray, Rgb, Rgba };
-
-// An image as its source holds it; not owned.
+// An image in 8-bit grey, one byte per pixel, row after row, as image files are
+// loaded and symbols rendered; not owned.
 struct ImagePixels {
     const uint8_t* data = nullptr;
     int width = 0;
     int height = 0;
-    PixelFormat format = PixelFormat::Gray;
 };
 
 // The symbologies a scan looks for, by the names a person types.

@@ -75,16 +75,7 @@ struct GreyPage {
 GreyPage greyCopy(const ImagePixels& image)
 {
     const size_t count = static_cast<size_t>(image.width) * static_cast<size_t>(image.height);
-    if (image.format == PixelFormat::Gray)
-        return {std::vector<uint8_t>(image.data, image.data + count), image.width, image.height};
-    const size_t channels = image.format == PixelFormat::Rgb ? 3 : 4;
-    std::vector<uint8_t> grey(count);
-    for (size_t i = 0; i < count; ++i) {
-        const uint8_t* pixel = image.data + i * channels;
-        // ITU-R BT.601 luma, in integers.
-        grey[i] = static_cast<uint8_t>((299 * pixel[0] + 587 * pixel[1] + 114 * pixel[2]) / 1000);
-    }
-    return {std::move(grey), image.width, image.height};
+    return {std::vector<uint8_t>(image.data, image.data + count), image.width, image.height};
 }
 
 // What zxing-cpp found in an area of the page, placed on the page.

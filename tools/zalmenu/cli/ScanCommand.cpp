@@ -105,8 +105,7 @@ bool ScanCommand::scanImage(
         console.say(loaded.why());
         return false;
     }
-    const std::vector<DecodedBarcode> found
-        = barcodes.read({image.pixels.data(), image.width, image.height, PixelFormat::Gray});
+    const std::vector<DecodedBarcode> found = barcodes.read({image.pixels.data(), image.width, image.height});
     if (found.empty()) {
         console.say(say(Message::NoBarcodeFound, {path}));
         return false;
