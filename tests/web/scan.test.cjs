@@ -37,12 +37,16 @@ test('labels made by libzint give what the reader sends', async () => {
   h.zint(['--barcode=GS1_128', '--gs1', '--scale=2', '--data=[01]09506000134352[17]261231[10]LOT4711A', '--output=' + path.join(dir, 'label.png')]);
   h.zint(['--barcode=DATAMATRIX', '--gs1', '--scale=4', '--quietzones', '--data=[01]04912345678904[10]ABC123', '--output=' + path.join(dir, 'matrix.png')]);
   h.zint(['--barcode=QRCODE', '--scale=4', '--data=hello', '--output=' + path.join(dir, 'hello.png')]);
+  h.zint(['--barcode=DBAR_OMN', '--scale=2', '--data=0950600013435', '--output=' + path.join(dir, 'databar.png')]);
+  h.zint(['--barcode=DBAR_EXP', '--gs1', '--scale=2', '--data=[01]09506000134352[10]LOT4711A', '--output=' + path.join(dir, 'expanded.png')]);
   const { ui } = await setUpPage(kSettings);
   const expected = {
     'label.png': ['label.png: GS1-128', '<STX><Element AI="01">09506000134352</Element><Element AI="17">261231</Element><Element AI="10">LOT4711A</Element><CR><LF>'],
     'matrix.png': ['matrix.png: GS1 DataMatrix', '<STX><Element AI="01">04912345678904</Element><Element AI="10">ABC123</Element><CR><LF>'],
     // The prefix is the AIM marker: the decoder's identifier takes its place.
     'hello.png': ['hello.png: QR Code', ']Q1hello<CR>'],
+    'databar.png': ['databar.png: GS1 DataBar', '<STX><Element AI="01">09506000134352</Element><CR><LF>'],
+    'expanded.png': ['expanded.png: GS1 DataBar Expanded', '<STX><Element AI="01">09506000134352</Element><Element AI="10">LOT4711A</Element><CR><LF>'],
   };
   for (const [name, [place, sent]] of Object.entries(expected)) {
     const [shown, ...more] = await h.scanFile(ui.page, path.join(dir, name));

@@ -5,8 +5,9 @@
 (function (Zalmenu) {
   'use strict';
 
-  // The symbologies of the reader's family, which the tool reads unless told otherwise.
-  const kFormats = ['Code128', 'DataMatrix', 'QRCode', 'PDF417', 'EAN13', 'EAN8', 'UPCA', 'UPCE'];
+  // The symbologies of the reader's family and GS1 DataBar, which the tool reads unless
+  // told otherwise.
+  const kFormats = ['Code128', 'DataMatrix', 'QRCode', 'PDF417', 'EAN13', 'EAN8', 'UPCA', 'UPCE', 'DataBar', 'DataBarExpanded'];
 
   // Names as the tool gives them, the GS1 one for symbols that hold GS1 data.
   const kTitles = {
@@ -18,6 +19,9 @@
     EAN8: ['EAN-8', 'EAN-8'],
     UPCA: ['UPC-A', 'UPC-A'],
     UPCE: ['UPC-E', 'UPC-E'],
+    DataBar: ['GS1 DataBar', 'GS1 DataBar'],
+    // zxing-wasm names the format of an Expanded symbol DataBarExp.
+    DataBarExp: ['GS1 DataBar Expanded', 'GS1 DataBar Expanded'],
   };
 
   let ready;
