@@ -69,6 +69,11 @@ test('a text or list the reader cannot take is refused with the tool\'s reason',
     assert.equal(errorText, why);
     await expectUnchanged(ui, saved, line);
   }
+  // The form of single AIs' texts outlives renders: a text it then sets takes the
+  // refusal away.
+  await h.applyStep(ui.page, { aiText: 'GS1AIHDRBK2', ais: '10,21', to: '[' });
+  assert.equal(await ui.page.$eval('#add-text-text', (field) => field.getAttribute('aria-invalid')), null);
+  assert.equal(await ui.page.$eval('#error-add-text', (error) => error.textContent), '');
   await ui.page.close();
 });
 

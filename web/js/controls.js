@@ -63,12 +63,21 @@ window.Zalmenu = window.Zalmenu || {};
     ]);
   }
 
-  // Shows why a setting's new value was refused, beside its field, until the next render.
+  // Shows why a setting's new value was refused, beside its field, until the value is
+  // taken or the field is rendered anew.
   function showFieldError(field, why) {
     field.setAttribute('aria-invalid', 'true');
     const error = document.getElementById(idFor('error', field.dataset.key));
     if (error) error.textContent = why;
   }
 
-  Zalmenu.controls = { element, idFor, labelParts, textField, showFieldError };
+  // Takes away what showFieldError showed: a field that outlives renders keeps it
+  // otherwise.
+  function clearFieldError(field) {
+    field.removeAttribute('aria-invalid');
+    const error = document.getElementById(idFor('error', field.dataset.key));
+    if (error) error.textContent = '';
+  }
+
+  Zalmenu.controls = { element, idFor, labelParts, textField, showFieldError, clearFieldError };
 })(window.Zalmenu);

@@ -4,7 +4,7 @@
 (function (Zalmenu) {
   'use strict';
 
-  const { showFieldError } = Zalmenu.controls;
+  const { showFieldError, clearFieldError } = Zalmenu.controls;
   const byId = (id) => document.getElementById(id);
 
   function say(text, isError) {
@@ -64,6 +64,7 @@
         say(answer.why, true);
         return false;
       }
+      clearFieldError(field);
       this.render();
       say(answer.warnings.length > 0 ? 'Note: ' + answer.warnings.join('; ') : 'Set ' + key + '.');
       return true;

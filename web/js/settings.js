@@ -120,7 +120,7 @@
       if (rows.some((row) => this.aiTextCommands.some((c) => row.key === c.command + ' ALL'))) {
         section.append(element('h3', { text: 'Texts of single AIs' }));
         for (const row of ownTexts) {
-          const remove = element('button', { type: 'button', 'aria-label': 'Remove ' + row.meaning, text: 'Remove' });
+          const remove = element('button', { type: 'button', 'data-key': row.key, 'aria-label': 'Remove ' + row.meaning, text: 'Remove' });
           remove.addEventListener('click', () => this.change(row.key, '', remove));
           section.append(textField(row.key, row.meaning, row.entered, this.change, remove));
         }
