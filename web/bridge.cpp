@@ -98,7 +98,6 @@ val commandOf(const CatalogEntry& entry)
     command.set("command", entry.command);
     command.set("kind", entry.kind == Menu::CommandKind::Value ? "value" : "action");
     command.set("does", entry.does);
-    command.set("maximum", entry.maximum);
     command.set("defaultValue", entry.value);
     command.set("valueMeanings", arrayOf(entry.valueMeanings));
     val sequences = val::array();

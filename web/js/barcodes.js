@@ -77,7 +77,7 @@
   }
 
   Zalmenu.barcodes = {
-    symbologies: kSymbologies.map(({ name, title, programming }) => ({ name, title, programming: Boolean(programming) })),
+    symbologies: kSymbologies.map(({ name, title }) => ({ name, title })),
     title: (name) => symbology(name).title,
     problem,
     render,

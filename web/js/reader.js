@@ -82,5 +82,5 @@
     return context.getImageData(0, 0, canvas.width, canvas.height);
   }
 
-  Zalmenu.reader = { read, pixelsOf, module };
+  Zalmenu.reader = { read, pixelsOf };
 })(window.Zalmenu);
