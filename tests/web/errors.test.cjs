@@ -13,11 +13,7 @@ before(async () => { browser = await h.launch(); });
 after(async () => { await browser.close(); });
 
 // A page with one change made, and what it would save.
-async function changedPage() {
-  const ui = await h.openPage(browser.browser);
-  await h.setValue(ui.page, 'KBDALT', 1);
-  return { ui, saved: (await h.save(ui)).bytes, line: await h.commandLine(ui.page) };
-}
+const changedPage = () => h.pageWith(browser.browser, [{ value: 'KBDALT', to: 1 }]);
 
 async function expectUnchanged(ui, saved, line) {
   assert.equal(await h.commandLine(ui.page), line);

@@ -53,9 +53,7 @@ test('a file opened shows its settings and saves back byte for byte', async () =
   // A change after the file starts from it, as the tool's change of the file does.
   await h.setValue(page, 'GS1AIENA', 1);
   assert.equal(await h.commandLine(page), 'GS1AIENA1');
-  const changed = h.tool(['exec', '--settings', file, '--save', 'GS1AIENA1']);
-  assert.equal(changed.code, 0, changed.stderr);
-  assert.deepEqual((await h.save(ui)).bytes, fs.readFileSync(file));
+  assert.deepEqual((await h.save(ui)).bytes, h.nativeFile(dir, 'reader.xml', ['GS1AIENA1']));
 
   // Starting from the defaults again forgets the file.
   await page.click('#defaults-button');

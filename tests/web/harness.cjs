@@ -242,11 +242,22 @@ async function applyStep(page, step) {
   else await runAction(page, step.action);
 }
 
-module.exports = {
-  launch, openPage, scratchDir, setValue, setText, setAiText, runAction, typeInto, commandLine, status,
-  preview, save, openFile, tool, toolMessage, stepKey, toolArguments, applyStep, selectorOf, pagePath,
-  sheetEntries, sheetScreenshot, scanFile, scanned, zint,
-};
+// A page with the steps made, the settings file it saves, and its command line.
+async function pageWith(browser, steps) {
+  const ui = await openPage(browser);
+  for (const step of steps) await applyStep(ui.page, step);
+  return { ui, saved: (await save(ui)).bytes, line: await commandLine(ui.page) };
+}
+
+// The settings file the tool saves as `name` in `dir` after executing `args` from the
+// file there, or from the defaults when there is none; no `args` writes the defaults.
+function nativeFile(dir, name, args) {
+  const file = path.join(dir, name);
+  const run = args.length > 0 ? tool(['exec', '--settings', file, '--save', ...args])
+    : tool(['defaults', '-o', file]);
+  assert.equal(run.code, 0, run.stderr);
+  return fs.readFileSync(file);
+}
 
 // The tool's arguments for the steps: text options, and each other step as a line
 // (after `lineOption` when given, as format's --exec takes them).
@@ -273,5 +284,9 @@ function nativePreview(steps, data, settingsFile) {
     : { ok: true, typed, result: outputs[index] }));
 }
 
-module.exports.setupArguments = setupArguments;
-module.exports.nativePreview = nativePreview;
+module.exports = {
+  launch, openPage, pageWith, scratchDir, setValue, setText, setAiText, runAction, typeInto, commandLine,
+  status, preview, save, openFile, tool, toolMessage, stepKey, toolArguments, applyStep, selectorOf,
+  pagePath, sheetEntries, sheetScreenshot, scanFile, scanned, zint, setupArguments, nativePreview,
+  nativeFile,
+};

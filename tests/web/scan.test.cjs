@@ -19,12 +19,7 @@ let browser;
 before(async () => { browser = await h.launch(); });
 after(async () => { await browser.close(); });
 
-// A page with the settings made, the settings file it saves, and its command line.
-async function setUpPage(steps) {
-  const ui = await h.openPage(browser.browser);
-  for (const step of steps) await h.applyStep(ui.page, step);
-  return { ui, saved: (await h.save(ui)).bytes, line: await h.commandLine(ui.page) };
-}
+const setUpPage = (steps) => h.pageWith(browser.browser, steps);
 
 // The tool's output for the images after the steps, one line a symbol.
 function nativeScan(steps, images, cwd) {
@@ -85,10 +80,7 @@ test('the page\'s own menu sheet, scanned, gives the settings back', async () =>
   assert.equal(await ui.page.$eval('select[data-key="GS1AIENA"]', (select) => select.value), '3');
   assert.equal(await ui.page.$eval('input[data-key="PREBK2 QRC"]', (field) => field.value), '<0xFF>AIM');
   // The command line takes a reader on its defaults to the same settings.
-  const replayed = path.join(dir, 'replayed.xml');
-  const replay = h.tool(['exec', '--settings', replayed, '--save', ...(await h.commandLine(ui.page)).split('\n')]);
-  assert.equal(replay.code, 0, replay.stderr);
-  assert.deepEqual(fs.readFileSync(replayed), made.saved);
+  assert.deepEqual(h.nativeFile(dir, 'replayed.xml', (await h.commandLine(ui.page)).split('\n')), made.saved);
   await ui.page.close();
 });
 
@@ -107,9 +99,7 @@ test('a menu code refused part way keeps what came before it, as the reader does
   // The line did only part of its work: the command line now restores every default first.
   const line = await h.commandLine(ui.page);
   assert.equal(line, 'GS1DFT;PRECA2;SUFCA2;KBDDFT;DBGDFT;GS1AIENA3;KBDALT1');
-  const expected = path.join(dir, 'expected.xml');
-  assert.equal(h.tool(['exec', '--settings', expected, '--save', 'GS1AIENA3;KBDALT1']).code, 0);
-  assert.deepEqual((await h.save(ui)).bytes, fs.readFileSync(expected));
+  assert.deepEqual((await h.save(ui)).bytes, h.nativeFile(dir, 'expected.xml', ['GS1AIENA3;KBDALT1']));
   await ui.page.close();
 });
 

@@ -4,8 +4,6 @@
 
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
-const fs = require('node:fs');
-const path = require('node:path');
 const h = require('./harness.cjs');
 
 // GS1 data as a person pastes it, with some that is not GS1 data.
@@ -65,15 +63,6 @@ function nativeLines(steps) {
   return run.stdout.split('\n').slice(0, steps.length);
 }
 
-// The settings file the tool saves after executing `args` from the defaults.
-function nativeFile(dir, name, args) {
-  const file = path.join(dir, name);
-  const run = args.length > 0 ? h.tool(['exec', '--settings', file, '--save', ...args])
-    : h.tool(['defaults', '-o', file]);
-  assert.equal(run.code, 0, run.stderr);
-  return fs.readFileSync(file);
-}
-
 let browser;
 before(async () => { browser = await h.launch(); });
 after(async () => { await browser.close(); });
@@ -92,8 +81,8 @@ kCases.forEach((testCase, number) => {
     // The page's lines give the tool the settings that the steps give it, and the
     // page saves exactly that file.
     const dir = h.scratchDir('case-' + number);
-    const expected = nativeFile(dir, 'steps.xml', h.setupArguments(testCase.steps));
-    assert.deepEqual(nativeFile(dir, 'page-lines.xml', shown === '' ? [] : shown.split('\n')), expected);
+    const expected = h.nativeFile(dir, 'steps.xml', h.setupArguments(testCase.steps));
+    assert.deepEqual(h.nativeFile(dir, 'page-lines.xml', shown === '' ? [] : shown.split('\n')), expected);
     assert.deepEqual((await h.save(ui)).bytes, expected);
 
     assert.deepEqual(await h.preview(page, kData), h.nativePreview(testCase.steps, kData));
