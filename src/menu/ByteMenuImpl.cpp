@@ -9,10 +9,6 @@ namespace Zalvoria::Menu {
 
 namespace {
 
-constexpr char kSave[] = "MNUSAV";
-constexpr char kAbort[] = "MNUABT";
-constexpr char kEntryLetter = 'K';
-
 // True when `name` stands at the start of the text and, with an echo, fits there.
 bool recognise(const char* name, char* echo, int32_t echoCapacity, const char* text)
 {

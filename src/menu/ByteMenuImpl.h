@@ -14,6 +14,12 @@ class ByteMenuImpl final : public DecoderMenu {
 public:
     enum State : int32_t { Collecting = 0, Idle = 2 };
 
+    // The words of an entry: the letter around the hexadecimal digits, and the commands
+    // that end it.
+    static constexpr char kEntryLetter = 'K';
+    static constexpr char kSave[] = "MNUSAV";
+    static constexpr char kAbort[] = "MNUABT";
+
     // Both buffers hold `capacity` bytes and belong to the owner.
     ByteMenuImpl(char* collectBuffer, char* committedBuffer, int32_t capacity, int32_t digitsPerByte);
     ByteMenuImpl(const ByteMenuImpl&) = delete;

@@ -1,13 +1,15 @@
 #include "CommandLineComposer.h"
 
+#include "menu/ByteMenuImpl.h"
 #include "util/StringUtil.h"
 
 namespace Zalvoria::Tool {
 
 namespace {
 
-constexpr char kEntryLetter = 'K';
-constexpr char kSave[] = "MNUSAV";
+using Menu::ByteMenuImpl;
+constexpr char kEntryLetter = ByteMenuImpl::kEntryLetter;
+constexpr const char* kSave = ByteMenuImpl::kSave;
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "TextSetting.h"
 
 #include "menu/ByteEntry.h"
+#include "menu/ByteMenuImpl.h"
 #include "menu/DecoderMenu.h"
 #include "menu/MenuCommand.h"
 #include "menu/MultiMenu.h"
@@ -52,12 +53,18 @@ std::string withRange(Message message, const MenuCommand& table, int32_t index)
         message, {std::string(table.prefix()) + table.nameAt(index), std::to_string(table.maximumAt(index))});
 }
 
+using Menu::ByteMenuImpl;
+
 // A "K...K" entry, "MNUSAV" or "MNUABT" at the start of the text: its length, else 0.
 size_t byteEntryLength(std::string_view rest)
 {
-    if (startsWith(rest, "MNUSAV") || startsWith(rest, "MNUABT"))
-        return 6;
-    const size_t close = rest.size() > 1 && rest[0] == 'K' ? rest.find('K', 1) : std::string_view::npos;
+    for (const std::string_view ending : {ByteMenuImpl::kSave, ByteMenuImpl::kAbort}) {
+        if (startsWith(rest, ending))
+            return ending.size();
+    }
+    const size_t close = rest.size() > 1 && rest[0] == ByteMenuImpl::kEntryLetter
+        ? rest.find(ByteMenuImpl::kEntryLetter, 1)
+        : std::string_view::npos;
     return close == std::string_view::npos ? 0 : close + 1;
 }
 
@@ -123,7 +130,7 @@ Finding explainRefused(const MultiMenu& menus, int32_t menu, std::string_view re
         = menu >= 0 && menu < menus.menuCount() ? menus.menuAt(menu)->commandTable() : nullptr;
     const size_t entry = byteEntryLength(rest);
     const std::string command(rest.substr(0, entry));
-    if (entry > 0 && rest[0] == 'K') {
+    if (entry > 0 && rest[0] == ByteMenuImpl::kEntryLetter) {
         const bool oddDigits = (entry - 2) % 2 != 0;
         return {command,
             oddDigits ? say(Message::EntryOddDigits)

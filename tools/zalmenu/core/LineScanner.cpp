@@ -4,6 +4,7 @@
 #include "Messages.h"
 
 #include "interface/Library.h"
+#include "menu/ByteMenuImpl.h"
 #include "menu/ByteTextMenu.h"
 #include "menu/MenuCommand.h"
 #include "platform/TraceSink.h"
@@ -23,9 +24,10 @@ public:
 
 namespace {
 
-constexpr char kSave[] = "MNUSAV";
-constexpr char kAbort[] = "MNUABT";
-constexpr char kEntryLetter = 'K';
+using Menu::ByteMenuImpl;
+constexpr const char* kSave = ByteMenuImpl::kSave;
+constexpr const char* kAbort = ByteMenuImpl::kAbort;
+constexpr char kEntryLetter = ByteMenuImpl::kEntryLetter;
 
 bool isList(SequenceKind kind)
 {
