@@ -11,24 +11,12 @@ const path = require('node:path');
 const { pathToFileURL } = require('node:url');
 const puppeteer = require('puppeteer-core');
 
-const pagePath = process.env.ZALMENU_PAGE;
-const toolPath = process.env.ZALMENU_TOOL;
+// What the build found, as ctest hands it over.
+const { ZALMENU_PAGE: pagePath, ZALMENU_TOOL: toolPath, ZALMENU_CHROMIUM: chromiumPath, ZALMENU_ZINT: zintPath }
+  = process.env;
 // Each suite's scratch files, kept until it runs again.
-const scratchRoot = path.join(process.env.ZALMENU_WEB_SCRATCH || os.tmpdir(),
-  path.basename(process.argv[1] || 'page', '.cjs'));
+const scratchRoot = path.join(process.env.ZALMENU_WEB_SCRATCH, path.basename(process.argv[1], '.cjs'));
 fs.rmSync(scratchRoot, { recursive: true, force: true });
-
-// The browser named by ZALMENU_CHROMIUM, or the first chromium on PATH.
-function chromiumPath() {
-  if (process.env.ZALMENU_CHROMIUM) return process.env.ZALMENU_CHROMIUM;
-  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
-    for (const name of ['chromium', 'chromium-browser']) {
-      const candidate = path.join(dir, name);
-      if (fs.existsSync(candidate)) return candidate;
-    }
-  }
-  throw new Error('no chromium on PATH: install it (bash .ci/install-deps --web) or set ZALMENU_CHROMIUM');
-}
 
 // A fresh scratch directory for one test.
 function scratchDir(name) {
@@ -43,7 +31,7 @@ async function launch(extraArgs) {
     '--disable-component-update', '--disable-sync', '--user-data-dir=' + profile, ...(extraArgs || [])];
   // Chromium's sandbox refuses to run as root.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({ executablePath: chromiumPath(), ignoreDefaultArgs: true, args, pipe: true });
+  const browser = await puppeteer.launch({ executablePath: chromiumPath, ignoreDefaultArgs: true, args, pipe: true });
   return {
     browser,
     async close() {
@@ -193,7 +181,7 @@ function scanned(page) {
 // Runs zint's command line, which encodes with libzint; its exit code must be 0. What
 // it wrote on standard output.
 function zint(args) {
-  const result = childProcess.spawnSync(process.env.ZALMENU_ZINT || 'zint', args, { encoding: 'latin1' });
+  const result = childProcess.spawnSync(zintPath, args, { encoding: 'latin1' });
   if (result.error) throw result.error;
   assert.equal(result.status, 0, 'zint ' + args.join(' ') + ': ' + result.stderr);
   return result.stdout;
