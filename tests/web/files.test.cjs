@@ -35,10 +35,10 @@ test('a file opened shows its settings and saves back byte for byte', async () =
   assert.equal(await h.status(page), 'Opened reader.xml.');
   for (const step of kSettings) {
     const key = h.stepKey(step);
-    const selector = step.value ? 'select' + h.selectorOf(key) : 'input' + h.selectorOf(key);
+    const control = step.value ? 'select' : 'input';
     const keys = step.aiText ? step.ais.split(',').map((ai) => step.aiText + ' ' + ai) : [key];
     for (const shownKey of keys) {
-      const shown = await page.$eval(step.value ? selector : 'input' + h.selectorOf(shownKey), (field) => field.value);
+      const shown = await page.$eval(control + h.selectorOf(shownKey), (field) => field.value);
       assert.equal(shown, String(step.to), shownKey);
     }
   }
