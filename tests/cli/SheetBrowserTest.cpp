@@ -1,7 +1,9 @@
 #include "ScannedBarcodes.h"
+#include "SettingsLines.h"
 #include "ToolFixture.h"
 
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 namespace Zalvoria::Testing {
@@ -87,7 +89,7 @@ TEST_F(ToolTest, SheetPageInABrowserReadsBackAsTheSettings)
         ToolRun rebuilt = run({"defaults", "-o", "@rebuilt.xml"});
         std::vector<std::string> execute = {"exec", "--settings", "@rebuilt.xml", "--save"};
         for (const Tool::DecodedBarcode& barcode : found)
-            execute.push_back(barcode.bytes.substr(4));
+            execute.push_back(barcode.bytes.substr(std::strlen(Tool::SettingsLines::kScanLeadIn)));
         rebuilt = run(execute);
         EXPECT_EQ(rebuilt.code, 0) << rebuilt.err;
         EXPECT_EQ(readBytes(dir.path("rebuilt.xml")), expected);
