@@ -25,11 +25,11 @@ public:
     {
         for (int y = top; y < bottom; ++y) {
             for (int x = left; x < right; ++x)
-                pixels[static_cast<size_t>(y * kWidth + x)] = 0;
+                image.pixels[static_cast<size_t>(y * kWidth + x)] = 0;
         }
     }
 
-    std::vector<uint8_t> pixels = std::vector<uint8_t>(kWidth * kHeight, 0xFF);
+    GreyImage image{kWidth, kHeight, std::vector<uint8_t>(kWidth* kHeight, 0xFF)};
 };
 
 // Dark areas that a gap of white parts are regions of their own; closer ones, and the
@@ -42,15 +42,15 @@ TEST(DarkRegionsTest, WhiteOfAGapPartsRegions)
     canvas.fill(30, 4, 34, 12);
     canvas.fill(37, 4, 40, 12);
     canvas.fill(8, 28, 9, 29);
-    const std::vector<Region> regions = darkRegions(canvas.pixels, Canvas::kWidth, Canvas::kHeight, 8);
+    const std::vector<Region> regions = darkRegions(canvas.image, 8);
     ASSERT_EQ(regions.size(), 3u);
     EXPECT_EQ(box(regions[0]), Box(0, 0, 12, 12));
     EXPECT_EQ(box(regions[1]), Box(28, 4, 40, 12));
     EXPECT_EQ(box(regions[2]), Box(8, 28, 12, 32));
 
     // With a gap of two pixels the pieces part too.
-    EXPECT_EQ(darkRegions(canvas.pixels, Canvas::kWidth, Canvas::kHeight, 2).size(), 4u);
-    EXPECT_TRUE(darkRegions(Canvas().pixels, Canvas::kWidth, Canvas::kHeight, 8).empty());
+    EXPECT_EQ(darkRegions(canvas.image, 2).size(), 4u);
+    EXPECT_TRUE(darkRegions(Canvas().image, 8).empty());
 }
 
 } // namespace

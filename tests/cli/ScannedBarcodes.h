@@ -17,7 +17,7 @@ inline std::vector<Tool::DecodedBarcode> barcodesIn(const std::string& path)
     if (!Tool::ImageFile::load(path, image))
         return {};
     Tool::ZxingReader reader;
-    return reader.read({image.pixels.data(), image.width, image.height});
+    return reader.read(image);
 }
 
 // The data of each symbol, in order.

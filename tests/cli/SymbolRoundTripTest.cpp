@@ -31,9 +31,8 @@ DecodedBarcode readBack(const SymbologyCase& symbology, const std::string& scann
     const Outcome rendered = renderer.render(symbology.symbology, scanned, shape);
     EXPECT_TRUE(rendered.ok()) << rendered.why();
     EXPECT_EQ(shape.readerInit, symbology.readerInit);
-    const GrayBitmap bitmap = rasterize(shape, 2);
-    const std::vector<DecodedBarcode> found
-        = reader.read({bitmap.pixels.data(), bitmap.width, bitmap.height});
+    const GreyImage bitmap = rasterize(shape, 2);
+    const std::vector<DecodedBarcode> found = reader.read(bitmap);
     EXPECT_EQ(found.size(), 1u);
     return found.empty() ? DecodedBarcode{} : found.front();
 }

@@ -1,19 +1,13 @@
 #pragma once
 
+#include "GreyImage.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace Zalvoria::Tool {
-
-// An image in 8-bit grey, one byte per pixel, row after row, as image files are
-// loaded and symbols rendered; not owned.
-struct ImagePixels {
-    const uint8_t* data = nullptr;
-    int width = 0;
-    int height = 0;
-};
 
 // The symbologies a scan looks for, by the names a person types.
 enum class ReadSymbology : int { Code128, DataMatrix, QrCode, Pdf417, EanUpc, DataBar };
@@ -45,7 +39,7 @@ public:
     virtual ~BarcodeReader() = default;
 
     // Every symbol found, in reading order.
-    virtual std::vector<DecodedBarcode> read(const ImagePixels& image) = 0;
+    virtual std::vector<DecodedBarcode> read(const GreyImage& image) = 0;
 };
 
 // Puts symbols in the order a person reads them (readingOrder).

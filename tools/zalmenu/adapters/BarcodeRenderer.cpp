@@ -61,9 +61,9 @@ std::string symbologyNames()
     return names;
 }
 
-GrayBitmap rasterize(const BarcodeShape& shape, int pixelsPerModule)
+GreyImage rasterize(const BarcodeShape& shape, int pixelsPerModule)
 {
-    GrayBitmap bitmap;
+    GreyImage bitmap;
     bitmap.width = toPixels(shape.width, pixelsPerModule);
     bitmap.height = toPixels(shape.height, pixelsPerModule);
     bitmap.pixels.assign(static_cast<size_t>(bitmap.width) * static_cast<size_t>(bitmap.height), 255);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GreyImage.h"
 #include "Outcome.h"
 
 #include <cstdint>
@@ -38,13 +39,6 @@ struct BarcodeShape {
     bool readerInit = false;
 };
 
-// One byte per pixel, 0 black to 255 white, row after row.
-struct GrayBitmap {
-    int width = 0;
-    int height = 0;
-    std::vector<uint8_t> pixels;
-};
-
 // Encodes data as symbols. A symbol that carries a command line is marked as one that
 // programs the reader wherever the symbology has that mark (all but QR Code).
 class BarcodeRenderer {
@@ -57,6 +51,6 @@ public:
 };
 
 // The shape drawn at `pixelsPerModule` pixels to the module, on white.
-GrayBitmap rasterize(const BarcodeShape& shape, int pixelsPerModule);
+GreyImage rasterize(const BarcodeShape& shape, int pixelsPerModule);
 
 } // namespace Zalvoria::Tool

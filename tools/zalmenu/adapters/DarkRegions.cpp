@@ -9,15 +9,16 @@ namespace {
 // The image in square cells of `cell` pixels, each dark when any of its pixels is.
 class CellGrid {
 public:
-    CellGrid(const std::vector<uint8_t>& pixels, int width, int height, int cell)
-        : mColumns((width + cell - 1) / cell)
-        , mRows((height + cell - 1) / cell)
+    CellGrid(const GreyImage& image, int cell)
+        : mColumns((image.width + cell - 1) / cell)
+        , mRows((image.height + cell - 1) / cell)
         , mDark(static_cast<size_t>(mColumns) * static_cast<size_t>(mRows), false)
     {
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                if (pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)]
-                    < kDarkBelow)
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = 0; x < image.width; ++x) {
+                const size_t at
+                    = static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x);
+                if (image.pixels[at] < kDarkBelow)
                     mDark[index(x / cell, y / cell)] = true;
             }
         }
@@ -72,20 +73,20 @@ Region flood(CellGrid& grid, Cell start)
 
 } // namespace
 
-std::vector<Region> darkRegions(const std::vector<uint8_t>& pixels, int width, int height, int gap)
+std::vector<Region> darkRegions(const GreyImage& image, int gap)
 {
     // Cells of half the gap, and dark cells up to two apart join: white shorter than two
     // cells never parts, white of three cells less a pixel always does.
     const int cell = std::max(1, gap / 2);
-    CellGrid grid(pixels, width, height, cell);
+    CellGrid grid(image, cell);
     std::vector<Region> regions;
     for (int row = 0; row < grid.rows(); ++row) {
         for (int column = 0; column < grid.columns(); ++column) {
             if (!grid.dark(column, row))
                 continue;
             const Region cells = flood(grid, {column, row});
-            regions.push_back({cells.left * cell, cells.top * cell, std::min(width, cells.right * cell),
-                std::min(height, cells.bottom * cell)});
+            regions.push_back({cells.left * cell, cells.top * cell, std::min(image.width, cells.right * cell),
+                std::min(image.height, cells.bottom * cell)});
         }
     }
     return regions;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GreyImage.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -16,10 +18,10 @@ struct Region {
 // A grey value below this is dark.
 constexpr uint8_t kDarkBelow = 0x80;
 
-// The separate dark areas of a grey image (one byte per pixel, row after row), as the
-// symbols of a page are parted by their quiet zones: dark pixels with white of fewer
-// than `gap` pixels between them (one fewer for an odd gap) are always in one area,
-// and white of one and a half `gap` or more always parts them.
-std::vector<Region> darkRegions(const std::vector<uint8_t>& pixels, int width, int height, int gap);
+// The separate dark areas of a grey image, as the symbols of a page are parted by
+// their quiet zones: dark pixels with white of fewer than `gap` pixels between them
+// (one fewer for an odd gap) are always in one area, and white of one and a half `gap`
+// or more always parts them.
+std::vector<Region> darkRegions(const GreyImage& image, int gap);
 
 } // namespace Zalvoria::Tool

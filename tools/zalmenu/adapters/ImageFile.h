@@ -1,19 +1,12 @@
 #pragma once
 
+#include "GreyImage.h"
 #include "Outcome.h"
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 namespace Zalvoria::Tool {
-
-// An image as 8-bit grey values, row by row from the top.
-struct GreyImage {
-    int32_t width = 0;
-    int32_t height = 0;
-    std::vector<uint8_t> pixels;
-};
 
 // Reads PNG, JPEG, BMP and GIF files into grey images, through stb_image. Only
 // images of at most kMaxPixels are decoded, whatever size a file claims, so that a

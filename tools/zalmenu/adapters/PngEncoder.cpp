@@ -19,7 +19,7 @@ void flushNothing(png_structp /*png*/) { }
 
 // libpng reports an error by a long jump back to the setjmp below, so nothing with a
 // destructor is made between the two.
-bool PngEncoder::encode(const GrayBitmap& bitmap, std::string& png)
+bool PngEncoder::encode(const GreyImage& bitmap, std::string& png)
 {
     png.clear();
     png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);

@@ -10,7 +10,7 @@ namespace Zalvoria::Tool {
 class PngEncoder {
 public:
     // The bytes of a PNG file of the bitmap, in 8-bit gray; false when libpng fails.
-    static bool encode(const GrayBitmap& bitmap, std::string& png);
+    static bool encode(const GreyImage& bitmap, std::string& png);
 };
 
 } // namespace Zalvoria::Tool

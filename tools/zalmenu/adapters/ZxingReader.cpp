@@ -64,20 +64,6 @@ std::string titleOf(ZXing::BarcodeFormat format, bool gs1)
     return gs1 ? name->gs1Title : name->title;
 }
 
-// The image in 8-bit grey, which zxing-cpp reads, the regions are found in, and a pass
-// can white out.
-struct GreyPage {
-    std::vector<uint8_t> pixels;
-    int width;
-    int height;
-};
-
-GreyPage greyCopy(const ImagePixels& image)
-{
-    const size_t count = static_cast<size_t>(image.width) * static_cast<size_t>(image.height);
-    return {std::vector<uint8_t>(image.data, image.data + count), image.width, image.height};
-}
-
 // What zxing-cpp found in an area of the page, placed on the page.
 DecodedBarcode decoded(const ZXing::Result& result, const Region& area)
 {
@@ -113,7 +99,7 @@ DecodedBarcode decoded(const ZXing::Result& result, const Region& area)
     return barcode;
 }
 
-bool rowHasDark(const GreyPage& page, int y, int left, int right)
+bool rowHasDark(const GreyImage& page, int y, int left, int right)
 {
     const auto row = page.pixels.begin() + static_cast<std::ptrdiff_t>(y) * page.width;
     return std::any_of(row + left, row + right + 1, [](uint8_t pixel) { return pixel < kDarkBelow; });
@@ -121,7 +107,7 @@ bool rowHasDark(const GreyPage& page, int y, int left, int right)
 
 // zxing-cpp places a linear symbol on the rows it was read on; its bars run up and down
 // from there to the quiet zone.
-void spanBars(DecodedBarcode& barcode, const GreyPage& page)
+void spanBars(DecodedBarcode& barcode, const GreyImage& page)
 {
     const int left = std::clamp(barcode.left, 0, page.width - 1);
     const int right = std::clamp(barcode.right, left, page.width - 1);
@@ -138,7 +124,7 @@ bool overlap(const DecodedBarcode& a, const DecodedBarcode& b)
     return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
 }
 
-void whiteOut(const DecodedBarcode& barcode, GreyPage& page)
+void whiteOut(const DecodedBarcode& barcode, GreyImage& page)
 {
     const int left = std::max(0, barcode.left - kBlankMargin);
     const int right = std::min(page.width - 1, barcode.right + kBlankMargin);
@@ -152,7 +138,7 @@ void whiteOut(const DecodedBarcode& barcode, GreyPage& page)
 
 // The part of the page that a region and a margin around it cover, so that the
 // decoder sees the symbol's quiet zone.
-Region widened(const Region& region, const GreyPage& page)
+Region widened(const Region& region, const GreyImage& page)
 {
     const int margin = std::max(region.right - region.left, region.bottom - region.top) / 4 + 4;
     return {std::max(0, region.left - margin), std::max(0, region.top - margin),
@@ -161,11 +147,11 @@ Region widened(const Region& region, const GreyPage& page)
 
 // The areas of the page that may each hold a symbol too small beside the page for the
 // decoder to find: its dark regions, which quiet zones part.
-std::vector<Region> searchAreas(const GreyPage& page)
+std::vector<Region> searchAreas(const GreyImage& page)
 {
     // A hundredth of the page, so that the pieces of one symbol stay together.
     const int gap = std::max(4, std::min(page.width, page.height) / 100);
-    const std::vector<Region> regions = darkRegions(page.pixels, page.width, page.height, gap);
+    const std::vector<Region> regions = darkRegions(page, gap);
     std::vector<Region> areas;
     if (regions.size() > kMostRegions)
         return areas;
@@ -177,7 +163,7 @@ std::vector<Region> searchAreas(const GreyPage& page)
 }
 
 // Reads an area of the page and adds what is new, whited out; whether anything was.
-bool readArea(GreyPage& page, const Region& area, const ZXing::DecodeHints& hints,
+bool readArea(GreyImage& page, const Region& area, const ZXing::DecodeHints& hints,
     std::vector<DecodedBarcode>& barcodes)
 {
     const ZXing::ImageView whole(page.pixels.data(), page.width, page.height, ZXing::ImageFormat::Lum);
@@ -209,12 +195,13 @@ ZxingReader::ZxingReader(const std::vector<ReadSymbology>& only)
 {
 }
 
-std::vector<DecodedBarcode> ZxingReader::read(const ImagePixels& image)
+std::vector<DecodedBarcode> ZxingReader::read(const GreyImage& image)
 {
     ZXing::DecodeHints hints;
     if (!mOnly.empty())
         hints.setFormats(formatsOf(mOnly));
-    GreyPage page = greyCopy(image);
+    // A copy, which each pass whites out where it found symbols.
+    GreyImage page = image;
     std::vector<DecodedBarcode> barcodes;
     for (int pass = 0; pass < kMaxPasses; ++pass) {
         bool foundNew = readArea(page, {0, 0, page.width, page.height}, hints, barcodes);

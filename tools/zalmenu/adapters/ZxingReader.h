@@ -12,7 +12,7 @@ public:
     ZxingReader() = default;
     explicit ZxingReader(const std::vector<ReadSymbology>& only);
 
-    std::vector<DecodedBarcode> read(const ImagePixels& image) override;
+    std::vector<DecodedBarcode> read(const GreyImage& image) override;
 
 private:
     // Empty for every symbology the decoder knows.

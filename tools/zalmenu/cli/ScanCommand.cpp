@@ -105,7 +105,7 @@ bool ScanCommand::scanImage(
         console.say(loaded.why());
         return false;
     }
-    const std::vector<DecodedBarcode> found = barcodes.read({image.pixels.data(), image.width, image.height});
+    const std::vector<DecodedBarcode> found = barcodes.read(image);
     if (found.empty()) {
         console.say(say(Message::NoBarcodeFound, {path}));
         return false;

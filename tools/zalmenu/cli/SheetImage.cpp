@@ -78,14 +78,14 @@ std::string SheetImage::svg() const
     return svg + "</svg>\n";
 }
 
-GrayBitmap SheetImage::bitmap() const
+GreyImage SheetImage::bitmap() const
 {
-    GrayBitmap image;
+    GreyImage image;
     image.width = mWidth;
     image.height = mHeight;
     image.pixels.assign(static_cast<size_t>(mWidth) * static_cast<size_t>(mHeight), 255);
     for (const Placed& placed : mPlaced) {
-        const GrayBitmap symbol = rasterize(*placed.shape, kPixelsPerModule);
+        const GreyImage symbol = rasterize(*placed.shape, kPixelsPerModule);
         for (int row = 0; row < symbol.height && placed.y + row < mHeight; ++row) {
             const auto from = symbol.pixels.begin() + static_cast<std::ptrdiff_t>(row) * symbol.width;
             const int columns = std::min(symbol.width, mWidth - placed.x);

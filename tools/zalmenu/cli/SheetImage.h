@@ -18,7 +18,7 @@ public:
     SheetImage(const std::vector<BarcodeShape>& shapes, const std::vector<std::string>& titles);
 
     std::string svg() const;
-    GrayBitmap bitmap() const;
+    GreyImage bitmap() const;
     // The bitmap as the bytes of a PNG file; false when it cannot be encoded.
     bool png(std::string& bytes) const;
     // Writes the image, whole or not at all, as SVG or PNG by the name's ending.
