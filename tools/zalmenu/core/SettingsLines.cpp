@@ -1,5 +1,6 @@
 #include "SettingsLines.h"
 
+#include "AiTextKinds.h"
 #include "CollectingTrace.h"
 #include "CommandCatalog.h"
 #include "SettingsReport.h"
@@ -42,19 +43,6 @@ struct SharedTexts {
         }
         sharing[group].push_back(std::move(entry));
     }
-};
-
-// One text command that sets a text of one kind, with how its setting is worded.
-struct TextKindLine {
-    Gs1::TextKind kind;
-    TextOption option;
-    const char* what;
-};
-
-constexpr TextKindLine kTextKinds[] = {
-    {Gs1::TextKind::Header, TextOption::Header, "header"},
-    {Gs1::TextKind::Separator, TextOption::Separator, "separator"},
-    {Gs1::TextKind::Trailer, TextOption::Trailer, "trailer"},
 };
 
 std::string joinedNames(const std::vector<ListEntry>& entries, size_t first, size_t last)
@@ -101,7 +89,7 @@ public:
         addValueCommands();
         addFnc1Text();
         addOrderList();
-        for (const TextKindLine& kind : kTextKinds)
+        for (const AiTextKind& kind : kAiTextKinds)
             addTexts(kind);
         addAffixes(Menu::AffixKind::Prefix);
         addAffixes(Menu::AffixKind::Suffix);
@@ -201,7 +189,7 @@ private:
 
     // The common text alone when there is one, since the file then holds it alone;
     // otherwise each AI's own, the AIs that share a text in lists.
-    void addTexts(const TextKindLine& kind)
+    void addTexts(const AiTextKind& kind)
     {
         Gs1::AiRegistry& registry = mLibrary.registry();
         const Gs1::Gs1FormatSettings& settings = registry.settings();

@@ -1,5 +1,6 @@
 #include "SettingsReport.h"
 
+#include "AiTextKinds.h"
 #include "CommandCatalog.h"
 #include "ReadableBytes.h"
 
@@ -38,18 +39,6 @@ std::string orderList(Gs1::AiRegistry& registry)
         list += (i > 0 ? "," : "") + aiName(registry, settings.mOrderList[i]);
     return list;
 }
-
-struct TextCommand {
-    Gs1::TextKind kind;
-    const char* command;
-    const char* what;
-};
-
-constexpr TextCommand kTextCommands[] = {
-    {Gs1::TextKind::Header, "GS1AIHDRBK2", "header"},
-    {Gs1::TextKind::Separator, "GS1AISPRBK2", "separator"},
-    {Gs1::TextKind::Trailer, "GS1AITRLBK2", "trailer"},
-};
 
 // What one affix of a symbology does.
 std::string affixMeaning(Menu::AffixKind kind, const char* symbology, const char* affix)
@@ -113,23 +102,23 @@ void SettingsReport::addGs1Texts(Library& library)
         "the AIs written first, in this order", order});
     const Gs1::UserText& fnc1 = settings.mFnc1.mText;
     mRows.push_back(textRow(kGs1TextSection, "GS1FNCBK2", fnc1.text(), fnc1.length(), "the FNC1 text"));
-    for (const TextCommand& text : kTextCommands) {
+    for (const AiTextKind& text : kAiTextKinds) {
         char common[Gs1::UserText::kMaxLength + 2];
         const int32_t length = settings.commonText(text.kind, common, sizeof common);
-        mRows.push_back(textRow(kGs1TextSection, std::string(text.command) + " ALL", common, length,
-            std::string("the ") + text.what + " of every AI, used instead of their own while set"));
+        mRows.push_back(textRow(kGs1TextSection, std::string(setCommandOf(text.option)) + " ALL", common,
+            length, std::string("the ") + text.what + " of every AI, used instead of their own while set"));
     }
     // An AI's own texts, listed only where there is one.
-    for (const TextCommand& text : kTextCommands) {
+    for (const AiTextKind& text : kAiTextKinds) {
         for (int32_t i = 0; i < registry.definitionCount(); ++i) {
             const Gs1::Gs1ElementString* definition = registry.definitionAt(i);
             const Gs1::UserText& own = definition->text(text.kind);
             if (own.isEmpty())
                 continue;
             const std::string ai = aiName(registry, definition->aiValue());
-            mRows.push_back(
-                textRow(kGs1TextSection, std::string(text.command) + " " + ai, own.text(), own.length(),
-                    std::string("the ") + text.what + " of AI " + ai + ", " + definition->description()));
+            mRows.push_back(textRow(kGs1TextSection, std::string(setCommandOf(text.option)) + " " + ai,
+                own.text(), own.length(),
+                std::string("the ") + text.what + " of AI " + ai + ", " + definition->description()));
         }
     }
 }

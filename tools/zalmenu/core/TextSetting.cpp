@@ -205,6 +205,11 @@ const char* optionName(TextOption option)
     return ruleOf(option).name;
 }
 
+const char* setCommandOf(TextOption option)
+{
+    return ruleOf(option).setCommand;
+}
+
 const char* optionForm(TextOption option)
 {
     return ruleOf(option).form;

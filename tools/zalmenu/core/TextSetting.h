@@ -54,6 +54,8 @@ private:
 
 // The option's name, "--prefix".
 const char* optionName(TextOption option);
+// The command that sets the option's text, "PREBK2" for --prefix.
+const char* setCommandOf(TextOption option);
 // How the option's value is written, for help texts: "LIST=TEXT".
 const char* optionForm(TextOption option);
 
