@@ -39,10 +39,13 @@ int main(int argc, char** argv)
         return 2;
     }
     ZalMenuExecuteCommand(Zalvoria::Bench::kParenthesesForm);
+    // Called through a pointer, as a host that loads the library calls it, so that the
+    // calls stay whole for callgrind's toggle even when the build inlines across files.
+    decltype(&ZalMenuGs1Format) volatile format = ZalMenuGs1Format;
     char output[kOutputCapacity];
     int32_t written = 0;
     for (int i = 0; i < kCalls; ++i)
-        written = ZalMenuGs1Format(output, kOutputCapacity, data.data(), static_cast<int32_t>(data.size()));
+        written = format(output, kOutputCapacity, data.data(), static_cast<int32_t>(data.size()));
     if (written < 0) {
         std::fprintf(stderr, "zalmenu_format_calls: the shape does not format\n");
         return 1;

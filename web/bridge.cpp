@@ -133,8 +133,7 @@ public:
         }
         val ais = val::array();
         Gs1::AiRegistry& registry = mDefaults->registry();
-        for (int32_t i = 0; i < registry.definitionCount(); ++i) {
-            const Gs1::Gs1ElementString* definition = registry.definitionAt(i);
+        for (const Gs1::Gs1ElementString* definition : registry.definitions()) {
             val ai = val::object();
             ai.set("name", aiName(registry, definition->aiValue()));
             ai.set("description", std::string(definition->description()));

@@ -21,6 +21,14 @@ struct RecognisedAi {
     int32_t position = kNone;
 };
 
+// The definitions of a registry, in its list's order, for a loop over every one.
+struct DefinitionRange {
+    Gs1ElementString* const* first;
+    Gs1ElementString* const* last;
+    Gs1ElementString* const* begin() const { return first; }
+    Gs1ElementString* const* end() const { return last; }
+};
+
 // The one table of every AI the library knows: a definition for each row of the AI
 // table, held in one pool per class and listed in the table's order, with the GS1
 // output settings and the formatter that work on them. Built once, when the library
@@ -42,6 +50,7 @@ public:
     AiRegistry& operator=(const AiRegistry&) = delete;
 
     int32_t definitionCount() const { return mDefinitionCount; }
+    DefinitionRange definitions() const { return {mDefinitions, mDefinitions + mDefinitionCount}; }
     // The definition at a position of the list (0 to 133); null outside it.
     Gs1ElementString* definitionAt(int32_t position)
     {

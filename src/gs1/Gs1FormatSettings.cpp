@@ -47,9 +47,11 @@ void Gs1FormatSettings::setStyle(int32_t style)
 void Gs1FormatSettings::composeFrames()
 {
     mFramesHoldNul = false;
-    for (int32_t i = 0; i < mRegistry.definitionCount(); ++i) {
-        mAiFormat.composeFrame(*mRegistry.definitionAt(i), mFrames[i]);
-        mFramesHoldNul = mFramesHoldNul || mFrames[i].holdsNul();
+    ElementFrame* frame = mFrames;
+    for (const Gs1ElementString* definition : mRegistry.definitions()) {
+        mAiFormat.composeFrame(*definition, *frame);
+        mFramesHoldNul = mFramesHoldNul || frame->holdsNul();
+        ++frame;
     }
 }
 
@@ -128,8 +130,8 @@ int32_t Gs1FormatSettings::clearAllTexts(TextKind kind)
 void Gs1FormatSettings::emptyTexts(TextKind kind)
 {
     mAiFormat.commonText(kind).clear();
-    for (int32_t i = 0; i < mRegistry.definitionCount(); ++i)
-        mRegistry.definitionAt(i)->text(kind).clear();
+    for (Gs1ElementString* definition : mRegistry.definitions())
+        definition->text(kind).clear();
 }
 
 int32_t Gs1FormatSettings::setAiText(
@@ -167,8 +169,7 @@ int32_t Gs1FormatSettings::aiTextAt(
     TextKind kind, int32_t* aiValue, char* buffer, int32_t capacity, int32_t index) const
 {
     int32_t seen = 0;
-    for (int32_t i = 0; i < mRegistry.definitionCount(); ++i) {
-        const Gs1ElementString* definition = mRegistry.definitionAt(i);
+    for (const Gs1ElementString* definition : mRegistry.definitions()) {
         const UserText& text = definition->text(kind);
         if (text.isEmpty() || seen++ != index)
             continue;
