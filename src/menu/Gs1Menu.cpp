@@ -105,7 +105,7 @@ int32_t sequencesOf(Action action)
 Gs1Menu::Gs1Menu(Gs1::AiRegistry* registry)
     : ByteTextMenu("GS1", kCommandCount)
     , mRegistry(registry)
-    , mSettingsText(mMenuCommand, registry->settings(), mAiList)
+    , mSettingsText(mMenuCommand, registry->settings())
 {
     for (int32_t id = 0; id < kCommandCount; ++id) {
         const CommandRule& rule = kRules[id];

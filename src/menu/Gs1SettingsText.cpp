@@ -1,7 +1,6 @@
 #include "menu/Gs1SettingsText.h"
 
 #include "gs1/Gs1FormatSettings.h"
-#include "menu/AiList.h"
 #include "menu/MenuCommand.h"
 #include "menu/SettingsElement.h"
 #include "util/Result.h"
@@ -60,10 +59,9 @@ bool writeOrderText(const Gs1::Gs1FormatSettings& settings, char* text, int32_t 
 
 } // namespace
 
-Gs1SettingsText::Gs1SettingsText(MenuCommand& values, Gs1::Gs1FormatSettings& settings, AiList& list)
+Gs1SettingsText::Gs1SettingsText(MenuCommand& values, Gs1::Gs1FormatSettings& settings)
     : mValues(values)
     , mSettings(settings)
-    , mList(list)
 {
 }
 
@@ -198,8 +196,8 @@ bool Gs1SettingsText::loadOrderList(const char* line)
         return true;
     char bytes[kOrderTextCapacity];
     const int32_t length = StringUtil::DecodeHex(mHexText, bytes, sizeof bytes);
-    return mList.parseAiList(bytes, length, mSettings) == kSuccess
-        && mList.setOrderFromList(mSettings) == kSuccess;
+    return mOrderList.parseAiList(bytes, length, mSettings) == kSuccess
+        && mOrderList.setOrderFromList(mSettings) == kSuccess;
 }
 
 // A section found in the file first empties the common text and every AI's own text

@@ -2,6 +2,7 @@
 
 #include "gs1/AiRegistry.h"
 #include "gs1/Gs1ElementString.h"
+#include "menu/AiList.h"
 #include "menu/MenuCommand.h"
 #include "menu/SettingsElement.h"
 
@@ -12,8 +13,6 @@ class Gs1FormatSettings;
 }
 
 namespace Zalvoria::Menu {
-
-class AiList;
 
 // The GS1 menu's six lines of the settings file: its values, then the FNC1 text, the
 // order list, and the header, separator and trailer texts, all bytes in hexadecimal:
@@ -54,7 +53,7 @@ public:
                     2, kAiValueDigits, kTextHexLength))
         + kPartCount - 1;
 
-    Gs1SettingsText(MenuCommand& values, Gs1::Gs1FormatSettings& settings, AiList& list);
+    Gs1SettingsText(MenuCommand& values, Gs1::Gs1FormatSettings& settings);
 
     int32_t save(char* buffer, int32_t capacity);
     void beginLoad();
@@ -77,7 +76,9 @@ private:
 
     MenuCommand& mValues;
     Gs1::Gs1FormatSettings& mSettings;
-    AiList& mList;
+    // The order list read from a file: a list of its own, so that a load leaves the
+    // list of a text command that waits for its text as the user entered it.
+    AiList mOrderList;
     char mHexText[kHexCapacity] = {};
     bool mLoaded[kPartCount] = {};
 };

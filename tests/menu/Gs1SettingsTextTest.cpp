@@ -141,6 +141,19 @@ TEST_F(Gs1SettingsTextTest, ASectionReplacesEveryTextOfItsKind)
     EXPECT_EQ(ownText(Gs1::TextKind::Header, "17"), "<none>");
 }
 
+TEST_F(Gs1SettingsTextTest, ALoadedOrderListLeavesTheListOfAWaitingTextCommand)
+{
+    // The header command has taken its list "01" and waits for its text when a file
+    // with the order list "17,10" is loaded.
+    ASSERT_EQ(run("GS1AIHDRBK2;" + entry("01")), kSuccess);
+    ASSERT_EQ(load(defaultsWith(2, "<GS1 cm=\"ORDBK2\">31372C3130</GS1>")), kSuccess);
+    EXPECT_EQ(settings().mOrderCount, 2);
+    ASSERT_EQ(run(entry("[")), kSuccess);
+    EXPECT_EQ(ownText(Gs1::TextKind::Header, "01"), "[");
+    EXPECT_EQ(ownText(Gs1::TextKind::Header, "17"), "<none>");
+    EXPECT_EQ(ownText(Gs1::TextKind::Header, "10"), "<none>");
+}
+
 TEST_F(Gs1SettingsTextTest, APartialLoadKeepsTheTextsOfAMissingSection)
 {
     ASSERT_EQ(run("GS1AITRLBK2;" + entry("21") + ";" + entry(">")), kSuccess);
