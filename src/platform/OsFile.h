@@ -55,6 +55,9 @@ bool followLinks(const char* path, char* resolved, int32_t capacity);
 
 // Whether the caller may write the existing regular file at `path`.
 bool isWritableFile(const char* path);
+// Whether there is a regular file at `path` that the caller may not write; the
+// system's code (of lastSystemError) then says why.
+bool isUnwritableFile(const char* path);
 // Whether the system's code (of lastSystemError) says that the caller may not write
 // there, rather than that the disk is full or the name is taken.
 bool isPermissionError(int32_t code);

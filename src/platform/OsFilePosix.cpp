@@ -140,6 +140,13 @@ bool isWritableFile(const char* path)
         && ::faccessat(AT_FDCWD, path, W_OK, AT_EACCESS) == 0;
 }
 
+bool isUnwritableFile(const char* path)
+{
+    struct stat existing { };
+    return ::stat(path, &existing) == 0 && S_ISREG(existing.st_mode)
+        && ::faccessat(AT_FDCWD, path, W_OK, AT_EACCESS) != 0;
+}
+
 bool isPermissionError(int32_t code)
 {
     return code == EACCES || code == EPERM;

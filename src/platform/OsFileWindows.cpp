@@ -218,6 +218,22 @@ bool isWritableFile(const char* path)
     return true;
 }
 
+bool isUnwritableFile(const char* path)
+{
+    const WidePath wide(path);
+    const DWORD attributes = wide.get() ? GetFileAttributesW(wide.get()) : INVALID_FILE_ATTRIBUTES;
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        return false;
+    // Opening it for writing answers as its attributes and access list do.
+    HANDLE file = openFile(
+        path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, OPEN_EXISTING, 0);
+    if (file != INVALID_HANDLE_VALUE) {
+        CloseHandle(file);
+        return false;
+    }
+    return GetLastError() == ERROR_ACCESS_DENIED;
+}
+
 bool isPermissionError(int32_t code)
 {
     return code == ERROR_ACCESS_DENIED;

@@ -92,6 +92,10 @@ bool AtomicTextFile::create(const char* path)
     }
     if (!followLinks(path, mTarget, sizeof mTarget))
         return failed();
+    // A new file put in its place would replace a file the caller may not write, and
+    // take it from its owner: refuse, as writing it in place would be refused.
+    if (isUnwritableFile(mTarget))
+        return failed();
     // A stale file of an earlier run may hold a name; try a few others.
     for (uint32_t attempt = 0; attempt < 16; ++attempt) {
         if (!nameTemporaryBeside(mTarget, attempt)) {

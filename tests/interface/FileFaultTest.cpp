@@ -111,18 +111,25 @@ TEST_F(ExportedFileFaults, AFullDiskFailsTheWrite)
     });
 }
 
-// Such a file is never written in place, where a failure half-way would leave it
-// half-written: the reason says that the file could be written but its directory not.
-TEST_F(ExportedFileFaults, AnUnwritableDirectoryFailsTheWriteWithItsReason)
+// A file that may be written in a directory that may not is never written in place,
+// where a failure half-way would leave it half-written: the reason says that the file
+// could be written but its directory not. A file that may not be written is not
+// replaced either, even where its directory would allow it.
+TEST_F(ExportedFileFaults, AnUnwritableFileOrDirectoryFailsTheWriteWithItsReason)
 {
     using Kind = FileError::Kind;
     constexpr auto kReadable = fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read;
+    constexpr auto kLocked
+        = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec;
+    constexpr auto kOpen = fs::perms::owner_all | fs::perms::others_all;
     const struct {
         fs::perms file;
+        fs::perms directory;
         FileError reason;
     } cases[] = {
-        /* 0*/ {kReadable, {Kind::System, EACCES}},
-        /* 1*/ {kReadable | fs::perms::others_write, {Kind::DirectoryNotWritable, EACCES}},
+        /* 0*/ {kReadable, kLocked, {Kind::System, EACCES}},
+        /* 1*/ {kReadable | fs::perms::others_write, kLocked, {Kind::DirectoryNotWritable, EACCES}},
+        /* 2*/ {fs::perms::owner_read | fs::perms::others_read, kOpen, {Kind::System, EACCES}},
     };
     // Others may reach the file: the write runs as another user when the test is root.
     fs::permissions(dir.root(), fs::perms::others_exec, fs::perm_options::add);
@@ -133,8 +140,7 @@ TEST_F(ExportedFileFaults, AnUnwritableDirectoryFailsTheWriteWithItsReason)
         const std::string target = locked + "/s.xml";
         const std::string old = writeOldFile(target);
         fs::permissions(target, cases[i].file);
-        fs::permissions(locked,
-            fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
+        fs::permissions(locked, cases[i].directory);
         // Permissions do not bind the superuser: write as an ordinary user then.
         expectWriteFailsAndKeeps(
             target, old,
