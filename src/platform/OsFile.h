@@ -53,6 +53,9 @@ int32_t directoryLength(const char* path);
 // with the system's reason, when the links go round or the file's path does not fit.
 bool followLinks(const char* path, char* resolved, int32_t capacity);
 
+// Whether something other than a regular file or a directory is at `path`, its links
+// followed: a device or a pipe, which a renamed file must not replace.
+bool isSpecialFile(const char* path);
 // Whether the caller may write the existing regular file at `path`.
 bool isWritableFile(const char* path);
 // Whether there is a regular file at `path` that the caller may not write; the

@@ -133,6 +133,12 @@ bool followLinks(const char* path, char* resolved, int32_t capacity)
     return false;
 }
 
+bool isSpecialFile(const char* path)
+{
+    struct stat existing { };
+    return ::stat(path, &existing) == 0 && !S_ISREG(existing.st_mode) && !S_ISDIR(existing.st_mode);
+}
+
 bool isWritableFile(const char* path)
 {
     struct stat existing { };

@@ -207,6 +207,18 @@ bool followLinks(const char* path, char* resolved, int32_t capacity)
     return true;
 }
 
+bool isSpecialFile(const char* path)
+{
+    // Files and directories are on a disk; a console, NUL or a pipe is not.
+    HANDLE file = openFile(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, OPEN_EXISTING,
+        FILE_FLAG_BACKUP_SEMANTICS);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    const DWORD type = GetFileType(file);
+    CloseHandle(file);
+    return type != FILE_TYPE_DISK;
+}
+
 bool isWritableFile(const char* path)
 {
     // Opening it for writing answers as the file's access list does; it changes nothing.

@@ -92,6 +92,10 @@ bool AtomicTextFile::create(const char* path)
     }
     if (!followLinks(path, mTarget, sizeof mTarget))
         return failed();
+    if (isSpecialFile(mTarget)) {
+        mError.kind = FileError::Kind::NotARegularFile;
+        return false;
+    }
     // A new file put in its place would replace a file the caller may not write, and
     // take it from its owner: refuse, as writing it in place would be refused.
     if (isUnwritableFile(mTarget))

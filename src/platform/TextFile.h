@@ -15,6 +15,9 @@ struct FileError {
         // The file may be written but its directory may not, so no new file can be
         // made beside it to replace it whole; `code` is the system's reason.
         DirectoryNotWritable,
+        // Something other than a file or a directory is there (a device, a pipe), which
+        // a new file would take the place of.
+        NotARegularFile,
     };
     Kind kind = Kind::None;
     int32_t code = 0; // errno, or GetLastError on Windows

@@ -1,6 +1,8 @@
 #include "ScannedBarcodes.h"
 #include "ToolFixture.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 
 namespace Zalvoria::Testing {
@@ -187,6 +189,7 @@ TEST_F(SheetTest, BadInputLeavesNoFile)
     writeBytes(dir.path("plain.txt"), "not a directory");
     writeBytes(dir.path("kept.png"), "the old file");
     std::filesystem::create_directory(dir.path("folder.png"));
+    ASSERT_EQ(mkfifo(dir.path("pipe.png").c_str(), 0600), 0);
     const std::string longHeader = "--header=01=" + std::string(24, '[');
     struct BadCase {
         std::vector<std::string> arguments;
@@ -213,37 +216,42 @@ TEST_F(SheetTest, BadInputLeavesNoFile)
         {{"barcode", "-o", "@folder.png", "KBDALT1"},
             "zalmenu: cannot write '@folder.png': it is a directory"},
         /* 6*/
+        {{"sheet", "-o", "@pipe.png"}, "zalmenu: cannot write '@pipe.png': it is not a regular file"},
+        /* 7*/
+        {{"barcode", "-o", "@pipe.png", "KBDALT1"},
+            "zalmenu: cannot write '@pipe.png': it is not a regular file"},
+        /* 8*/
         {{"sheet", "-o", "@sheet.pdf"},
             "zalmenu: -o '@sheet.pdf': the file's name must end in .html, .svg or .png"},
-        /* 7*/
+        /* 9*/
         {{"barcode", "-o", "@one.html", "KBDALT1"},
             "zalmenu: -o '@one.html': the file's name must end in .svg or .png"},
-        /* 8*/
+        /*10*/
         {{"sheet", "--settings", "@reader.xml", "--symbology", "code128", longHeader, "-o", "@kept.png"},
             "zalmenu: line 3 (the header of AI 01: \"[[[[[[[[[[[[[[[[[[[[[[[[\") does not fit in one Code "
             "128 "
             "symbol: Error 341: Input too long (60 symbol character maximum); a text command and its byte "
             "entries stay in one symbol, so print it in another symbology (--symbology qr, datamatrix, "
             "pdf417)"},
-        /* 9*/
+        /*11*/
         {{"lines", "--symbology", "code128", longHeader},
             "zalmenu: line 2 (the header of AI 01: \"[[[[[[[[[[[[[[[[[[[[[[[[\") does not fit in one Code "
             "128 "
             "symbol: Error 341: Input too long (60 symbol character maximum); a text command and its byte "
             "entries stay in one symbol, so print it in another symbology (--symbology qr, datamatrix, "
             "pdf417)"},
-        /*10*/
+        /*12*/
         {{"barcode", "--symbology", "code128", "-o", "@kept.png",
              "GS1AIHDRBK2;K3031K;MNUSAV;K5B5B5B5B5B5B5B5B5B5B5B5B5B5B5B5BK;MNUSAV"},
             "zalmenu: the line does not fit in one Code 128 symbol: Error 341: Input too long (60 symbol "
             "character maximum); no barcode written"},
-        /*11*/
+        /*13*/
         {{"sheet", "--settings", "@absent.xml", "-o", "@sheet.html"},
             "zalmenu: cannot read '@absent.xml': No such file or directory"},
-        /*12*/
+        /*14*/
         {{"sheet", "--settings", "@folder.png", "-o", "@sheet.html"},
             "zalmenu: cannot read '@folder.png': it is a directory"},
-        /*13*/
+        /*15*/
         {{"lines", "--settings", "@plain.txt"},
             "zalmenu: '@plain.txt' is not a complete settings file: a line of the GS1 menu (<GS1 "
             "cm=\"ENA\">..., "
@@ -266,6 +274,7 @@ TEST_F(SheetTest, BadInputLeavesNoFile)
         EXPECT_EQ(now, expected);
     }
     EXPECT_EQ(readBytes(dir.path("kept.png")), "the old file");
+    EXPECT_TRUE(std::filesystem::is_fifo(dir.path("pipe.png")));
 }
 
 } // namespace

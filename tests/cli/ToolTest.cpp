@@ -1,5 +1,7 @@
 #include "ToolFixture.h"
 
+#include <sys/stat.h>
+
 namespace Zalvoria::Testing {
 namespace {
 
@@ -150,6 +152,7 @@ TEST_F(ToolTest, WrongUsageSaysWhatIsWrongAndWhatWasMeant)
     std::string noKeyboard = defaultFile();
     noKeyboard.erase(noKeyboard.find("<KBD"), std::string("<KBD cm=\"ALT\">0</KBD>\r\n").size());
     writeBytes(dir.path("no-keyboard.xml"), noKeyboard);
+    ASSERT_EQ(mkfifo(dir.path("pipe").c_str(), 0600), 0);
     const std::string subcommands
         = "exec, format, show, defaults, commands, lines, sheet, barcode, scan, help";
     // clang-format off
@@ -187,6 +190,8 @@ TEST_F(ToolTest, WrongUsageSaysWhatIsWrongAndWhatWasMeant)
         /*20*/ {{"defaults", "-o", "@no/such/dir/reader.xml"}, "",
                 "zalmenu: cannot write the settings file '" + dir.path("no/such/dir/reader.xml")
                     + "': No such file or directory\n", 2},
+        /*21*/ {{"defaults", "-o", "@pipe"}, "",
+                "zalmenu: cannot write the settings file '" + dir.path("pipe") + "': it is not a regular file\n", 2},
     };
     // clang-format on
     expectRuns(cases);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <csignal>
@@ -215,6 +216,27 @@ TEST(AtomicTextFile, LinksThatGoRoundFailWithTheSystemsReason)
     EXPECT_EQ(file.error().code, ELOOP);
     EXPECT_FALSE(file.commit());
     EXPECT_EQ(dir.entries().size(), 2u);
+}
+
+// Replacing a pipe or a device with a file would take its place for every program
+// that uses it (a save to /dev/null as root would leave a file there): refused, with
+// nothing written, directly or through a link.
+TEST(AtomicTextFile, ATargetThatIsNoRegularFileIsRefusedAndStays)
+{
+    TempDir dir;
+    ASSERT_EQ(mkfifo(dir.path("pipe").c_str(), 0600), 0);
+    fs::create_symlink("pipe", dir.path("link"));
+    for (const char* name : {"pipe", "link"}) {
+        SCOPED_TRACE(name);
+        AtomicTextFile file;
+        EXPECT_FALSE(file.create(dir.path(name).c_str()));
+        EXPECT_EQ(file.error().kind, FileError::Kind::NotARegularFile);
+        EXPECT_FALSE(file.write("x\n"));
+        EXPECT_FALSE(file.commit());
+        EXPECT_TRUE(fs::is_fifo(dir.path("pipe")));
+        EXPECT_TRUE(fs::is_symlink(dir.path("link")));
+        EXPECT_EQ(dir.entries().size(), 2u);
+    }
 }
 
 TEST(AtomicTextFile, KeepsTheOldFilesPermissions)

@@ -63,6 +63,8 @@ Outcome OutputFile::write(const std::string& path, std::string_view bytes)
         return Outcome::failure(say(Message::CannotWriteFile, {path, say(Message::PathEmpty)}));
     if (isDirectory(path))
         return Outcome::failure(say(Message::CannotWriteFile, {path, say(Message::IsADirectory)}));
+    if (Platform::isSpecialFile(path.c_str()))
+        return Outcome::failure(say(Message::CannotWriteFile, {path, say(Message::NotARegularFile)}));
     Platform::OsFile file;
     std::string temporary;
     // A stale file of an earlier run may hold a name; try a few others.

@@ -53,6 +53,8 @@ std::string fileReason(const Platform::FileError& error, const std::string& path
         return systemReason(error.code);
     case Platform::FileError::Kind::DirectoryNotWritable:
         return say(Message::DirectoryNotWritable, {systemReason(error.code)});
+    case Platform::FileError::Kind::NotARegularFile:
+        return say(Message::NotARegularFile);
     case Platform::FileError::Kind::None:
         break;
     }

@@ -118,6 +118,8 @@ constexpr Entry kMessages[] = {
     {Message::ScannedDataNotSent, "the reader sends nothing: {1}"},
     {Message::UnknownReadSymbology, "--symbologies '{1}': not a symbology the tool reads ({2})"},
     {Message::NotSaved, "'{1}' is not written, since not every image was read and every line accepted"},
+
+    {Message::NotARegularFile, "it is not a regular file"},
 };
 // clang-format on
 

@@ -108,6 +108,8 @@ enum class Message : int {
     ScannedDataNotSent = 88,
     UnknownReadSymbology = 89,
     NotSaved = 90,
+    // Files that a new one must not take the place of.
+    NotARegularFile = 91,
 };
 
 // The message's text with its fields filled in.
