@@ -67,6 +67,9 @@ TEST_F(SettingLineTest, RefusesWhatNoSettingTakes)
         /* 9*/ {"GS1AIHDRBK2 1x", "a", "'1x' is not an AI"},
         /*10*/ {"PREBK2 GS1", "<XYZ>", "'<XYZ>' names no character"},
         /*11*/ {"GS1AIENA;KBDALT", "1", "no menu knows it"},
+        // A list left empty, as a person leaves a field.
+        /*12*/ {"GS1AIHDRBK2 ", "[", "--header '=[': the list has an empty entry"},
+        /*13*/ {"SUFBK2 ", "", "--suffix '=': the list has an empty entry"},
     };
     for (const Case& c : cases) {
         std::string line = "unchanged";

@@ -53,6 +53,7 @@ test('a text or list the reader cannot take is refused with the tool\'s reason',
     { text: 'GS1FNCBK2', to: 'x'.repeat(31), field: 'input[data-key="GS1FNCBK2"]' },
     { text: 'GS1ORDBK2', to: '17,1x', field: 'input[data-key="GS1ORDBK2"]' },
     { aiText: 'GS1AIHDRBK2', ais: '10,,21', to: '[', field: '#add-text-text' },
+    { aiText: 'GS1AIHDRBK2', ais: '', to: '[', field: '#add-text-text' },
   ];
   for (const step of refused) {
     const native = h.tool(['exec', ...h.toolArguments(step)]);

@@ -7,6 +7,8 @@
 
 #include "interface/Library.h"
 
+#include <optional>
+
 namespace Zalvoria::Tool {
 
 namespace {
@@ -16,13 +18,15 @@ Outcome unknownKey(std::string_view key)
     return Outcome::failure("'" + std::string(key) + "': " + say(Message::UnknownCommand));
 }
 
-Outcome textLine(Library& library, TextOption option, std::string_view key, std::string_view target,
-    std::string_view entered, std::string& line)
+// `target`: the list after the key's space, none without one; a list left empty
+// after the space is the person's, and refused as the text options refuse it.
+Outcome textLine(Library& library, TextOption option, std::string_view key,
+    std::optional<std::string_view> target, std::string_view entered, std::string& line)
 {
-    if (takesList(option) == target.empty())
+    if (takesList(option) != target.has_value())
         return unknownKey(key);
     const std::string value
-        = takesList(option) ? std::string(target) + "=" + std::string(entered) : std::string(entered);
+        = takesList(option) ? std::string(*target) + "=" + std::string(entered) : std::string(entered);
     TextSetting setting(option, {}, {});
     if (Outcome parsed = TextSetting::parse(option, value, library.registry(), setting); !parsed)
         return parsed;
@@ -55,12 +59,13 @@ Outcome settingLine(Library& library, std::string_view key, std::string_view ent
 {
     const size_t space = key.find(' ');
     const std::string_view command = key.substr(0, space);
-    const std::string_view target
-        = space == std::string_view::npos ? std::string_view() : key.substr(space + 1);
+    std::optional<std::string_view> target;
+    if (space != std::string_view::npos)
+        target = key.substr(space + 1);
     TextOption option = TextOption::Prefix;
     if (textOptionOf(command, option))
         return textLine(library, option, key, target, entered, line);
-    if (!target.empty())
+    if (target)
         return unknownKey(key);
     return tableLine(library, key, entered, line);
 }
