@@ -235,7 +235,10 @@ TEST_F(ToolTest, HelpGivesAnExampleEverywhereAndVersionItsNumber)
     }
     const ToolRun help = run({"help"});
     EXPECT_EQ(help.out, run({"--help"}).out);
-    EXPECT_THAT(help.out, HasSubstr("Exit codes: 0 done; 1 a command line"));
+    // An image that cannot be read is one of many that scan goes on after: 1, not 2.
+    EXPECT_THAT(help.out,
+        HasSubstr("Exit codes: 0 done; 1 a command line or format request failed, or an "
+                  "image could not\nbe read or gave no barcode; 2 wrong usage"));
     EXPECT_EQ(help.code, 0);
     // Every text option, where it is taken.
     const std::string exec = run({"exec", "--help"}).out;

@@ -35,8 +35,9 @@ void setUpTool(CLI::App& tool)
     tool.footer("Every subcommand takes --help. Example:\n"
                 "  zalmenu format --suffix GS1='<CR><LF>' '(01)04912345678904(10)ABC123(17)240100'\n"
                 "\n"
-                "Exit codes: 0 done; 1 a command line or format request failed, or an image gave no\n"
-                "barcode; 2 wrong usage, or a file or stream that cannot be read or written.");
+                "Exit codes: 0 done; 1 a command line or format request failed, or an image could not\n"
+                "be read or gave no barcode; 2 wrong usage, or a settings file, an output file or a\n"
+                "stream that cannot be read or written.");
 }
 
 std::vector<std::string> subcommandNames(CLI::App& tool)

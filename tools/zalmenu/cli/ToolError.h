@@ -8,7 +8,7 @@ namespace Zalvoria::Tool {
 // The tool's exit codes, as its help lists them.
 enum class ExitCode : int {
     Done = 0, // every job was done
-    Failed = 1, // a command line or a format request failed, or an image gave no barcode
+    Failed = 1, // a command line or a format request failed, or an image could not be read or gave no barcode
     Usage = 2, // wrong usage, or a file that cannot be read or written
 };
 
