@@ -53,14 +53,14 @@ int32_t directoryLength(const char* path);
 // with the system's reason, when the links go round or the file's path does not fit.
 bool followLinks(const char* path, char* resolved, int32_t capacity);
 
-// Whether something other than a regular file or a directory is at `path`, its links
-// followed: a device or a pipe, which a renamed file must not replace.
-bool isSpecialFile(const char* path);
-// Whether the caller may write the existing regular file at `path`.
-bool isWritableFile(const char* path);
-// Whether there is a regular file at `path` that the caller may not write; the
-// system's code (of lastSystemError) then says why.
-bool isUnwritableFile(const char* path);
+// What a new file put in the place of `path`, its links followed, would replace.
+enum class WriteTarget {
+    Other, // nothing, a directory, or a file whose access cannot be told
+    Writable, // a regular file the caller may write
+    NotWritable, // a regular file the caller may not write; lastSystemError says why
+    NotAFile, // a device or a pipe, which a renamed file must not replace
+};
+WriteTarget writeTargetAt(const char* path);
 // Whether the system's code (of lastSystemError) says that the caller may not write
 // there, rather than that the disk is full or the name is taken.
 bool isPermissionError(int32_t code);

@@ -133,24 +133,15 @@ bool followLinks(const char* path, char* resolved, int32_t capacity)
     return false;
 }
 
-bool isSpecialFile(const char* path)
+WriteTarget writeTargetAt(const char* path)
 {
     struct stat existing { };
-    return ::stat(path, &existing) == 0 && !S_ISREG(existing.st_mode) && !S_ISDIR(existing.st_mode);
-}
-
-bool isWritableFile(const char* path)
-{
-    struct stat existing { };
-    return ::stat(path, &existing) == 0 && S_ISREG(existing.st_mode)
-        && ::faccessat(AT_FDCWD, path, W_OK, AT_EACCESS) == 0;
-}
-
-bool isUnwritableFile(const char* path)
-{
-    struct stat existing { };
-    return ::stat(path, &existing) == 0 && S_ISREG(existing.st_mode)
-        && ::faccessat(AT_FDCWD, path, W_OK, AT_EACCESS) != 0;
+    if (::stat(path, &existing) != 0 || S_ISDIR(existing.st_mode))
+        return WriteTarget::Other;
+    if (!S_ISREG(existing.st_mode))
+        return WriteTarget::NotAFile;
+    return ::faccessat(AT_FDCWD, path, W_OK, AT_EACCESS) == 0 ? WriteTarget::Writable
+                                                              : WriteTarget::NotWritable;
 }
 
 bool isPermissionError(int32_t code)

@@ -207,43 +207,28 @@ bool followLinks(const char* path, char* resolved, int32_t capacity)
     return true;
 }
 
-bool isSpecialFile(const char* path)
+WriteTarget writeTargetAt(const char* path)
 {
+    constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
     // Files and directories are on a disk; a console, NUL or a pipe is not.
-    HANDLE file = openFile(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, OPEN_EXISTING,
-        FILE_FLAG_BACKUP_SEMANTICS);
-    if (file == INVALID_HANDLE_VALUE)
-        return false;
-    const DWORD type = GetFileType(file);
-    CloseHandle(file);
-    return type != FILE_TYPE_DISK;
-}
-
-bool isWritableFile(const char* path)
-{
-    // Opening it for writing answers as the file's access list does; it changes nothing.
-    HANDLE file = openFile(
-        path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, OPEN_EXISTING, 0);
-    if (file == INVALID_HANDLE_VALUE)
-        return false;
-    CloseHandle(file);
-    return true;
-}
-
-bool isUnwritableFile(const char* path)
-{
+    HANDLE probe = openFile(path, 0, kShareAll, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS);
+    if (probe != INVALID_HANDLE_VALUE) {
+        const DWORD type = GetFileType(probe);
+        CloseHandle(probe);
+        if (type != FILE_TYPE_DISK)
+            return WriteTarget::NotAFile;
+    }
     const WidePath wide(path);
     const DWORD attributes = wide.get() ? GetFileAttributesW(wide.get()) : INVALID_FILE_ATTRIBUTES;
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
-        return false;
-    // Opening it for writing answers as its attributes and access list do.
-    HANDLE file = openFile(
-        path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, OPEN_EXISTING, 0);
+        return WriteTarget::Other;
+    // Opening it for writing answers as its attributes and access list do; it changes nothing.
+    HANDLE file = openFile(path, GENERIC_WRITE, kShareAll, OPEN_EXISTING, 0);
     if (file != INVALID_HANDLE_VALUE) {
         CloseHandle(file);
-        return false;
+        return WriteTarget::Writable;
     }
-    return GetLastError() == ERROR_ACCESS_DENIED;
+    return GetLastError() == ERROR_ACCESS_DENIED ? WriteTarget::NotWritable : WriteTarget::Other;
 }
 
 bool isPermissionError(int32_t code)

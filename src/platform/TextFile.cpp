@@ -92,14 +92,17 @@ bool AtomicTextFile::create(const char* path)
     }
     if (!followLinks(path, mTarget, sizeof mTarget))
         return failed();
-    if (isSpecialFile(mTarget)) {
+    switch (writeTargetAt(mTarget)) {
+    case WriteTarget::NotAFile:
         mError.kind = FileError::Kind::NotARegularFile;
         return false;
-    }
-    // A new file put in its place would replace a file the caller may not write, and
-    // take it from its owner: refuse, as writing it in place would be refused.
-    if (isUnwritableFile(mTarget))
+    case WriteTarget::NotWritable:
+        // A new file put in its place would take it from its owner: refuse, as
+        // writing it in place would be refused.
         return failed();
+    default:
+        break;
+    }
     // A stale file of an earlier run may hold a name; try a few others.
     for (uint32_t attempt = 0; attempt < 16; ++attempt) {
         if (!nameTemporaryBeside(mTarget, attempt)) {
@@ -117,7 +120,8 @@ bool AtomicTextFile::create(const char* path)
     mTemporary[0] = '\0';
     // Writing such a file in place could leave it half-written, and a copy of the old
     // one kept elsewhere would be a file the host never named: refuse, and say why.
-    if (mError.kind == FileError::Kind::System && isPermissionError(mError.code) && isWritableFile(mTarget))
+    if (mError.kind == FileError::Kind::System && isPermissionError(mError.code)
+        && writeTargetAt(mTarget) == WriteTarget::Writable)
         mError.kind = FileError::Kind::DirectoryNotWritable;
     return false;
 }

@@ -277,5 +277,26 @@ TEST_F(SheetTest, BadInputLeavesNoFile)
     EXPECT_TRUE(std::filesystem::is_fifo(dir.path("pipe.png")));
 }
 
+// A file the user may not write is not replaced through a directory the user may
+// write: the write fails as writing it in place would, and the file stays.
+TEST_F(SheetTest, AFileTheUserMayNotWriteStays)
+{
+    constexpr int kNobody = 65534;
+    namespace fs = std::filesystem;
+    fs::create_directory(dir.path("open"));
+    const std::string target = dir.path("open/kept.png");
+    writeBytes(target, "the old file");
+    fs::permissions(target, fs::perms::owner_read | fs::perms::others_read);
+    fs::permissions(dir.path("open"), fs::perms::all);
+    fs::permissions(dir.path(""), fs::perms::others_exec, fs::perm_options::add);
+    ToolStreams streams;
+    streams.userId = kNobody;
+    const ToolRun result = run({"barcode", "-o", target, "KBDALT1"}, streams);
+    EXPECT_EQ(result.err, "zalmenu: cannot write '" + target + "': Permission denied\n");
+    EXPECT_EQ(result.code, 2);
+    EXPECT_EQ(readBytes(target), "the old file");
+    EXPECT_EQ(TempDir::entriesOf(dir.path("open")), std::vector<std::string>{"kept.png"});
+}
+
 } // namespace
 } // namespace Zalvoria::Testing

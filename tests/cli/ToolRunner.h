@@ -28,6 +28,7 @@ struct ToolStreams {
     std::string inputPath; // instead: a path to open as standard input, such as a directory
     bool inputClosed = false; // instead: no standard input at all
     std::string outputPath; // a path to write standard output to, such as /dev/full
+    int userId = -1; // when the test runs as the superuser: the user the tool runs as
 };
 
 // The program that runs the tool when it was built for another system, such as Wine
@@ -80,6 +81,11 @@ inline ToolRun runTool(std::vector<std::string> arguments, const ToolStreams& st
             else
                 dup2(fds[i], i);
         }
+        // Permissions do not bind the superuser.
+        if (streams.userId >= 0 && geteuid() == 0
+            && (setgid(static_cast<gid_t>(streams.userId)) != 0
+                || setuid(static_cast<uid_t>(streams.userId)) != 0))
+            _exit(126);
         execv(argv[0], argv.data());
         _exit(127);
     }

@@ -63,8 +63,15 @@ Outcome OutputFile::write(const std::string& path, std::string_view bytes)
         return Outcome::failure(say(Message::CannotWriteFile, {path, say(Message::PathEmpty)}));
     if (isDirectory(path))
         return Outcome::failure(say(Message::CannotWriteFile, {path, say(Message::IsADirectory)}));
-    if (Platform::isSpecialFile(path.c_str()))
+    switch (Platform::writeTargetAt(path.c_str())) {
+    case Platform::WriteTarget::NotAFile:
         return Outcome::failure(say(Message::CannotWriteFile, {path, say(Message::NotARegularFile)}));
+    case Platform::WriteTarget::NotWritable:
+        // A file renamed into its place would take it from its owner.
+        return failed(path, {});
+    default:
+        break;
+    }
     Platform::OsFile file;
     std::string temporary;
     // A stale file of an earlier run may hold a name; try a few others.
