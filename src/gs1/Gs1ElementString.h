@@ -162,7 +162,10 @@ inline int32_t Gs1ElementString::store(const char* text, int32_t consumed, bool 
     const bool holdsField = found && consumed < mBufferSize;
     mConsumed = consumed;
     mHoldsField = holdsField;
-    mEndedByGs = holdsField && consumed > 0 && text[consumed - 1] == kGroupSeparator;
+    // A fixed field is ended by a GS only after all its characters; a GS among them is
+    // data.
+    mEndedByGs = holdsField && consumed > 0 && text[consumed - 1] == kGroupSeparator
+        && (mVariable || consumed > mFieldLength);
     if (!holdsField)
         return kFailure;
     char* buffer = mBuffer;

@@ -231,6 +231,13 @@ const Case kCases[] = {
     /*74*/ {"style=1", "15240101^" + kBatch, nullptr}, // dates have a predefined length
     /*75*/ {"style=1", "3103001250^" + kBatch, nullptr}, // and so do measures
     /*76*/ {"style=1", "410" + std::string(13, '1') + "^" + kBatch, nullptr},
+
+    // A GS that is the last of a fixed field's own characters is data, written as it
+    // came, and no FNC1 replacement follows it.
+    /*77*/ {"style=1", "1724010^" + kBatch, "(17)24010^(10)ABC123"},
+    /*78*/ {"style=1 fnc1=1", "010491234567890^" + kBatch, "(01)0491234567890^(10)ABC123"},
+    /*79*/ {"style=1 fnc1=2 fnc1text=<F>", "7003241231123^" + kBatch, "(7003)241231123^(10)ABC123"},
+    /*80*/ {"style=1", "010491234567890^", "(01)0491234567890^"},
 };
 // clang-format on
 
