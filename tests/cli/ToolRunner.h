@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,16 @@ inline ToolRun runTool(std::vector<std::string> arguments, const ToolStreams& st
     if (streams.inputPath.empty())
         writeBytes(in, streams.input);
     std::vector<char*> argv = toolArguments(arguments);
+    // Another user may not reach the build's directory: that user runs a copy of the
+    // tool from the runner's own, opened to others.
+    std::string copy;
+    if (streams.userId >= 0 && geteuid() == 0) {
+        copy = dir.path("zalmenu");
+        std::filesystem::copy_file(argv[0], copy);
+        std::filesystem::permissions(
+            dir.root(), std::filesystem::perms::others_exec, std::filesystem::perm_options::add);
+        argv[0] = copy.data();
+    }
 
     const pid_t child = fork();
     if (child == 0) {
