@@ -3,7 +3,9 @@
 namespace Zalvoria::Testing {
 namespace {
 
+using testing::EndsWith;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 constexpr char kAltMeaning1[] = "keyboard setting 1; no output depends on it";
 
@@ -264,6 +266,7 @@ TEST_F(ToolTest, ExecSavesOnlyWithSaveAndOnlyWhenEveryLineSucceeded)
     result = run({"exec", "--settings", "@reader.xml", "--save", "KBDALT2", "KBDALT1;KBDALT9"});
     EXPECT_EQ(result.code, 1);
     EXPECT_THAT(result.err, HasSubstr("line 2: 'KBDALT9'"));
+    EXPECT_THAT(result.err, EndsWith("\nzalmenu: '" + path + "' is not written, since a line failed\n"));
     EXPECT_EQ(readBytes(path), before);
 
     result = run({"exec", "--settings", "@reader.xml", "--save", "KBDALT2"});
@@ -295,6 +298,14 @@ TEST_F(ToolTest, ExecSaveMakesAFileThatDoesNotExistAndSaysWhyASaveFailed)
     const std::string alt = "<KBD cm=\"ALT\">0";
     expected.replace(expected.find(alt), alt.size(), "<KBD cm=\"ALT\">1");
     EXPECT_EQ(readBytes(dir.path("new.xml")), expected);
+
+    // A file that was to be made is not, when a line fails, and the tool says so.
+    result = run({"exec", "--settings", "@later.xml", "--save", "KBDALT1;KBDALT9"});
+    EXPECT_EQ(result.code, 1);
+    EXPECT_THAT(result.err, StartsWith("zalmenu: '" + dir.path("later.xml") + "' does not exist"));
+    EXPECT_THAT(result.err,
+        EndsWith("\nzalmenu: '" + dir.path("later.xml") + "' is not written, since a line failed\n"));
+    EXPECT_FALSE(std::filesystem::exists(dir.path("later.xml")));
 
     // Without --save a missing file is an error, and so is an empty path.
     result = run({"exec", "--settings", "@missing.xml", "KBDALT1"});

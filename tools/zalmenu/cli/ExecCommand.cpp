@@ -37,7 +37,16 @@ ExitCode ExecCommand::run(Console& console)
     const std::vector<SetupStep> steps = mSetup.compose(session);
     mSetup.load(session, console, mSave);
     const SettingsReport before(session.library());
-    mSetup.run(session, console, steps, mShowLine);
+    try {
+        mSetup.run(session, console, steps, mShowLine);
+    } catch (const ToolError& error) {
+        if (!mSave)
+            throw;
+        // The file was to be written, and may have been promised: say that it is not.
+        console.say(error.what());
+        console.say(say(Message::LineFailedNotSaved, {mSetup.settingsPath()}));
+        return error.code();
+    }
     console.write(before.changes(SettingsReport(session.library())));
     if (mSave) {
         if (Outcome saved = session.save(mSetup.settingsPath()); !saved)

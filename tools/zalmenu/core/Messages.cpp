@@ -120,6 +120,7 @@ constexpr Entry kMessages[] = {
     {Message::NotSaved, "'{1}' is not written, since not every image was read and every line accepted"},
 
     {Message::NotARegularFile, "it is not a regular file"},
+    {Message::LineFailedNotSaved, "'{1}' is not written, since a line failed"},
 };
 // clang-format on
 

@@ -110,6 +110,7 @@ enum class Message : int {
     NotSaved = 90,
     // Files that a new one must not take the place of.
     NotARegularFile = 91,
+    LineFailedNotSaved = 92,
 };
 
 // The message's text with its fields filled in.
