@@ -61,7 +61,7 @@ constexpr AiClass FixedLength = AiClass::FixedLength;
 constexpr FieldKind Fixed = FieldKind::Fixed;
 constexpr FieldKind Variable = FieldKind::Variable;
 
-// From the AI table of the GS1 General Specifications (section 3.2), for the AIs this
+// Each AI's digits, format and field length as GS1 defines the AI, for the AIs this
 // family of readers knows; the descriptions are the readers' own, spelling included.
 // clang-format off
 inline constexpr AiRow kAiTable[] = {
