@@ -92,7 +92,8 @@ bool AtomicTextFile::create(const char* path)
     }
     if (!followLinks(path, mTarget, sizeof mTarget))
         return failed();
-    switch (writeTargetAt(mTarget)) {
+    const WriteTarget target = writeTargetAt(mTarget);
+    switch (target) {
     case WriteTarget::NotAFile:
         mError.kind = FileError::Kind::NotARegularFile;
         return false;
@@ -121,7 +122,7 @@ bool AtomicTextFile::create(const char* path)
     // Writing such a file in place could leave it half-written, and a copy of the old
     // one kept elsewhere would be a file the host never named: refuse, and say why.
     if (mError.kind == FileError::Kind::System && isPermissionError(mError.code)
-        && writeTargetAt(mTarget) == WriteTarget::Writable)
+        && target == WriteTarget::Writable)
         mError.kind = FileError::Kind::DirectoryNotWritable;
     return false;
 }
