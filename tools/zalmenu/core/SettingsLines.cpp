@@ -12,6 +12,7 @@
 #include "menu/MenuCommand.h"
 #include "symbology/ZalId.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace Zalvoria::Tool {
@@ -26,22 +27,23 @@ struct ListEntry {
     std::string name;
 };
 
-// Texts in the order first found, each with the entries that share it, so that one
-// line can set a text for all of them.
+// A text and the entries that share it, so that one line can set it for all of them.
+struct SharedText {
+    std::string text;
+    std::vector<ListEntry> entries;
+};
+
+// Texts in the order first found, each with the entries that share it.
 struct SharedTexts {
-    std::vector<std::string> texts;
-    std::vector<std::vector<ListEntry>> sharing;
+    std::vector<SharedText> groups;
 
     void add(const std::string& text, ListEntry entry)
     {
-        size_t group = 0;
-        while (group < texts.size() && texts[group] != text)
-            ++group;
-        if (group == texts.size()) {
-            texts.push_back(text);
-            sharing.emplace_back();
-        }
-        sharing[group].push_back(std::move(entry));
+        auto group = std::find_if(
+            groups.begin(), groups.end(), [&](const SharedText& shared) { return shared.text == text; });
+        if (group == groups.end())
+            group = groups.insert(group, {text, {}});
+        group->entries.push_back(std::move(entry));
     }
 };
 
@@ -202,22 +204,20 @@ private:
             return;
         }
         SharedTexts shared;
-        for (int32_t i = 0; i < registry.definitionCount(); ++i) {
-            const Gs1::Gs1ElementString* definition = registry.definitionAt(i);
+        for (const Gs1::Gs1ElementString* definition : registry.definitions()) {
             const Gs1::UserText& own = definition->text(kind.kind);
             if (own.isEmpty())
                 continue;
             shared.add(std::string(own.text(), static_cast<size_t>(own.length())),
                 {std::to_string(definition->aiValue()), aiName(registry, definition->aiValue())});
         }
-        for (size_t group = 0; group < shared.texts.size(); ++group) {
-            addLists(
-                shared.sharing[group], [&](const std::string& list, const std::string& names, size_t count) {
-                    return PlannedLine{TextSetting(kind.option, list, shared.texts[group]).commandLine(),
-                        {std::string("the ") + kind.what + " of AI" + (count > 1 ? "s " : " ") + names + ": "
-                            + quotedText(shared.texts[group])},
-                        true};
-                });
+        for (const SharedText& group : shared.groups) {
+            addLists(group.entries, [&](const std::string& list, const std::string& names, size_t count) {
+                return PlannedLine{TextSetting(kind.option, list, group.text).commandLine(),
+                    {std::string("the ") + kind.what + " of AI" + (count > 1 ? "s " : " ") + names + ": "
+                        + quotedText(group.text)},
+                    true};
+            });
         }
     }
 
@@ -238,12 +238,12 @@ private:
         const bool prefix = kind == Menu::AffixKind::Prefix;
         const TextOption option = prefix ? TextOption::Prefix : TextOption::Suffix;
         const std::string what = prefix ? "the prefix of " : "the suffix of ";
-        for (size_t group = 0; group < shared.texts.size(); ++group) {
-            if (shared.sharing[group].size() == static_cast<size_t>(affixes.count()))
-                shared.sharing[group] = {{kAll, "every symbology's"}};
-            addLists(shared.sharing[group], [&](const std::string& list, const std::string& listed, size_t) {
-                return PlannedLine{TextSetting(option, list, shared.texts[group]).commandLine(),
-                    {what + listed + " data: " + affixWords(shared.texts[group])}, true};
+        for (SharedText& group : shared.groups) {
+            if (group.entries.size() == static_cast<size_t>(affixes.count()))
+                group.entries = {{kAll, "every symbology's"}};
+            addLists(group.entries, [&](const std::string& list, const std::string& listed, size_t) {
+                return PlannedLine{TextSetting(option, list, group.text).commandLine(),
+                    {what + listed + " data: " + affixWords(group.text)}, true};
             });
         }
     }

@@ -110,8 +110,7 @@ void SettingsReport::addGs1Texts(Library& library)
     }
     // An AI's own texts, listed only where there is one.
     for (const AiTextKind& text : kAiTextKinds) {
-        for (int32_t i = 0; i < registry.definitionCount(); ++i) {
-            const Gs1::Gs1ElementString* definition = registry.definitionAt(i);
+        for (const Gs1::Gs1ElementString* definition : registry.definitions()) {
             const Gs1::UserText& own = definition->text(text.kind);
             if (own.isEmpty())
                 continue;
