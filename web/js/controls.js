@@ -63,11 +63,14 @@ window.Zalmenu = window.Zalmenu || {};
     ]);
   }
 
+  // Where a field's refusal is shown beside it, if anywhere.
+  const errorOf = (field) => document.getElementById(idFor('error', field.dataset.key));
+
   // Shows why a setting's new value was refused, beside its field, until the value is
   // taken or the field is rendered anew.
   function showFieldError(field, why) {
     field.setAttribute('aria-invalid', 'true');
-    const error = document.getElementById(idFor('error', field.dataset.key));
+    const error = errorOf(field);
     if (error) error.textContent = why;
   }
 
@@ -75,7 +78,7 @@ window.Zalmenu = window.Zalmenu || {};
   // otherwise.
   function clearFieldError(field) {
     field.removeAttribute('aria-invalid');
-    const error = document.getElementById(idFor('error', field.dataset.key));
+    const error = errorOf(field);
     if (error) error.textContent = '';
   }
 
