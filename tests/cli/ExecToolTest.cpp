@@ -41,49 +41,50 @@ TEST_F(ToolTest, ExecPrintsWhatALineChangesOrWhyItFailed)
         /* 8*/ {{"exec", ""}, "", "zalmenu: line 1: column 1: the line is empty\n", 1},
         /* 9*/ {{"exec", "KBDALT1;"}, "", "zalmenu: line 1: column 9: nothing follows the last ';'\n", 1},
         /*10*/ {{"exec", "KBDALT1;;KBDALT2"}, "", "zalmenu: line 1: column 9: two ';' in a row\n", 1},
-        /*11*/ {{"exec", "KBDALT1.KBDALT2"}, "",
+        /*11*/ {{"exec", ";KBDALT1"}, "", "zalmenu: line 1: column 1: a ';' with no command before it\n", 1},
+        /*12*/ {{"exec", "KBDALT1.KBDALT2"}, "",
                 "zalmenu: line 1: '.' at column 8: a '.' ends a line only as its last character\n", 1},
-        /*12*/ {{"exec", hundredAndOneCommands()}, "",
+        /*13*/ {{"exec", hundredAndOneCommands()}, "",
                 "zalmenu: warning: line 1: 'KBDALT1' at column 9: repeats KBDALT of column 1 in the same line\n"
                 "zalmenu: line 1: 'KBDALT2' at column 801: more than 100 commands: "
                 "it and those after it were not executed\n", 1},
         // Byte entries and the lists and texts they carry.
-        /*13*/ {{"exec", "K4142K"}, "",
+        /*14*/ {{"exec", "K4142K"}, "",
                 "zalmenu: line 1: 'K4142K' at column 1: a byte entry, "
                 "but no text command (such as PREBK2 or GS1FNCBK2) is waiting for bytes\n", 1},
-        /*14*/ {{"exec", "PREBK2;K41K;MNUSAV"}, "",
+        /*15*/ {{"exec", "PREBK2;K41K;MNUSAV"}, "",
                 "zalmenu: line 1: 'MNUSAV' at column 13: it ended a list or text that was refused: "
                 "a symbology list is ALL or names among GS1, IDM, QRC, PDF, such as GS1,QRC\n", 1},
-        /*15*/ {{"exec", "PREBK2;K4K"}, "",
+        /*16*/ {{"exec", "PREBK2;K4K"}, "",
                 "zalmenu: line 1: 'K4K' at column 8: a byte entry refused: an odd number of hexadecimal digits\n", 1},
-        /*16*/ {{"exec", "PREBK2;K475331K;MNUSAV;K" + std::string(202, 'A') + "K"}, "",
+        /*17*/ {{"exec", "PREBK2;K475331K;MNUSAV;K" + std::string(202, 'A') + "K"}, "",
                 "zalmenu: line 1: 'KAAAAAAAAAAAAAAAAAAAAAAA...' at column 24: "
                 "a byte entry refused: the text would be longer than 100 bytes\n", 1},
-        /*17*/ {{"exec", "PREBK2;PRECA2"}, "",
+        /*18*/ {{"exec", "PREBK2;PRECA2"}, "",
                 "zalmenu: line 1: 'PRECA2' at column 8: "
                 "its menu is waiting for the bytes of a text: end that entry with MNUSAV or MNUABT first\n", 1},
-        /*18*/ {{"exec", "GS1FNCBK2;GS1ENA0"}, "",
+        /*19*/ {{"exec", "GS1FNCBK2;GS1ENA0"}, "",
                 "zalmenu: line 1: 'GS1ENA0' at column 11: "
                 "its menu is waiting for the bytes of a text: end that entry with MNUSAV or MNUABT first\n", 1},
-        /*19*/ {{"exec", "GS1ORDBK2;K414C4CK;MNUSAV"}, "",
+        /*20*/ {{"exec", "GS1ORDBK2;K414C4CK;MNUSAV"}, "",
                 "zalmenu: line 1: 'MNUSAV' at column 20: it ended a list or text that was refused: an AI list is ALL "
                 "or AIs such as 01,10 (the order list takes no ALL, a text needs AIs that exist)\n", 1},
-        /*20*/ {{"exec", "GS1AIENA4"}, "",
+        /*21*/ {{"exec", "GS1AIENA4"}, "",
                 "zalmenu: line 1: 'GS1AIENA4' at column 1: a value above its maximum (GS1AIENA takes 0 to 3)\n", 1},
         // The debug menu's trace stays off standard output, and shows on standard error on request.
-        /*21*/ {{"exec", "DBGWRNSAME1"}, "DBGWRNSAME: 0 -> 1 (on)\n", "", 0},
-        /*22*/ {{"exec", "--trace", "XYZ"}, "",
+        /*22*/ {{"exec", "DBGWRNSAME1"}, "DBGWRNSAME: 0 -> 1 (on)\n", "", 0},
+        /*23*/ {{"exec", "--trace", "XYZ"}, "",
                 "Failed in mMenuCommand.Search() for XYZ\r\n"
                 "zalmenu: line 1: 'XYZ' at column 1: no menu knows it\n", 1},
-        /*23*/ {{"exec", "--trace", "DBGDFT"}, "",
+        /*24*/ {{"exec", "--trace", "DBGDFT"}, "",
                 "Succeeded in mMenuCommand.Search() for DBGDFT\r\n"
                 "Succeededin Gs1DebugMenu::doCommand() for DBGDFT\r\n"
                 "Succeeded in mMenuCommand.Search() for DBGDFT\r\n"
                 "Succeededin Gs1DebugMenu::doCommand() for DBGDFT\r\n", 0},
         // Command lines from standard input, one per line; blank lines part groups.
-        /*24*/ {{"exec", "KBDALT1", "-"}, "KBDALT: 0 -> 2 (keyboard setting 2; no output depends on it)\n"
+        /*25*/ {{"exec", "KBDALT1", "-"}, "KBDALT: 0 -> 2 (keyboard setting 2; no output depends on it)\n"
                 "DBGWRNSAME: 0 -> 1 (on)\n", "", 0, "KBDALT2\r\n\nDBGWRNSAME1\n"},
-        /*25*/ {{"exec", "-"}, "", "zalmenu: standard input line 2: 'XYZ' at column 1: no menu knows it\n", 1,
+        /*26*/ {{"exec", "-"}, "", "zalmenu: standard input line 2: 'XYZ' at column 1: no menu knows it\n", 1,
                 "KBDALT1\nXYZ\n"},
     };
     // clang-format on

@@ -94,6 +94,26 @@ TEST(ScanningReader, AMenuCodeChangesTheSettingsOnlyWithItsLeadIn)
     EXPECT_FALSE(response.warnings.empty());
 }
 
+// A menu code that holds no command where one must stand says where and what is missing.
+TEST(ScanningReader, SaysWhyAMenuCodeWithoutACommandIsRefused)
+{
+    const struct {
+        const char* data;
+        const char* why;
+    } cases[] = {
+        {"9900", "the reader refuses the line: column 5: no command follows 9900"},
+        {"9900;KBDALT1", "the reader refuses the line: column 5: a ';' with no command before it"},
+        {"9900KBDALT1;", "the reader refuses the line: column 13: nothing follows the last ';'"},
+        {"9900KBDALT1;;KBDALT2", "the reader refuses the line: column 13: two ';' in a row"},
+    };
+    for (const auto& c : cases) {
+        Session session;
+        const ReaderResponse response = ScanningReader(session).read({c.data, "]Q1", false});
+        EXPECT_EQ(response.kind, ReaderResponse::Kind::Settings) << c.data;
+        EXPECT_EQ(response.outcome.why(), c.why) << c.data;
+    }
+}
+
 TEST(ScanningReader, KnowsTheAffixNameOfAnIdentifiersSymbology)
 {
     EXPECT_EQ(affixCodeOf("]Q1"), 1);

@@ -95,14 +95,18 @@ bool explainByTable(const MenuCommand& original, std::string_view rest, Finding&
     return false;
 }
 
-Finding explainUnrecognised(const MultiMenu& menus, std::string_view line, std::string_view rest)
+Finding explainUnrecognised(
+    const MultiMenu& menus, std::string_view line, size_t position, std::string_view rest)
 {
     if (line.empty())
         return {"", say(Message::LineEmpty)};
+    // Only a command is passed over before the next one; anything else before the
+    // failure is the line's start or its lead-in.
+    const bool afterSemicolon = position > 0 && position <= line.size() && line[position - 1] == ';';
     if (rest.empty())
-        return {"", say(Message::NothingAfterSemicolon)};
+        return {"", say(afterSemicolon ? Message::NothingAfterSemicolon : Message::NothingAfterLeadIn)};
     if (rest[0] == ';')
-        return {"", say(Message::TwoSemicolons)};
+        return {"", say(afterSemicolon ? Message::TwoSemicolons : Message::SemicolonFirst)};
     if (rest[0] == '.')
         return {".", say(Message::DotNotLast)};
     Finding finding;
@@ -155,7 +159,7 @@ Finding explain(const MultiMenu& menus, std::string_view line)
     const std::string_view rest = position < line.size() ? line.substr(position) : std::string_view();
     switch (failure.reason) {
     case LineFailure::Reason::Unrecognised:
-        return explainUnrecognised(menus, line, rest);
+        return explainUnrecognised(menus, line, position, rest);
     case LineFailure::Reason::Refused:
         return explainRefused(menus, failure.menu, rest);
     case LineFailure::Reason::TooManyCommands:

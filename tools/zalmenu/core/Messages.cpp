@@ -121,6 +121,9 @@ constexpr Entry kMessages[] = {
 
     {Message::NotARegularFile, "it is not a regular file"},
     {Message::LineFailedNotSaved, "'{1}' is not written, since a line failed"},
+
+    {Message::NothingAfterLeadIn, "no command follows 9900"},
+    {Message::SemicolonFirst, "a ';' with no command before it"},
 };
 // clang-format on
 

@@ -111,6 +111,9 @@ enum class Message : int {
     // Files that a new one must not take the place of.
     NotARegularFile = 91,
     LineFailedNotSaved = 92,
+    // Command lines, continued.
+    NothingAfterLeadIn = 93,
+    SemicolonFirst = 94,
 };
 
 // The message's text with its fields filled in.
