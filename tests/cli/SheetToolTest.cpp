@@ -298,5 +298,29 @@ TEST_F(SheetTest, AFileTheUserMayNotWriteStays)
     EXPECT_EQ(TempDir::entriesOf(dir.path("open")), std::vector<std::string>{"kept.png"});
 }
 
+// A target that is a symbolic link stays one: the file at its end is replaced, in its
+// own directory, and a link to nothing gets the file it names.
+TEST_F(SheetTest, ALinkStaysALinkToTheNewFile)
+{
+    namespace fs = std::filesystem;
+    fs::create_directory(dir.path("sheets"));
+    writeBytes(dir.path("sheets/kept.png"), "the old file");
+    fs::create_symlink("sheets/kept.png", dir.path("current.png"));
+    fs::create_symlink("sheets/new.svg", dir.path("next.svg"));
+
+    ToolRun result = run({"barcode", "-o", "@current.png", "KBDALT1"});
+    EXPECT_EQ(result.code, 0) << result.err;
+    result = run({"barcode", "-o", "@next.svg", "KBDALT2"});
+    EXPECT_EQ(result.code, 0) << result.err;
+
+    EXPECT_TRUE(fs::is_symlink(dir.path("current.png")));
+    EXPECT_TRUE(fs::is_symlink(dir.path("next.svg")));
+    EXPECT_EQ(dataOf(barcodesIn(dir.path("sheets/kept.png"))), std::vector<std::string>{"9900KBDALT1"});
+    EXPECT_THAT(readBytes(dir.path("sheets/new.svg")), HasSubstr("<title>9900KBDALT2</title>"));
+    std::vector<std::string> left = TempDir::entriesOf(dir.path("sheets"));
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"kept.png", "new.svg"}));
+}
+
 } // namespace
 } // namespace Zalvoria::Testing

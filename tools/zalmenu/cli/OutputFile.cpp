@@ -63,7 +63,12 @@ Outcome OutputFile::write(const std::string& path, std::string_view bytes)
         return Outcome::failure(say(Message::CannotWriteFile, {path, say(Message::PathEmpty)}));
     if (isDirectory(path))
         return Outcome::failure(say(Message::CannotWriteFile, {path, say(Message::IsADirectory)}));
-    switch (Platform::writeTargetAt(path.c_str())) {
+    // A link stays a link: the file it leads to is replaced, beside itself.
+    char resolved[Platform::OsFile::kMaxResolvedPath + 1];
+    if (!Platform::followLinks(path.c_str(), resolved, sizeof resolved))
+        return failed(path, {});
+    const std::string target = resolved;
+    switch (Platform::writeTargetAt(target.c_str())) {
     case Platform::WriteTarget::NotAFile:
         return Outcome::failure(say(Message::CannotWriteFile, {path, say(Message::NotARegularFile)}));
     case Platform::WriteTarget::NotWritable:
@@ -76,15 +81,15 @@ Outcome OutputFile::write(const std::string& path, std::string_view bytes)
     std::string temporary;
     // A stale file of an earlier run may hold a name; try a few others.
     for (unsigned attempt = 0; attempt < 16 && !file.isOpen(); ++attempt) {
-        temporary = temporaryBeside(path, attempt);
+        temporary = temporaryBeside(target, attempt);
         if (!file.createNew(temporary.c_str()))
             temporary.clear();
     }
     if (!file.isOpen())
         return failed(path, {});
-    file.adoptPermissionsOf(path.c_str());
+    file.adoptPermissionsOf(target.c_str());
     if (!writeAll(file, bytes) || !file.sync() || !file.close()
-        || !Platform::replaceFile(temporary.c_str(), path.c_str()))
+        || !Platform::replaceFile(temporary.c_str(), target.c_str()))
         return failed(path, temporary);
     return {};
 }
