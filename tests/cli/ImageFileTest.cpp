@@ -69,6 +69,46 @@ TEST_F(ImageFileTest, ReadsPngAndJpegAsGrey)
         EXPECT_NEAR(grey, 0x80, 2);
 }
 
+// A 24-bit BMP whose rows are stored from the top down, as its negative height says.
+std::string topDownBmp(int width, int height, const std::vector<uint8_t>& pixels)
+{
+    const auto le = [](std::string& bytes, uint32_t value, int size) {
+        for (int i = 0; i < size; ++i)
+            bytes += static_cast<char>(value >> (8 * i) & 0xFF);
+    };
+    const int stride = (width * 3 + 3) / 4 * 4;
+    const auto imageSize = static_cast<uint32_t>(stride * height);
+    std::string bytes = "BM";
+    le(bytes, 54 + imageSize, 4);
+    le(bytes, 0, 4);
+    le(bytes, 54, 4);
+    le(bytes, 40, 4);
+    le(bytes, static_cast<uint32_t>(width), 4);
+    le(bytes, static_cast<uint32_t>(-height), 4);
+    le(bytes, 1, 2);
+    le(bytes, 24, 2);
+    le(bytes, 0, 4);
+    le(bytes, imageSize, 4);
+    for (int i = 0; i < 4; ++i)
+        le(bytes, 0, 4);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            bytes.append(3, static_cast<char>(pixels[static_cast<size_t>(y * width + x)]));
+        bytes.append(static_cast<size_t>(stride - width * 3), '\0');
+    }
+    return bytes;
+}
+
+TEST_F(ImageFileTest, ReadsABmpStoredFromTheTopDown)
+{
+    const std::vector<uint8_t> pixels = card(13, 7);
+    const Outcome loaded = load("top-down.bmp", topDownBmp(13, 7, pixels));
+    ASSERT_TRUE(loaded.ok()) << loaded.why();
+    EXPECT_EQ(image.width, 13);
+    EXPECT_EQ(image.height, 7);
+    EXPECT_EQ(image.pixels, pixels);
+}
+
 TEST_F(ImageFileTest, SaysWhyAFileIsNoImageItReads)
 {
     const std::string good = png(40, 40, card(40, 40));

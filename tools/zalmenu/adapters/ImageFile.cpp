@@ -101,8 +101,10 @@ Outcome ImageFile::load(const std::string& path, GreyImage& image)
             return tooLarge(path, std::to_string(width) + " x " + std::to_string(height) + " pixels");
         return Outcome::failure(say(Message::ImageUnknownFormat, {path}));
     }
-    if (width <= 0 || height <= 0 || static_cast<int64_t>(width) * height > kMaxPixels)
-        return tooLarge(path, std::to_string(width) + " x " + std::to_string(height) + " pixels");
+    // A BMP whose rows are stored from the top down gives its height as a negative number.
+    const int64_t rows = height < 0 ? -static_cast<int64_t>(height) : height;
+    if (width <= 0 || rows == 0 || width * rows > kMaxPixels)
+        return tooLarge(path, std::to_string(width) + " x " + std::to_string(rows) + " pixels");
     stbi_uc* pixels = stbi_load_from_memory(data, size, &width, &height, &channels, kGrey);
     if (!pixels)
         return Outcome::failure(say(Message::ImageDamaged, {path, damageWords(stbi_failure_reason())}));
