@@ -34,7 +34,11 @@ install(FILES
     COMPONENT development)
 
 # The pkg-config file finds the prefix relative to itself, so the tree can be moved.
-file(RELATIVE_PATH ZALMENU_PC_TO_PREFIX /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
+# The directories may be given as absolute paths (such as /usr/lib64), so each is
+# taken relative to the prefix from its full form.
+file(RELATIVE_PATH ZALMENU_PC_TO_PREFIX ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_PREFIX})
+file(RELATIVE_PATH ZALMENU_PC_LIBDIR ${CMAKE_INSTALL_PREFIX} ${CMAKE_INSTALL_FULL_LIBDIR})
+file(RELATIVE_PATH ZALMENU_PC_INCLUDEDIR ${CMAKE_INSTALL_PREFIX} ${CMAKE_INSTALL_FULL_INCLUDEDIR})
 string(REGEX REPLACE "/$" "" ZALMENU_PC_TO_PREFIX "${ZALMENU_PC_TO_PREFIX}")
 # What `pkg-config --static` adds for the static library: the C++ run-time libraries.
 list(TRANSFORM ZALMENU_CXX_RUNTIME_LIBRARIES PREPEND "-l" OUTPUT_VARIABLE ZALMENU_PC_LIBS_PRIVATE)
