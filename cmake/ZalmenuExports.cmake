@@ -29,6 +29,17 @@ function(zalmenu_write_def_file path)
     file(GENERATE OUTPUT ${path} CONTENT "${text}")
 endfunction()
 
+# zalmenu_write_import_def_file(<path> <dll>): the module-definition file that the
+# import library is made from, in the form Microsoft's tools read: each function under
+# the decorated name the DLL exports, which a C caller refers to as well.
+function(zalmenu_write_import_def_file path dll)
+    set(text "LIBRARY ${dll}\nEXPORTS\n")
+    foreach(entry IN LISTS ZALMENU_EXPORTS)
+        string(APPEND text "    _${entry}\n")
+    endforeach()
+    file(GENERATE OUTPUT ${path} CONTENT "${text}")
+endfunction()
+
 # zalmenu_write_export_header(<path>): one ZALMENU_EXPORT(Name, bytes) line per
 # function, for C programs that look the functions up by name.
 function(zalmenu_write_export_header path)

@@ -15,7 +15,17 @@ if(TARGET zalmenu_tool)
             -P ${CMAKE_CURRENT_SOURCE_DIR}/CheckExports.cmake)
 endif()
 
-set(programs c_interface dll_host dll_host_link static_constructor_host trace_order_host)
+# A host made with Microsoft's object format and linked under /SAFESEH, as Visual
+# Studio makes a 32-bit program, links zalmenu.lib and runs.
+find_program(ZALMENU_CLANG clang REQUIRED)
+add_test(NAME msvc_style_host
+    COMMAND ${CMAKE_COMMAND} -DCLANG=${ZALMENU_CLANG} -DLLD_LINK=${ZALMENU_LLD_LINK}
+        -DSOURCE=${CMAKE_CURRENT_SOURCE_DIR}/windows/MsvcStyleHost.c -DINCLUDE_DIR=${PROJECT_SOURCE_DIR}/include
+        -DIMPORT_LIBRARY=$<TARGET_LINKER_FILE:zalmenu> "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
+        -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/msvc_style_host
+        -P ${CMAKE_CURRENT_SOURCE_DIR}/windows/MsvcStyleHost.cmake)
+
+set(programs c_interface dll_host dll_host_link static_constructor_host trace_order_host msvc_style_host)
 
 # The zip for Windows users: what it holds, and that what it holds works.
 if(ZALMENU_INSTALL AND TARGET zalmenu_tool)
