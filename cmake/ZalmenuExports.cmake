@@ -1,7 +1,7 @@
 # The C functions the library exports, each with the bytes its arguments take on
 # 32-bit Windows, where it is exported as _Name@bytes. Add a line when a function is
-# defined: the symbol checks, the DLL's module-definition file and the C host's
-# function table all follow this list.
+# defined: the symbol checks, the DLL's and the import library's module-definition
+# files and the C host's function table all follow this list.
 set(ZALMENU_EXPORTS
     ZalMenuExecuteCommand@4
     ZalMenuLoadFromFile@4
