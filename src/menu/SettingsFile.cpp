@@ -81,6 +81,8 @@ int32_t SettingsFile::readMenuFromFile(const char* path, int32_t index)
         if (menu.loadLine(mLineBuffer, mLineCapacity) == kSuccess)
             return kSuccess;
     }
+    if (reader.error().kind != Platform::FileError::Kind::None)
+        return fail(SettingsFileFailure::Step::Read, index, reader.error());
     return fail(SettingsFileFailure::Step::MenuNotFound, index);
 }
 

@@ -13,6 +13,7 @@ struct SettingsFileFailure {
     enum class Step : int32_t {
         None, // the last load or write succeeded
         Open, // the file could not be opened for reading
+        Read, // the file opened but could not be read to its end
         MenuNotFound, // `menu` did not find its lines before the end of the file
         Create, // the new file could not be created beside the target
         MenuText, // `menu`'s settings text could not be composed

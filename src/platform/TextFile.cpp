@@ -42,6 +42,9 @@ int32_t TextFileReader::peek()
         mPosition = 0;
         mLength = mFile.isOpen() ? mFile.read(mChunk, sizeof mChunk) : 0;
         if (mLength <= 0) {
+            // A file that fails half-way (a directory, a disk fault) has not ended.
+            if (mLength < 0)
+                mError = {FileError::Kind::System, lastSystemError()};
             mLength = 0;
             mFile.close();
             return -1;

@@ -34,7 +34,7 @@ public:
     // or the file cannot be read.
     bool readLine(char* line, int32_t capacity);
 
-    // Why open failed.
+    // Why open failed, or why the file could not be read to its end.
     const FileError& error() const { return mError; }
 
 private:

@@ -277,6 +277,9 @@ TEST_F(SettingsFileTest, RecordsWhyALoadOrAWriteFailed)
     std::filesystem::create_directory(dir.path("sub"));
     EXPECT_EQ(write(dir.path("sub")), kFailure);
     expectFailure(Step::Replace, -1, Kind::System, EISDIR);
+    // A directory opens for reading here, and then fails the first read.
+    EXPECT_EQ(load(dir.path("sub")), kFailure);
+    expectFailure(Step::Read, 0, Kind::System, EISDIR);
 
     FailingContainer failing;
     EXPECT_EQ(failing.writeToFile(dir.path("s.xml").c_str()), kFailure);

@@ -66,11 +66,11 @@ std::string fileReason(const Platform::FileError& error, const std::string& path
 std::string explainLoadFailure(const Menu::MultiMenu& menus, const std::string& path)
 {
     const Menu::SettingsFileFailure& failure = menus.lastFileFailure();
-    // A directory opens and then gives no lines, or does not open at all (Windows):
-    // either way that it is one is the reason a person needs.
+    // A directory fails its first read, or on Windows does not open at all, for want
+    // of access: either way that it is one is the reason a person needs.
     if (isDirectory(path))
         return say(Message::CannotRead, {path, say(Message::IsADirectory)});
-    if (failure.step == Step::Open)
+    if (failure.step == Step::Open || failure.step == Step::Read)
         return say(Message::CannotRead, {path, fileReason(failure.error, path)});
     return explainMissingLines(menus, path);
 }

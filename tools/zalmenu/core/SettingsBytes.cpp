@@ -91,8 +91,9 @@ Outcome SettingsBytes::readScratch(std::string& bytes) const
 
 std::string SettingsBytes::whyNotLoaded(Library& library, const std::string& name) const
 {
-    // The scratch file was just written, so only the system can keep it from opening.
-    if (library.menus().lastFileFailure().step == Menu::SettingsFileFailure::Step::Open)
+    // The scratch file was just written, so only the system can keep it from being read.
+    const Menu::SettingsFileFailure::Step step = library.menus().lastFileFailure().step;
+    if (step == Menu::SettingsFileFailure::Step::Open || step == Menu::SettingsFileFailure::Step::Read)
         return explainLoadFailure(library.menus(), mScratch);
     return explainMissingLines(library.menus(), name);
 }
