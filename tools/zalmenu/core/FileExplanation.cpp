@@ -63,6 +63,12 @@ std::string fileReason(const Platform::FileError& error, const std::string& path
 
 } // namespace
 
+bool fileUnreadable(const Menu::MultiMenu& menus)
+{
+    const Step step = menus.lastFileFailure().step;
+    return step == Step::Open || step == Step::Read;
+}
+
 std::string explainLoadFailure(const Menu::MultiMenu& menus, const std::string& path)
 {
     const Menu::SettingsFileFailure& failure = menus.lastFileFailure();
@@ -70,7 +76,7 @@ std::string explainLoadFailure(const Menu::MultiMenu& menus, const std::string& 
     // of access: either way that it is one is the reason a person needs.
     if (isDirectory(path))
         return say(Message::CannotRead, {path, say(Message::IsADirectory)});
-    if (failure.step == Step::Open || failure.step == Step::Read)
+    if (fileUnreadable(menus))
         return say(Message::CannotRead, {path, fileReason(failure.error, path)});
     return explainMissingLines(menus, path);
 }

@@ -9,6 +9,9 @@ class MultiMenu;
 
 namespace Zalvoria::Tool {
 
+// Whether the last load through `menus` failed because the file could not be opened
+// or read, rather than for a menu's missing lines.
+bool fileUnreadable(const Menu::MultiMenu& menus);
 // Why the last load or write of a settings file through `menus` failed, in words:
 // the system's reason, the path limit, or the menu whose lines are missing.
 std::string explainLoadFailure(const Menu::MultiMenu& menus, const std::string& path);

@@ -92,8 +92,7 @@ Outcome SettingsBytes::readScratch(std::string& bytes) const
 std::string SettingsBytes::whyNotLoaded(Library& library, const std::string& name) const
 {
     // The scratch file was just written, so only the system can keep it from being read.
-    const Menu::SettingsFileFailure::Step step = library.menus().lastFileFailure().step;
-    if (step == Menu::SettingsFileFailure::Step::Open || step == Menu::SettingsFileFailure::Step::Read)
+    if (fileUnreadable(library.menus()))
         return explainLoadFailure(library.menus(), mScratch);
     return explainMissingLines(library.menus(), name);
 }
