@@ -281,16 +281,19 @@ public:
     // Why an image gave nothing to scan, as the tool says it.
     std::string nothingFound(const std::string& name) { return say(Message::NoBarcodeFound, {name}); }
 
-    // The order in which a person reads symbols, as indices of `boxes` (objects with
-    // left, top, right and bottom).
-    val readingOrder(const val& boxes)
+    // The order in which a person reads symbols, as indices of `outlines` (each an array
+    // of its corners as the symbol reads, top left first, as objects with x and y).
+    val readingOrder(const val& outlines)
     {
-        std::vector<SymbolBox> symbols;
-        const auto count = boxes["length"].as<unsigned>();
+        std::vector<Outline> symbols;
+        const auto count = outlines["length"].as<unsigned>();
         for (unsigned i = 0; i < count; ++i) {
-            const val box = boxes[i];
-            symbols.push_back({box["left"].as<int>(), box["top"].as<int>(), box["right"].as<int>(),
-                box["bottom"].as<int>()});
+            Outline outline;
+            for (unsigned corner = 0; corner < outline.size(); ++corner) {
+                const val point = outlines[i][corner];
+                outline[corner] = {point["x"].as<double>(), point["y"].as<double>()};
+            }
+            symbols.push_back(outline);
         }
         val order = val::array();
         for (const size_t index : Tool::readingOrder(symbols))

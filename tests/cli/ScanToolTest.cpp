@@ -110,6 +110,13 @@ TEST_F(ScanToolTest, SendsEachLabelAsTheReaderDoes)
         /* 6*/ {{BARCODE_DBAR_EXP, true, "[01]09506000134352[10]LOT7[17]261231"},
                 "GS1 DataBar Expanded: ]e0(01)09506000134352(10)LOT7<GS>(17)261231<CR><LF>"},
         /* 7*/ {{BARCODE_DBAR_OMN, false, "0950600013435"}, "GS1 DataBar: ]e0(01)09506000134352<CR><LF>"},
+        // Stacked DataBar, seen on many scan lines.
+        /* 8*/ {{BARCODE_DBAR_STK, false, "0950600013435"}, "GS1 DataBar: ]e0(01)09506000134352<CR><LF>"},
+        /* 9*/ {{BARCODE_DBAR_OMNSTK, false, "0950600013435"}, "GS1 DataBar: ]e0(01)09506000134352<CR><LF>"},
+        /*10*/ {{BARCODE_DBAR_EXPSTK, true, "[01]09506000134352[10]LOT7[17]261231"},
+                "GS1 DataBar Expanded: ]e0(01)09506000134352(10)LOT7<GS>(17)261231<CR><LF>"},
+        /*11*/ {{BARCODE_DBAR_LTD, false, "0950600013435"},
+                "GS1 DataBar Limited: ]e0(01)09506000134352<CR><LF>"},
     };
     // clang-format on
     for (size_t i = 0; i < std::size(cases); ++i) {

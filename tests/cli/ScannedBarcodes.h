@@ -17,7 +17,9 @@ inline std::vector<Tool::DecodedBarcode> barcodesIn(const std::string& path)
     if (!Tool::ImageFile::load(path, image))
         return {};
     Tool::ZxingReader reader;
-    return reader.read(image);
+    std::vector<Tool::DecodedBarcode> found;
+    reader.read(image, found);
+    return found;
 }
 
 // The data of each symbol, in order.

@@ -32,7 +32,8 @@ DecodedBarcode readBack(const SymbologyCase& symbology, const std::string& scann
     EXPECT_TRUE(rendered.ok()) << rendered.why();
     EXPECT_EQ(shape.readerInit, symbology.readerInit);
     const GreyImage bitmap = rasterize(shape, 2);
-    const std::vector<DecodedBarcode> found = reader.read(bitmap);
+    std::vector<DecodedBarcode> found;
+    EXPECT_TRUE(reader.read(bitmap, found).ok());
     EXPECT_EQ(found.size(), 1u);
     return found.empty() ? DecodedBarcode{} : found.front();
 }
@@ -103,10 +104,11 @@ TEST(SymbolRoundTrip, ReadsSymbolsInReadingOrder)
         {300, 12, 400, 110}, {0, 0, 100, 100}, {10, 400, 90, 480}, {150, 5, 250, 105}, {200, 390, 300, 500}};
     for (size_t i = 0; i < found.size(); ++i) {
         found[i].bytes = std::to_string(i);
-        found[i].left = boxes[i][0];
-        found[i].top = boxes[i][1];
-        found[i].right = boxes[i][2];
-        found[i].bottom = boxes[i][3];
+        const double left = boxes[i][0];
+        const double top = boxes[i][1];
+        const double right = boxes[i][2];
+        const double bottom = boxes[i][3];
+        found[i].outline = {Point{left, top}, Point{right, top}, Point{right, bottom}, Point{left, bottom}};
     }
     sortInReadingOrder(found);
     std::string order;

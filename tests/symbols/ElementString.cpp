@@ -28,8 +28,10 @@ bool hasPredefinedLength(const std::string& ai)
 
 } // namespace
 
-ElementString ElementString::parse(const std::string& text, char open, char close)
+ElementString ElementString::fromBracketed(const std::string& text)
 {
+    constexpr char open = '[';
+    constexpr char close = ']';
     ElementString result;
     size_t at = 0;
     while (at < text.size()) {

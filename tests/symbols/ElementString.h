@@ -17,9 +17,8 @@ struct AiStyle {
 };
 
 // An element string as GS1's rules spell it, built from its bracketed form
-// "[01]04912345678904[10]ABC123" (the form zint takes) or its parentheses form (the
-// form zxing-cpp reads DataBar Expanded in): what a reader transmits for it, and how
-// each AI style writes it.
+// "[01]04912345678904[10]ABC123", the form zint takes: what a reader transmits for it,
+// and how each AI style writes it.
 class ElementString {
 public:
     struct Element {
@@ -27,8 +26,7 @@ public:
         std::string data;
     };
 
-    static ElementString fromBracketed(const std::string& text) { return parse(text, '[', ']'); }
-    static ElementString fromParentheses(const std::string& text) { return parse(text, '(', ')'); }
+    static ElementString fromBracketed(const std::string& text);
 
     // Empty when the text was not a run of AIs, each with its data.
     const std::vector<Element>& elements() const { return mElements; }
@@ -40,7 +38,6 @@ public:
     std::string written(const AiStyle& style) const;
 
 private:
-    static ElementString parse(const std::string& text, char open, char close);
     bool endsWithGs(size_t index) const;
 
     std::vector<Element> mElements;

@@ -43,11 +43,9 @@
     return names ? names[gs1 ? 1 : 0] : result.format;
   }
 
-  function box(position) {
-    const corners = [position.topLeft, position.topRight, position.bottomLeft, position.bottomRight];
-    const xs = corners.map((corner) => corner.x);
-    const ys = corners.map((corner) => corner.y);
-    return { left: Math.min(...xs), top: Math.min(...ys), right: Math.max(...xs), bottom: Math.max(...ys) };
+  // The corners as the symbol reads, so that the engine sees which way the page is turned.
+  function outline(position) {
+    return [position.topLeft, position.topRight, position.bottomRight, position.bottomLeft];
   }
 
   // The symbols of the pixels (an ImageData), in the order the engine reads them in.
@@ -60,9 +58,9 @@
       gs1: result.contentType === 'GS1',
       title: title(result),
       readerInit: result.readerInit,
-      box: box(result.position),
+      outline: outline(result.position),
     }));
-    return engine.readingOrder(symbols.map((symbol) => symbol.box)).map((index) => symbols[index]);
+    return engine.readingOrder(symbols.map((symbol) => symbol.outline)).map((index) => symbols[index]);
   }
 
   // The pixels of an image file, or null when the browser cannot read it as an image.

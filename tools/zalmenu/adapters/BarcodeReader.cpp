@@ -1,7 +1,5 @@
 #include "BarcodeReader.h"
 
-#include "ReadingOrder.h"
-
 namespace Zalvoria::Tool {
 
 namespace {
@@ -43,13 +41,19 @@ std::string readSymbologyNames()
 
 void sortInReadingOrder(std::vector<DecodedBarcode>& barcodes)
 {
-    std::vector<SymbolBox> boxes;
+    std::vector<Outline> outlines;
     for (const DecodedBarcode& barcode : barcodes)
-        boxes.push_back({barcode.left, barcode.top, barcode.right, barcode.bottom});
+        outlines.push_back(barcode.outline);
     std::vector<DecodedBarcode> sorted;
-    for (const size_t index : readingOrder(boxes))
+    for (const size_t index : readingOrder(outlines))
         sorted.push_back(std::move(barcodes[index]));
     barcodes = std::move(sorted);
+}
+
+bool sameSymbol(const DecodedBarcode& a, const DecodedBarcode& b)
+{
+    return a.format == b.format && a.bytes == b.bytes
+        && (contains(b.outline, centreOf(a.outline)) || contains(a.outline, centreOf(b.outline)));
 }
 
 } // namespace Zalvoria::Tool

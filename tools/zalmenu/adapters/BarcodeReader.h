@@ -1,6 +1,8 @@
 #pragma once
 
 #include "GreyImage.h"
+#include "Outcome.h"
+#include "ReadingOrder.h"
 
 #include <cstdint>
 #include <string>
@@ -26,11 +28,10 @@ struct DecodedBarcode {
     std::string title; // its name as a person reads it: "GS1-128", "QR Code", "EAN-13"
     bool gs1 = false; // the data is GS1 data (FNC1 in first position)
     bool readerInit = false; // the symbol is marked as one that programs the reader
-    // Where it lies in the image, in pixels.
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
+    // Whether the reader reads this symbology at all; one it does not is found only to
+    // say so.
+    bool readByReader = true;
+    Outline outline; // where it lies in the image, in pixels
 };
 
 // Finds and decodes the symbols of an image.
@@ -38,11 +39,15 @@ class BarcodeReader {
 public:
     virtual ~BarcodeReader() = default;
 
-    // Every symbol found, in reading order.
-    virtual std::vector<DecodedBarcode> read(const GreyImage& image) = 0;
+    // Every symbol found, once each, in reading order; why the image could not be
+    // searched, when the decoder gives up on it.
+    virtual Outcome read(const GreyImage& image, std::vector<DecodedBarcode>& found) = 0;
 };
 
 // Puts symbols in the order a person reads them (readingOrder).
 void sortInReadingOrder(std::vector<DecodedBarcode>& barcodes);
+// Whether two results are one symbol read twice: the same symbology and bytes, and
+// one's centre inside the other's outline. Two like labels side by side stay two.
+bool sameSymbol(const DecodedBarcode& a, const DecodedBarcode& b);
 
 } // namespace Zalvoria::Tool

@@ -1,26 +1,28 @@
 #include "ZxingReader.h"
 
-#include "DarkRegions.h"
-
 #include <ZXing/ReadBarcode.h>
 
 #include <algorithm>
+#include <cmath>
+#include <exception>
 #include <iterator>
+#include <optional>
 
 namespace Zalvoria::Tool {
 
 namespace {
 
-// Each decoder format with the symbology a person asks for it by and its names, the
-// GS1 one for symbols whose data is GS1 data.
+// Each decoder format with its names, the GS1 one for symbols whose data is GS1 data,
+// and the reader's family that reads it; none for a symbology the reader does not
+// read, which is looked for only to say so.
 struct FormatName {
     ZXing::BarcodeFormat format;
-    ReadSymbology symbology;
+    std::optional<ReadSymbology> family;
     const char* title;
     const char* gs1Title;
 };
 
-constexpr FormatName kFormatNames[] = {
+const FormatName kFormatNames[] = {
     {ZXing::BarcodeFormat::Code128, ReadSymbology::Code128, "Code 128", "GS1-128"},
     {ZXing::BarcodeFormat::DataMatrix, ReadSymbology::DataMatrix, "Data Matrix", "GS1 DataMatrix"},
     {ZXing::BarcodeFormat::QRCode, ReadSymbology::QrCode, "QR Code", "GS1 QR Code"},
@@ -32,40 +34,81 @@ constexpr FormatName kFormatNames[] = {
     {ZXing::BarcodeFormat::DataBar, ReadSymbology::DataBar, "GS1 DataBar", "GS1 DataBar"},
     {ZXing::BarcodeFormat::DataBarExpanded, ReadSymbology::DataBar, "GS1 DataBar Expanded",
         "GS1 DataBar Expanded"},
+    {ZXing::BarcodeFormat::DataBarLimited, ReadSymbology::DataBar, "GS1 DataBar Limited",
+        "GS1 DataBar Limited"},
+    {ZXing::BarcodeFormat::ITF, std::nullopt, "ITF", "ITF"},
+    {ZXing::BarcodeFormat::Code39, std::nullopt, "Code 39", "Code 39"},
+    {ZXing::BarcodeFormat::Code93, std::nullopt, "Code 93", "Code 93"},
+    {ZXing::BarcodeFormat::Codabar, std::nullopt, "Codabar", "Codabar"},
+    {ZXing::BarcodeFormat::Aztec, std::nullopt, "Aztec", "GS1 Aztec"},
+    {ZXing::BarcodeFormat::MaxiCode, std::nullopt, "MaxiCode", "MaxiCode"},
+    {ZXing::BarcodeFormat::MicroQRCode, std::nullopt, "Micro QR Code", "Micro QR Code"},
+    {ZXing::BarcodeFormat::RMQRCode, std::nullopt, "rMQR Code", "GS1 rMQR Code"},
+    {ZXing::BarcodeFormat::DXFilmEdge, std::nullopt, "DX film edge", "DX film edge"},
 };
 
-// zxing-cpp 1.4 finds some symbols of an image only once others are out of its way:
-// each pass whites out what it found, until a pass finds nothing new.
-constexpr int kMaxPasses = 256;
-// White around a symbol found, beyond its corners, in pixels.
-constexpr int kBlankMargin = 2;
-// Regions narrower or lower than this many pixels hold no symbol the decoder reads.
-constexpr int kSmallestSymbol = 12;
-// A page of more dark regions is a photograph's grain, not symbols on a page; its
-// symbols are those the whole page gives.
-constexpr size_t kMostRegions = 500;
+const FormatName* nameOf(ZXing::BarcodeFormat format)
+{
+    const auto* name = std::find_if(std::begin(kFormatNames), std::end(kFormatNames),
+        [format](const FormatName& entry) { return entry.format == format; });
+    return name == std::end(kFormatNames) ? nullptr : name;
+}
 
+// Every format of the families given; with none given, every format there is, so that
+// a symbol the reader does not read is named rather than passed over in silence.
 ZXing::BarcodeFormats formatsOf(const std::vector<ReadSymbology>& only)
 {
     ZXing::BarcodeFormats formats;
     for (const FormatName& name : kFormatNames) {
-        if (std::find(only.begin(), only.end(), name.symbology) != only.end())
+        if (only.empty() || (name.family && std::find(only.begin(), only.end(), *name.family) != only.end()))
             formats |= name.format;
     }
     return formats;
 }
 
-std::string titleOf(ZXing::BarcodeFormat format, bool gs1)
+double distance(Point a, Point b)
 {
-    const auto* name = std::find_if(std::begin(kFormatNames), std::end(kFormatNames),
-        [format](const FormatName& entry) { return entry.format == format; });
-    if (name == std::end(kFormatNames))
-        return ZXing::ToString(format);
-    return gs1 ? name->gs1Title : name->title;
+    return std::hypot(a.x - b.x, a.y - b.y);
 }
 
-// What zxing-cpp found in an area of the page, placed on the page.
-DecodedBarcode decoded(const ZXing::Result& result, const Region& area)
+// zxing-cpp pairs the halves of a GS1 DataBar symbol found on different scan lines,
+// and in grain and fabric it pairs halves that lie far apart. A real one is seen on
+// several lines, is never more than about one and a half times as tall as wide, and
+// its corners run clockwise around it.
+bool plausibleDataBar(const ZXing::Barcode& result, const Outline& outline)
+{
+    constexpr int kFewestLines = 3;
+    constexpr double kTallest = 2;
+    const double across = (distance(outline[0], outline[1]) + distance(outline[3], outline[2])) / 2;
+    const double along = (distance(outline[0], outline[3]) + distance(outline[1], outline[2])) / 2;
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const Point a = outline[i];
+        const Point b = outline[(i + 1) % 4];
+        const Point c = outline[(i + 2) % 4];
+        if ((b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x) <= 0)
+            return false;
+    }
+    return result.lineCount() >= kFewestLines && along <= kTallest * across;
+}
+
+bool plausible(const ZXing::Barcode& result, const Outline& outline)
+{
+    if (result.format() == ZXing::BarcodeFormat::DataBar)
+        return plausibleDataBar(result, outline);
+    return true;
+}
+
+Outline outlineOf(const ZXing::Position& position)
+{
+    Outline outline;
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const ZXing::PointI corner = position[static_cast<int>(i)];
+        outline[i] = {static_cast<double>(corner.x), static_cast<double>(corner.y)};
+    }
+    return outline;
+}
+
+DecodedBarcode decoded(const ZXing::Barcode& result, const Outline& outline)
 {
     DecodedBarcode barcode;
     const ZXing::ByteArray& bytes = result.bytes();
@@ -73,119 +116,28 @@ DecodedBarcode decoded(const ZXing::Result& result, const Region& area)
     barcode.symbologyIdentifier = result.symbologyIdentifier();
     barcode.format = ZXing::ToString(result.format());
     barcode.gs1 = result.contentType() == ZXing::ContentType::GS1;
-    // zxing-cpp 1.4 gives GS1 DataBar data as text: an Expanded symbol's in the
-    // parentheses form, an omnidirectional one's as the GTIN alone, which AI 01 leads.
-    if (result.format() == ZXing::BarcodeFormat::DataBarExpanded)
-        barcode.gs1 = true;
-    if (result.format() == ZXing::BarcodeFormat::DataBar) {
-        barcode.bytes.insert(0, "01");
-        barcode.gs1 = true;
-    }
-    barcode.title = titleOf(result.format(), barcode.gs1);
+    const FormatName* name = nameOf(result.format());
+    barcode.title = name ? (barcode.gs1 ? name->gs1Title : name->title) : barcode.format;
+    barcode.readByReader = name && name->family;
     barcode.readerInit = result.readerInit();
-    const ZXing::Position& position = result.position();
-    barcode.left = barcode.right = position[0].x;
-    barcode.top = barcode.bottom = position[0].y;
-    for (const ZXing::PointI& corner : position) {
-        barcode.left = std::min(barcode.left, corner.x);
-        barcode.right = std::max(barcode.right, corner.x);
-        barcode.top = std::min(barcode.top, corner.y);
-        barcode.bottom = std::max(barcode.bottom, corner.y);
-    }
-    barcode.left += area.left;
-    barcode.right += area.left;
-    barcode.top += area.top;
-    barcode.bottom += area.top;
+    barcode.outline = outline;
     return barcode;
 }
 
-bool rowHasDark(const GreyImage& page, int y, int left, int right)
+// Reads an image and adds what is new.
+void readInto(const GreyImage& image, const ZXing::ReaderOptions& options, std::vector<DecodedBarcode>& found)
 {
-    const auto row = page.pixels.begin() + static_cast<std::ptrdiff_t>(y) * page.width;
-    return std::any_of(row + left, row + right + 1, [](uint8_t pixel) { return pixel < kDarkBelow; });
-}
-
-// zxing-cpp places a linear symbol on the rows it was read on; its bars run up and down
-// from there to the quiet zone.
-void spanBars(DecodedBarcode& barcode, const GreyImage& page)
-{
-    const int left = std::clamp(barcode.left, 0, page.width - 1);
-    const int right = std::clamp(barcode.right, left, page.width - 1);
-    barcode.top = std::clamp(barcode.top, 0, page.height - 1);
-    barcode.bottom = std::clamp(barcode.bottom, barcode.top, page.height - 1);
-    while (barcode.top > 0 && rowHasDark(page, barcode.top - 1, left, right))
-        --barcode.top;
-    while (barcode.bottom + 1 < page.height && rowHasDark(page, barcode.bottom + 1, left, right))
-        ++barcode.bottom;
-}
-
-bool overlap(const DecodedBarcode& a, const DecodedBarcode& b)
-{
-    return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
-}
-
-void whiteOut(const DecodedBarcode& barcode, GreyImage& page)
-{
-    const int left = std::max(0, barcode.left - kBlankMargin);
-    const int right = std::min(page.width - 1, barcode.right + kBlankMargin);
-    const int top = std::max(0, barcode.top - kBlankMargin);
-    const int bottom = std::min(page.height - 1, barcode.bottom + kBlankMargin);
-    for (int y = top; y <= bottom; ++y) {
-        const auto row = page.pixels.begin() + static_cast<std::ptrdiff_t>(y) * page.width;
-        std::fill(row + left, row + right + 1, uint8_t{255});
-    }
-}
-
-// The part of the page that a region and a margin around it cover, so that the
-// decoder sees the symbol's quiet zone.
-Region widened(const Region& region, const GreyImage& page)
-{
-    const int margin = std::max(region.right - region.left, region.bottom - region.top) / 4 + 4;
-    return {std::max(0, region.left - margin), std::max(0, region.top - margin),
-        std::min(page.width, region.right + margin), std::min(page.height, region.bottom + margin)};
-}
-
-// The areas of the page that may each hold a symbol too small beside the page for the
-// decoder to find: its dark regions, which quiet zones part.
-std::vector<Region> searchAreas(const GreyImage& page)
-{
-    // A hundredth of the page, so that the pieces of one symbol stay together.
-    const int gap = std::max(4, std::min(page.width, page.height) / 100);
-    const std::vector<Region> regions = darkRegions(page, gap);
-    std::vector<Region> areas;
-    if (regions.size() > kMostRegions)
-        return areas;
-    for (const Region& region : regions) {
-        if (region.right - region.left >= kSmallestSymbol && region.bottom - region.top >= kSmallestSymbol)
-            areas.push_back(widened(region, page));
-    }
-    return areas;
-}
-
-// Reads an area of the page and adds what is new, whited out; whether anything was.
-bool readArea(GreyImage& page, const Region& area, const ZXing::DecodeHints& hints,
-    std::vector<DecodedBarcode>& barcodes)
-{
-    const ZXing::ImageView whole(page.pixels.data(), page.width, page.height, ZXing::ImageFormat::Lum);
-    const ZXing::ImageView view
-        = whole.cropped(area.left, area.top, area.right - area.left, area.bottom - area.top);
-    bool foundNew = false;
-    for (const ZXing::Result& result : ZXing::ReadBarcodes(view, hints)) {
-        if (!result.isValid())
+    const ZXing::ImageView view(image.pixels.data(), image.width, image.height, ZXing::ImageFormat::Lum);
+    for (const ZXing::Barcode& result : ZXing::ReadBarcodes(view, options)) {
+        const Outline outline = outlineOf(result.position());
+        if (!result.isValid() || !plausible(result, outline))
             continue;
-        DecodedBarcode barcode = decoded(result, area);
-        if (ZXing::BarcodeFormats(ZXing::BarcodeFormat::LinearCodes).testFlag(result.format()))
-            spanBars(barcode, page);
-        // The same symbol found twice.
-        const bool known = std::any_of(barcodes.begin(), barcodes.end(),
-            [&barcode](const DecodedBarcode& other) { return overlap(barcode, other); });
-        if (known)
-            continue;
-        whiteOut(barcode, page);
-        barcodes.push_back(std::move(barcode));
-        foundNew = true;
+        DecodedBarcode barcode = decoded(result, outline);
+        const bool known = std::any_of(found.begin(), found.end(),
+            [&barcode](const DecodedBarcode& other) { return sameSymbol(barcode, other); });
+        if (!known)
+            found.push_back(std::move(barcode));
     }
-    return foundNew;
 }
 
 } // namespace
@@ -195,23 +147,19 @@ ZxingReader::ZxingReader(const std::vector<ReadSymbology>& only)
 {
 }
 
-std::vector<DecodedBarcode> ZxingReader::read(const GreyImage& image)
+Outcome ZxingReader::read(const GreyImage& image, std::vector<DecodedBarcode>& found)
 {
-    ZXing::DecodeHints hints;
-    if (!mOnly.empty())
-        hints.setFormats(formatsOf(mOnly));
-    // A copy, which each pass whites out where it found symbols.
-    GreyImage page = image;
-    std::vector<DecodedBarcode> barcodes;
-    for (int pass = 0; pass < kMaxPasses; ++pass) {
-        bool foundNew = readArea(page, {0, 0, page.width, page.height}, hints, barcodes);
-        for (const Region& area : searchAreas(page))
-            foundNew = readArea(page, area, hints, barcodes) || foundNew;
-        if (!foundNew)
-            break;
+    found.clear();
+    ZXing::ReaderOptions options;
+    options.setFormats(formatsOf(mOnly));
+    try {
+        readInto(image, options, found);
+    } catch (const std::exception& failure) {
+        found.clear();
+        return Outcome::failure(failure.what());
     }
-    sortInReadingOrder(barcodes);
-    return barcodes;
+    sortInReadingOrder(found);
+    return {};
 }
 
 } // namespace Zalvoria::Tool

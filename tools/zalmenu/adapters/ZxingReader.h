@@ -4,18 +4,17 @@
 
 namespace Zalvoria::Tool {
 
-// Symbols that zxing-cpp reads, of every symbology it knows or only of those given, as
-// many as an image holds: the image is searched whole, then each dark region of it
-// alone, again and again with what was found whited out, until nothing new turns up.
+// Symbols that zxing-cpp 2.3 reads: every symbology it knows, those the reader has no
+// family for only to say so, or only the families given.
 class ZxingReader final : public BarcodeReader {
 public:
     ZxingReader() = default;
     explicit ZxingReader(const std::vector<ReadSymbology>& only);
 
-    std::vector<DecodedBarcode> read(const GreyImage& image) override;
+    Outcome read(const GreyImage& image, std::vector<DecodedBarcode>& found) override;
 
 private:
-    // Empty for every symbology the decoder knows.
+    // Empty for every symbology.
     std::vector<ReadSymbology> mOnly;
 };
 

@@ -69,6 +69,12 @@ void Console::flushIfLive()
         failed(errno);
 }
 
+void Console::flush()
+{
+    if (std::fflush(stdout) != 0)
+        failed(errno);
+}
+
 void Console::finish()
 {
     if (mPendingError == 0 && std::fflush(stdout) != 0)

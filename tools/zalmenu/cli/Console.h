@@ -17,6 +17,8 @@ public:
     // sees each answer before the tool waits for more input; a file gets large
     // writes.
     void flushIfLive();
+    // Flushes standard output now, whatever it is.
+    void flush();
     // Flushes standard output; a failure here, or one met while a message was
     // written, ends the tool.
     void finish();

@@ -12,10 +12,6 @@ namespace Zalvoria::Tool {
 
 namespace {
 
-// Every symbology the reader looks for, unless --symbologies names some.
-const std::vector<ReadSymbology> kReadByDefault = {ReadSymbology::Code128, ReadSymbology::DataMatrix,
-    ReadSymbology::QrCode, ReadSymbology::Pdf417, ReadSymbology::EanUpc, ReadSymbology::DataBar};
-
 // Names a symbol in messages and output: "label.png: GS1-128", and its place in
 // the image when the image holds more than one: "sheet.png #3: QR Code".
 std::string placeOf(const std::string& path, size_t index, size_t count, const DecodedBarcode& barcode)
@@ -52,14 +48,14 @@ ScanCommand::ScanCommand(CLI::App& tool)
         "Data that begins with 9900 is a menu code: its line is executed as the reader takes it, and the\n"
         "settings it changes are printed. GS1 data is formatted behind the symbol's AIM identifier, other "
         "data\n"
-        "framed by its symbology's prefix and suffix. Symbols are read in reading order: rows from the top,\n"
-        "each from the left.\n\nExample:\n  zalmenu scan --settings reader.xml --save sheet.png label.png");
+        "framed by its symbology's prefix and suffix. Symbols are read in reading order, the page turned\n"
+        "upright as its symbols stand: rows from the top, each from the left. A symbology the reader does\n"
+        "not read is named on standard error.\n"
+        "\nExample:\n  zalmenu scan --settings reader.xml --save sheet.png label.png");
 }
 
 std::vector<ReadSymbology> ScanCommand::symbologies() const
 {
-    if (mSymbologyNames.empty())
-        return kReadByDefault;
     std::vector<ReadSymbology> only;
     for (const std::string& name : mSymbologyNames) {
         ReadSymbology symbology = ReadSymbology::QrCode;
@@ -83,8 +79,8 @@ ExitCode ScanCommand::run(Console& console)
     for (const std::string& path : mImages) {
         if (!scanImage(session, barcodes, console, path))
             allDone = false;
-        // Whoever reads a pipe sees each image's answer while the next is scanned.
-        console.flushIfLive();
+        // Each image's answer is out, in a pipe or a file, before the next is read.
+        console.flush();
     }
     if (!mSave)
         return allDone ? ExitCode::Done : ExitCode::Failed;
@@ -105,15 +101,27 @@ bool ScanCommand::scanImage(
         console.say(loaded.why());
         return false;
     }
-    const std::vector<DecodedBarcode> found = barcodes.read(image);
-    if (found.empty()) {
-        console.say(say(Message::NoBarcodeFound, {path}));
+    std::vector<DecodedBarcode> found;
+    if (Outcome searched = barcodes.read(image, found); !searched) {
+        console.say(say(Message::DecoderGaveUp, {path, searched.why()}));
         return false;
     }
     bool allAccepted = true;
+    size_t taken = 0;
     for (size_t i = 0; i < found.size(); ++i) {
-        if (!scanSymbol(session, console, placeOf(path, i, found.size(), found[i]), found[i]))
+        const std::string where = placeOf(path, i, found.size(), found[i]);
+        if (!found[i].readByReader) {
+            console.say(where + ": " + say(Message::SymbologyNotRead, {found[i].title}));
+            continue;
+        }
+        ++taken;
+        if (!scanSymbol(session, console, where, found[i]))
             allAccepted = false;
+    }
+    if (taken == 0) {
+        if (found.empty())
+            console.say(say(Message::NoBarcodeFound, {path}));
+        return false;
     }
     return allAccepted;
 }

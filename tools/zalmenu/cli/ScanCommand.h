@@ -17,6 +17,7 @@ public:
     ExitCode run(Console& console) override;
 
 private:
+    // Those --symbologies names; none for every symbology.
     std::vector<ReadSymbology> symbologies() const;
     // Reads every symbol of one image; false when the image gave none.
     bool scanImage(Session& session, BarcodeReader& barcodes, Console& console, const std::string& path);

@@ -124,6 +124,9 @@ constexpr Entry kMessages[] = {
 
     {Message::NothingAfterLeadIn, "no command follows 9900"},
     {Message::SemicolonFirst, "a ';' with no command before it"},
+
+    {Message::SymbologyNotRead, "this reader does not read {1} symbols, and sends nothing"},
+    {Message::DecoderGaveUp, "'{1}': the decoder gave up on this image: {2}"},
 };
 // clang-format on
 

@@ -114,6 +114,9 @@ enum class Message : int {
     // Command lines, continued.
     NothingAfterLeadIn = 93,
     SemicolonFirst = 94,
+    // Images, continued.
+    SymbologyNotRead = 95,
+    DecoderGaveUp = 96,
 };
 
 // The message's text with its fields filled in.
