@@ -1,5 +1,7 @@
 #include "ZxingReader.h"
 
+#include "SmallRegions.h"
+
 #include <ZXing/ReadBarcode.h>
 
 #include <algorithm>
@@ -98,12 +100,21 @@ bool plausible(const ZXing::Barcode& result, const Outline& outline)
     return true;
 }
 
-Outline outlineOf(const ZXing::Position& position)
+// Where a part of the page that was read stands on the page: its top left corner, and
+// how many times larger than the page it was read.
+struct Placement {
+    int left = 0;
+    int top = 0;
+    int scale = 1;
+};
+
+Outline outlineOf(const ZXing::Position& position, const Placement& placement)
 {
     Outline outline;
     for (size_t i = 0; i < outline.size(); ++i) {
         const ZXing::PointI corner = position[static_cast<int>(i)];
-        outline[i] = {static_cast<double>(corner.x), static_cast<double>(corner.y)};
+        outline[i] = {placement.left + static_cast<double>(corner.x) / placement.scale,
+            placement.top + static_cast<double>(corner.y) / placement.scale};
     }
     return outline;
 }
@@ -124,12 +135,13 @@ DecodedBarcode decoded(const ZXing::Barcode& result, const Outline& outline)
     return barcode;
 }
 
-// Reads an image and adds what is new.
-void readInto(const GreyImage& image, const ZXing::ReaderOptions& options, std::vector<DecodedBarcode>& found)
+// Reads an image, or a part of the page, and adds what is new.
+void readInto(const GreyImage& image, const ZXing::ReaderOptions& options, const Placement& placement,
+    std::vector<DecodedBarcode>& found)
 {
     const ZXing::ImageView view(image.pixels.data(), image.width, image.height, ZXing::ImageFormat::Lum);
     for (const ZXing::Barcode& result : ZXing::ReadBarcodes(view, options)) {
-        const Outline outline = outlineOf(result.position());
+        const Outline outline = outlineOf(result.position(), placement);
         if (!result.isValid() || !plausible(result, outline))
             continue;
         DecodedBarcode barcode = decoded(result, outline);
@@ -137,6 +149,63 @@ void readInto(const GreyImage& image, const ZXing::ReaderOptions& options, std::
             [&barcode](const DecodedBarcode& other) { return sameSymbol(barcode, other); });
         if (!known)
             found.push_back(std::move(barcode));
+    }
+}
+
+// A part of the page, `scale` times as large, each pixel between its neighbours'.
+GreyImage enlarged(const GreyImage& page, const Region& area, int scale)
+{
+    GreyImage image;
+    image.width = (area.right - area.left) * scale;
+    image.height = (area.bottom - area.top) * scale;
+    image.pixels.resize(static_cast<size_t>(image.width) * static_cast<size_t>(image.height));
+    const auto at = [&page](int x, int y) {
+        x = std::clamp(x, 0, page.width - 1);
+        y = std::clamp(y, 0, page.height - 1);
+        return page.pixels[static_cast<size_t>(y) * static_cast<size_t>(page.width) + static_cast<size_t>(x)];
+    };
+    for (int y = 0; y < image.height; ++y) {
+        const double pageY = area.top + (y + 0.5) / scale - 0.5;
+        const int top = static_cast<int>(std::floor(pageY));
+        const double down = pageY - top;
+        for (int x = 0; x < image.width; ++x) {
+            const double pageX = area.left + (x + 0.5) / scale - 0.5;
+            const int left = static_cast<int>(std::floor(pageX));
+            const double right = pageX - left;
+            const double value = (1 - down) * ((1 - right) * at(left, top) + right * at(left + 1, top))
+                + down * ((1 - right) * at(left, top + 1) + right * at(left + 1, top + 1));
+            image.pixels[static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)]
+                = static_cast<uint8_t>(std::lround(value));
+        }
+    }
+    return image;
+}
+
+// Whether a symbol found already lies in the region.
+bool covered(const Region& region, const std::vector<DecodedBarcode>& found)
+{
+    const Point middle{(region.left + region.right) / 2.0, (region.top + region.bottom) / 2.0};
+    return std::any_of(found.begin(), found.end(), [&](const DecodedBarcode& barcode) {
+        const Point centre = centreOf(barcode.outline);
+        return contains(barcode.outline, middle)
+            || (centre.x >= region.left && centre.x < region.right && centre.y >= region.top
+                && centre.y < region.bottom);
+    });
+}
+
+// The decoder misses symbols whose modules are a pixel or two wide; it finds them in
+// the small busy patches of the page, read three times as large with room around them.
+void readSmallRegions(const GreyImage& page, ZXing::ReaderOptions options, std::vector<DecodedBarcode>& found)
+{
+    constexpr int kScale = 3;
+    options.setTryDownscale(false);
+    for (const Region& region : SmallRegions::of(page)) {
+        if (covered(region, found))
+            continue;
+        const int margin = std::max(8, std::max(region.right - region.left, region.bottom - region.top) / 2);
+        const Region area{std::max(0, region.left - margin), std::max(0, region.top - margin),
+            std::min(page.width, region.right + margin), std::min(page.height, region.bottom + margin)};
+        readInto(enlarged(page, area, kScale), options, {area.left, area.top, kScale}, found);
     }
 }
 
@@ -153,7 +222,8 @@ Outcome ZxingReader::read(const GreyImage& image, std::vector<DecodedBarcode>& f
     ZXing::ReaderOptions options;
     options.setFormats(formatsOf(mOnly));
     try {
-        readInto(image, options, found);
+        readInto(image, options, {}, found);
+        readSmallRegions(image, options, found);
     } catch (const std::exception& failure) {
         found.clear();
         return Outcome::failure(failure.what());
