@@ -1,5 +1,7 @@
 #include "ImageFile.h"
 
+#include "ImageOrientation.h"
+
 #include "Messages.h"
 #include "SystemReason.h"
 
@@ -108,10 +110,13 @@ Outcome ImageFile::load(const std::string& path, GreyImage& image)
     stbi_uc* pixels = stbi_load_from_memory(data, size, &width, &height, &channels, kGrey);
     if (!pixels)
         return Outcome::failure(say(Message::ImageDamaged, {path, damageWords(stbi_failure_reason())}));
-    image.width = width;
-    image.height = height;
-    image.pixels.assign(pixels, pixels + static_cast<size_t>(width) * static_cast<size_t>(height));
+    GreyImage stored;
+    stored.width = width;
+    stored.height = height;
+    stored.pixels.assign(pixels, pixels + static_cast<size_t>(width) * static_cast<size_t>(height));
     stbi_image_free(pixels);
+    // A camera stores its picture as the sensor saw it and says how to show it.
+    image = ImageOrientation::shown(stored, ImageOrientation::ofJpeg(data, bytes.size()));
     return {};
 }
 

@@ -8,9 +8,10 @@
 
 namespace Zalvoria::Tool {
 
-// Reads PNG, JPEG, BMP and GIF files into grey images, through stb_image. Only
-// images of at most kMaxPixels are decoded, whatever size a file claims, so that a
-// damaged or hostile header cannot ask for gigabytes.
+// Reads PNG, JPEG, BMP and GIF files into grey images, through stb_image, turned as a
+// JPEG's EXIF orientation says it is shown. Only images of at most kMaxPixels are
+// decoded, whatever size a file claims, so that a damaged or hostile header cannot ask
+// for gigabytes.
 class ImageFile {
 public:
     static constexpr int64_t kMaxPixels = 100'000'000;
