@@ -17,6 +17,7 @@
 #include "SettingsBytes.h"
 #include "SettingsLines.h"
 #include "SettingsReport.h"
+#include "SheetOrder.h"
 #include "TypedData.h"
 
 #include "interface/Library.h"
@@ -281,6 +282,17 @@ public:
     // Why an image gave nothing to scan, as the tool says it.
     std::string nothingFound(const std::string& name) { return say(Message::NoBarcodeFound, {name}); }
 
+    // Why none of an image's symbols is taken, as the tool says it, when its menu codes
+    // are in an order no sheet prints them in; empty when they may be taken.
+    std::string outOfOrder(const std::string& name, const val& symbols)
+    {
+        std::vector<std::string> data;
+        const auto count = symbols["length"].as<unsigned>();
+        for (unsigned i = 0; i < count; ++i)
+            data.push_back(bytesOf(symbols[i]));
+        return inSheetOrder(name, data).why();
+    }
+
     // The order in which a person reads symbols, as indices of `outlines` (each an array
     // of its corners as the symbol reads, top left first, as objects with x and y).
     val readingOrder(const val& outlines)
@@ -327,6 +339,7 @@ EMSCRIPTEN_BINDINGS(zalmenu_page)
         .function("sheet", &Engine::sheet)
         .function("scan", &Engine::scan)
         .function("nothingFound", &Engine::nothingFound)
+        .function("outOfOrder", &Engine::outOfOrder)
         .function("readingOrder", &Engine::readingOrder);
 }
 

@@ -12,8 +12,10 @@ const { pathToFileURL } = require('node:url');
 const puppeteer = require('puppeteer-core');
 
 // What the build found, as ctest hands it over.
-const { ZALMENU_PAGE: pagePath, ZALMENU_TOOL: toolPath, ZALMENU_CHROMIUM: chromiumPath, ZALMENU_ZINT: zintPath }
-  = process.env;
+const {
+  ZALMENU_PAGE: pagePath, ZALMENU_TOOL: toolPath, ZALMENU_CHROMIUM: chromiumPath, ZALMENU_ZINT: zintPath,
+  ZALMENU_CONVERT: convertPath,
+} = process.env;
 // Each suite's scratch files, kept until it runs again.
 const scratchRoot = path.join(process.env.ZALMENU_WEB_SCRATCH, path.basename(process.argv[1], '.cjs'));
 fs.rmSync(scratchRoot, { recursive: true, force: true });
@@ -187,6 +189,13 @@ function zint(args) {
   return result.stdout;
 }
 
+// Runs ImageMagick's convert, which must succeed.
+function convert(args) {
+  const result = childProcess.spawnSync(convertPath, args, { encoding: 'latin1' });
+  if (result.error) throw result.error;
+  assert.equal(result.status, 0, 'convert ' + args.join(' ') + ': ' + result.stderr);
+}
+
 // Runs the native zalmenu; its exit code, standard output and standard error.
 function tool(args, options) {
   const result = childProcess.spawnSync(toolPath, args, { encoding: 'latin1', ...options });
@@ -275,6 +284,6 @@ function nativePreview(steps, data, settingsFile) {
 module.exports = {
   launch, openPage, pageWith, scratchDir, setValue, setText, setAiText, runAction, typeInto, commandLine,
   status, preview, save, openFile, tool, toolMessage, stepKey, toolArguments, applyStep, selectorOf,
-  pagePath, sheetEntries, sheetScreenshot, scanFile, scanned, zint, setupArguments, nativePreview,
+  pagePath, sheetEntries, sheetScreenshot, scanFile, scanned, zint, convert, setupArguments, nativePreview,
   nativeFile,
 };

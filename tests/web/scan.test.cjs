@@ -84,6 +84,38 @@ test('the page\'s own menu sheet, scanned, gives the settings back', async () =>
   await ui.page.close();
 });
 
+test('a sheet photographed upside down reads in its printed order; codes out of order are taken not at all', async () => {
+  const made = await setUpPage(kSettings);
+  const dir = h.scratchDir('turned-sheet');
+  const sheet = path.join(dir, 'sheet.png');
+  await h.sheetScreenshot(made.ui.page, sheet);
+  await made.ui.page.close();
+  h.convert([sheet, '-rotate', '180', path.join(dir, 'turned.png')]);
+
+  const { ui } = await setUpPage([]);
+  const shown = await h.scanFile(ui.page, path.join(dir, 'turned.png'));
+  assert.ok(shown.length > 1 && shown.every((symbol) => symbol.ok && symbol.kind === 'settings'));
+  assert.deepEqual((await h.save(ui)).bytes, made.saved);
+
+  // The line that restores every default after others: neither the page nor the tool
+  // executes any of them.
+  const codes = ['9900GS1AIENA1', '9900KBDALT2', '9900GS1DFT;PRECA2;SUFCA2;KBDDFT;DBGDFT'];
+  const parts = codes.map((data, i) => {
+    const part = path.join(dir, 'part' + i + '.png');
+    h.zint(['--barcode=QRCODE', '--scale=4', '--quietzones', '--data=' + data, '--output=' + part]);
+    return part;
+  });
+  h.convert([...parts, '+append', path.join(dir, 'reversed.png')]);
+  const [refused, ...more] = await h.scanFile(ui.page, path.join(dir, 'reversed.png'));
+  assert.deepEqual(more, []);
+  const native = h.tool(['scan', 'reversed.png'], { cwd: dir });
+  assert.equal(native.code, 1);
+  assert.equal(refused.why, h.toolMessage(native.stderr));
+  assert.match(refused.why, /the menu codes seem to be out of order/);
+  assert.deepEqual((await h.save(ui)).bytes, made.saved);
+  await ui.page.close();
+});
+
 test('a menu code refused part way keeps what came before it, as the reader does', async () => {
   const dir = h.scratchDir('refused');
   h.zint(['--barcode=QRCODE', '--scale=4', '--data=9900KBDALT1;GS1AIENA9', '--output=' + path.join(dir, 'refused.png')]);

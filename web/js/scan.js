@@ -50,6 +50,11 @@
         this.show(file.name, null, this.engine.nothingFound(file.name));
         return;
       }
+      const outOfOrder = this.engine.outOfOrder(file.name, symbols.map((symbol) => symbol.bytes));
+      if (outOfOrder) {
+        this.show(file.name, null, outOfOrder);
+        return;
+      }
       this.handle(symbols.map((symbol, index) => ({
         symbol, place: (symbols.length > 1 ? file.name + ' #' + (index + 1) : file.name) + ': ' + symbol.title,
       })));

@@ -7,6 +7,7 @@
 #include "ReadableBytes.h"
 #include "Session.h"
 #include "SettingsReport.h"
+#include "SheetOrder.h"
 
 namespace Zalvoria::Tool {
 
@@ -50,7 +51,8 @@ ScanCommand::ScanCommand(CLI::App& tool)
         "data\n"
         "framed by its symbology's prefix and suffix. Symbols are read in reading order, the page turned\n"
         "upright as its symbols stand: rows from the top, each from the left. A symbology the reader does\n"
-        "not read is named on standard error.\n"
+        "not read is named on standard error. An image whose menu codes bring the line that restores every\n"
+        "default after others is read out of order: none of its codes is executed.\n"
         "\nExample:\n  zalmenu scan --settings reader.xml --save sheet.png label.png");
 }
 
@@ -104,6 +106,13 @@ bool ScanCommand::scanImage(
     std::vector<DecodedBarcode> found;
     if (Outcome searched = barcodes.read(image, found); !searched) {
         console.say(say(Message::DecoderGaveUp, {path, searched.why()}));
+        return false;
+    }
+    std::vector<std::string> data;
+    for (const DecodedBarcode& barcode : found)
+        data.push_back(barcode.bytes);
+    if (Outcome ordered = inSheetOrder(path, data); !ordered) {
+        console.say(ordered.why());
         return false;
     }
     bool allAccepted = true;

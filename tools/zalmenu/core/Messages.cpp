@@ -127,6 +127,9 @@ constexpr Entry kMessages[] = {
 
     {Message::SymbologyNotRead, "this reader does not read {1} symbols, and sends nothing"},
     {Message::DecoderGaveUp, "'{1}': the decoder gave up on this image: {2}"},
+    {Message::MenuCodesOutOfOrder,
+        "'{1}': the menu codes seem to be out of order (the line that restores every default comes after "
+        "{2}); nothing of this image is executed"},
 };
 // clang-format on
 

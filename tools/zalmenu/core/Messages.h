@@ -117,6 +117,7 @@ enum class Message : int {
     // Images, continued.
     SymbologyNotRead = 95,
     DecoderGaveUp = 96,
+    MenuCodesOutOfOrder = 97,
 };
 
 // The message's text with its fields filled in.
