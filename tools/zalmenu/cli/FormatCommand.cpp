@@ -29,17 +29,6 @@ CLI::Validator exactLength(size_t length, const std::string& what)
         "", "");
 }
 
-// A --separator value that sets the separator text of AIs: "ALL=:", "10,21=-".
-// Anything else separates records.
-bool setsAiSeparator(const std::string& value)
-{
-    const size_t equals = value.find('=');
-    if (equals == std::string::npos || equals == 0)
-        return false;
-    const std::string list = value.substr(0, equals);
-    return list == "ALL" || list.find_first_not_of("0123456789n,") == std::string::npos;
-}
-
 } // namespace
 
 FormatCommand::FormatCommand(CLI::App& tool)
@@ -47,13 +36,7 @@ FormatCommand::FormatCommand(CLI::App& tool)
     , mSetup(*mCommand)
 {
     mSetup.addExecOption(mLines, "Command line to execute first; may be repeated");
-    mSetup.divert(TextOption::Separator, "with --raw, a TEXT without AIS= is written after each record",
-        [this](const std::string& value) {
-            if (setsAiSeparator(value))
-                return false;
-            mRecordSeparators.push_back(value);
-            return true;
-        });
+    mRecordSeparator.divert(mSetup);
     mCommand
         ->add_option("--aim", mAim,
             "AIM identifier characters that replace an AIM marker affix, such as C1; without it, data that "
@@ -101,7 +84,7 @@ ExitCode FormatCommand::run(Console& console)
     }
     Session session(mCapacity);
     const std::vector<SetupStep> steps = mSetup.compose(session);
-    readRecordSeparator();
+    mRecordSeparator.read(mRaw);
     mSetup.load(session, console, false);
     mSetup.run(session, console, steps, false);
     if (!mAim.empty())
@@ -116,17 +99,6 @@ ExitCode FormatCommand::run(Console& console)
             formatRecord(session, console, mData[i], {"data ", i + 1});
     }
     return mAllFormatted ? ExitCode::Done : ExitCode::Failed;
-}
-
-void FormatCommand::readRecordSeparator()
-{
-    if (mRecordSeparators.empty())
-        return;
-    const std::string& written = mRecordSeparators.back();
-    if (!mRaw)
-        throw ToolError(ExitCode::Usage, say(Message::RecordSeparatorNeedsRaw, {written}));
-    if (Outcome parsed = parseReadable(written, mRecordSeparator); !parsed)
-        throw ToolError(ExitCode::Usage, "--separator '" + written + "': " + parsed.why());
 }
 
 void FormatCommand::formatStandardInput(Session& session, Console& console)
@@ -176,7 +148,7 @@ void FormatCommand::writeRecord(Console& console, std::string_view output)
 {
     if (mRaw) {
         console.write(output);
-        console.write(mRecordSeparator);
+        console.write(mRecordSeparator.bytes());
         return;
     }
     mShown.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RecordSeparator.h"
 #include "SharedOptions.h"
 
 #include "FormatInput.h"
@@ -31,15 +32,13 @@ private:
     // Formats and writes one record; false when its request failed.
     bool formatRecord(Session& session, Console& console, std::string_view typed, const Origin& origin);
     void writeRecord(Console& console, std::string_view output);
-    void readRecordSeparator();
 
     SetupOptions mSetup;
     std::vector<std::string> mLines;
     std::string mAim;
     std::string mGroupSeparator = "^";
     bool mRaw = false;
-    std::vector<std::string> mRecordSeparators;
-    std::string mRecordSeparator;
+    RecordSeparator mRecordSeparator;
     int32_t mCapacity = 0;
     std::string mOnErrorName = "skip";
     OnError mOnError = OnError::Skip;

@@ -33,9 +33,10 @@ ScanCommand::ScanCommand(CLI::App& tool)
             "Write the settings that scanned menu codes built to the --settings file, when every image was "
             "read and every line accepted; a file that does not exist is made from every default")
         ->needs(mSetup.settingsOption());
+    mRecordSeparator.divert(mSetup);
     mCommand->add_flag("--raw", mRaw,
         "Write the exact bytes the reader sends and nothing else; what menu codes change goes to standard "
-        "error");
+        "error; --separator TEXT (without AIS=) adds TEXT after each record sent");
     mCommand->add_flag("--quiet", mQuiet, "Leave out the image and symbology before each output line");
     mCommand
         ->add_option("--symbologies", mSymbologyNames,
@@ -74,6 +75,7 @@ ExitCode ScanCommand::run(Console& console)
     ZxingReader barcodes(symbologies());
     Session session;
     const std::vector<SetupStep> steps = mSetup.compose(session);
+    mRecordSeparator.read(mRaw);
     mSetup.load(session, console, mSave);
     mSetup.run(session, console, steps, false);
 
@@ -162,6 +164,7 @@ void ScanCommand::showTransmission(Console& console, const std::string& where, c
 {
     if (mRaw) {
         console.write(response.transmitted);
+        console.write(mRecordSeparator.bytes());
         return;
     }
     console.writeLine((mQuiet ? "" : where + ": ") + readable(response.transmitted));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RecordSeparator.h"
 #include "SharedOptions.h"
 
 #include "BarcodeReader.h"
@@ -31,6 +32,7 @@ private:
     SetupOptions mSetup;
     bool mSave = false;
     bool mRaw = false;
+    RecordSeparator mRecordSeparator;
     bool mQuiet = false;
     std::vector<std::string> mSymbologyNames;
     std::vector<std::string> mLines;
