@@ -1,9 +1,4 @@
-#include "ToolFixture.h"
-
-#include "support/ZintSymbol.h"
-
-#include <stb_image_write.h>
-#include <zint.h>
+#include "ScanFixture.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -12,81 +7,6 @@ namespace Zalvoria::Testing {
 namespace {
 
 using testing::HasSubstr;
-
-// Every prefix the AIM marker, which the reader replaces by the symbol's identifier,
-// and every suffix CR LF.
-const std::vector<std::string> kFramed = {"--prefix", "ALL=<0xFF>AIM", "--suffix", "ALL=<CR><LF>"};
-
-// A white page that symbols made by zint are put on, written as a PNG file.
-class Page {
-public:
-    Page(int width, int height)
-        : mWidth(width)
-        , mHeight(height)
-        , mPixels(static_cast<size_t>(width * height), 0xFF)
-    {
-    }
-
-    // The symbol with its top left corner at (x, y), each of its pixels `scale` times
-    // as wide and high, as a printer would make it.
-    void put(const ZintSymbol& symbol, int x, int y, int scale = kScale)
-    {
-        for (int row = 0; row < symbol.height() * scale; ++row) {
-            for (int column = 0; column < symbol.width() * scale; ++column) {
-                const unsigned char* rgb
-                    = symbol.bitmap() + 3 * (row / scale * symbol.width() + column / scale);
-                if (x + column < mWidth && y + row < mHeight)
-                    mPixels[static_cast<size_t>((y + row) * mWidth + x + column)] = rgb[0] < 0x80 ? 0 : 0xFF;
-            }
-        }
-    }
-
-    static constexpr int kScale = 2;
-
-    // A PNG file, or a JPEG file for a name that ends in .jpg.
-    void write(const std::string& path) const
-    {
-        const bool jpeg = path.size() > 4 && path.compare(path.size() - 4, 4, ".jpg") == 0;
-        const int written = jpeg ? stbi_write_jpg(path.c_str(), mWidth, mHeight, 1, mPixels.data(), 90)
-                                 : stbi_write_png(path.c_str(), mWidth, mHeight, 1, mPixels.data(), mWidth);
-        ASSERT_NE(written, 0) << path;
-    }
-
-private:
-    int mWidth;
-    int mHeight;
-    std::vector<uint8_t> mPixels;
-};
-
-struct Label {
-    int symbology;
-    bool gs1;
-    const char* data; // bracketed for GS1 data
-};
-
-class ScanToolTest : public ToolTest {
-protected:
-    // The label alone on a page, its name in the test's directory.
-    std::string labelImage(const std::string& name, const Label& label)
-    {
-        ZintSymbol symbol(label.symbology);
-        const int result
-            = label.gs1 ? symbol.encode(label.data, ZintSymbol::Checks::On) : symbol.encodeBytes(label.data);
-        EXPECT_LT(result, ZINT_ERROR) << symbol.message();
-        Page page(symbol.width() * Page::kScale + 40, symbol.height() * Page::kScale + 40);
-        page.put(symbol, 20, 20);
-        page.write(dir.path(name));
-        return "@" + name;
-    }
-
-    std::vector<std::string> scan(
-        std::vector<std::string> options, const std::vector<std::string>& images) const
-    {
-        options.insert(options.begin(), "scan");
-        options.insert(options.end(), images.begin(), images.end());
-        return options;
-    }
-};
 
 // Labels as the reader sends them: the identifier the decoder gives in place of the AIM
 // marker, GS1 data formatted, other data framed by its symbology's affixes; EAN-13

@@ -17,6 +17,11 @@ ZintSymbol::~ZintSymbol()
     ZBarcode_Delete(mSymbol);
 }
 
+void ZintSymbol::withoutQuietZones()
+{
+    mSymbol->output_options &= ~BARCODE_QUIET_ZONES;
+}
+
 int ZintSymbol::encode(const std::string& bracketed, Checks checks)
 {
     mSymbol->input_mode = GS1_MODE | (checks == Checks::Off ? GS1NOCHECK_MODE : 0);

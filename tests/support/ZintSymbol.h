@@ -19,6 +19,9 @@ public:
     ZintSymbol(const ZintSymbol&) = delete;
     ZintSymbol& operator=(const ZintSymbol&) = delete;
 
+    // As zint makes the symbol by default, with no quiet zone of its own; before encoding.
+    void withoutQuietZones();
+
     // zint's result: 0, a warning below ZINT_ERROR, or an error.
     int encode(const std::string& bracketed, Checks checks);
     // The bytes as they are, for symbols that carry no GS1 data.
