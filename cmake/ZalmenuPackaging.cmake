@@ -58,17 +58,21 @@ else()
     set(CPACK_DEBIAN_TOOL_PACKAGE_NAME zalmenu)
     set(CPACK_DEBIAN_TOOL_PACKAGE_SECTION utils)
 
-    # Debian keeps each package's licence as its copyright file.
-    set(components LIBRARY DEVELOPMENT)
-    if(TARGET zalmenu_tool)
-        list(APPEND components TOOL)
-    endif()
-    foreach(component IN LISTS components)
+    # Debian keeps each package's licence as its copyright file; the tool's adds the
+    # licences of the libraries it links in.
+    foreach(component IN ITEMS LIBRARY DEVELOPMENT)
         string(TOLOWER ${component} name)
         install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
             DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_DEBIAN_${component}_PACKAGE_NAME}
             RENAME copyright COMPONENT ${name})
     endforeach()
+    if(TARGET zalmenu_tool)
+        include(ZalmenuNotices)
+        zalmenu_write_notices(${PROJECT_BINARY_DIR}/tool-copyright)
+        install(FILES ${PROJECT_BINARY_DIR}/tool-copyright
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_DEBIAN_TOOL_PACKAGE_NAME}
+            RENAME copyright COMPONENT tool)
+    endif()
 endif()
 
 include(CPack)

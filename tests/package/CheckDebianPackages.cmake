@@ -97,6 +97,10 @@ expect_equal("the shlibs file" "${shlibs}" "libzalmenu ${SOVERSION} ${library} (
 # Unpacked: the tool works, and a C program builds against the development files.
 set(root ${WORK_DIR}/root)
 if(TOOL)
+    # The tool links zxing-cpp in, and carries its licence.
+    file(READ ${root}/usr/share/doc/zalmenu/copyright copyright)
+    expect_match("the tool's copyright file" "${copyright}" "zxing-cpp 2\\.3\\.[0-9]+, linked into the zalmenu tool")
+    expect_match("the tool's copyright file" "${copyright}" "Upstream-Name: ZXing-C\\+\\+")
     output_of(version ${root}/usr/bin/zalmenu --version)
     expect_equal("zalmenu --version" "${version}" "zalmenu ${VERSION}")
     output_of(formatted ${root}/usr/bin/zalmenu format 010491234567890410AB)
