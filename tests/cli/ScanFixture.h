@@ -3,12 +3,11 @@
 #include "ToolFixture.h"
 
 #include "support/JpegOrientation.h"
+#include "support/RunQuietly.h"
 #include "support/ZintSymbol.h"
 
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <zint.h>
 
 #include <cstdint>
@@ -63,18 +62,8 @@ private:
 inline void convert(std::vector<std::string> arguments)
 {
     arguments.insert(arguments.begin(), ZALMENU_CONVERT);
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = -1;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "convert failed: " << arguments[1];
+    const std::string output = arguments.back();
+    ASSERT_EQ(runQuietly(std::move(arguments), std::chrono::seconds(120)), 0) << "convert failed: " << output;
 }
 
 // Every prefix the AIM marker, which the reader replaces by the symbol's identifier,
