@@ -9,34 +9,32 @@
 namespace Zalvoria::Tool {
 namespace {
 
-using Testing::withOrientation;
+using Testing::exifSegment;
 
-int orientationOf(const std::string& jpeg)
+int orientationOf(const std::string& segment)
 {
-    return ImageOrientation::ofJpeg(reinterpret_cast<const uint8_t*>(jpeg.data()), jpeg.size());
+    return ImageOrientation::ofExifSegment(reinterpret_cast<const uint8_t*>(segment.data()), segment.size());
 }
-
-// A start of image, a JFIF segment and the start of the picture's data.
-const std::string kJpeg = std::string("\xFF\xD8\xFF\xE0\x00\x04JF\xFF\xDA\x00\x02", 12);
 
 TEST(ImageOrientation, ReadsTheOrientationACameraWrites)
 {
     for (int orientation = 1; orientation <= 8; ++orientation) {
-        EXPECT_EQ(orientationOf(withOrientation(kJpeg, orientation)), orientation);
-        EXPECT_EQ(orientationOf(withOrientation(kJpeg, orientation, false)), orientation);
+        EXPECT_EQ(orientationOf(exifSegment(orientation)), orientation);
+        EXPECT_EQ(orientationOf(exifSegment(orientation, false)), orientation);
     }
-    // None, one out of range, a segment cut short, no JPEG at all.
-    const std::string sixth = withOrientation(kJpeg, 6);
+    // None, one out of range, a segment cut short, another segment.
+    const std::string sixth = exifSegment(6);
     const struct {
         const char* what;
         std::string bytes;
     } asStored[] = {
-        {"no EXIF segment", kJpeg},
-        {"orientation 9", withOrientation(kJpeg, 9)},
-        {"orientation 0", withOrientation(kJpeg, 0)},
-        {"cut inside the segment", sixth.substr(0, 20)},
-        {"a segment longer than the file", sixth.substr(0, 4) + "\xFF\xFF" + sixth.substr(6, 30)},
-        {"a PNG", "\x89PNG\r\n\x1a\n"},
+        {"orientation 9", exifSegment(9)},
+        {"orientation 0", exifSegment(0)},
+        {"cut inside the directory", sixth.substr(0, 20)},
+        {"a directory beyond the segment",
+            sixth.substr(0, 10) + std::string("\x7F\xFF\xFF\xFF", 4) + sixth.substr(14)},
+        {"no TIFF byte order", std::string("Exif\0\0XX", 8) + sixth.substr(8)},
+        {"an XMP segment", "http://ns.adobe.com/xap/1.0/"},
         {"empty", ""},
     };
     for (const auto& c : asStored) {

@@ -1,5 +1,7 @@
 #include "ScanFixture.h"
 
+#include "support/HostileImages.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -146,8 +148,7 @@ TEST_F(ScanToolTest, SaysWhyAnImageGaveNothingAndGoesOn)
 {
     const std::string good = labelImage("good.png", {BARCODE_QRCODE, false, "9900KBDALT2"});
     const std::string png = readBytes(dir.path("good.png"));
-    std::string huge = png;
-    huge.replace(16, 8, std::string("\x00\x00\xC3\x50\x00\x00\xC3\x50", 8));
+    const std::string huge = withSize(png, 50000, 50000);
     writeBytes(dir.path("truncated.png"), png.substr(0, png.size() / 2));
     writeBytes(dir.path("text.png"), "GS1AIENA3;KBDALT1\n");
     writeBytes(dir.path("empty.png"), "");

@@ -1,122 +1,143 @@
 #include "ImageFile.h"
 
+#include "ImageDecoders.h"
 #include "ImageOrientation.h"
 
 #include "Messages.h"
 #include "SystemReason.h"
 
-#include <stb_image.h>
-
 #include <cerrno>
-#include <fstream>
-#include <iterator>
-#include <limits>
+#include <cstdio>
+#include <memory>
 #include <string_view>
+#include <sys/stat.h>
+
+#if !defined(_WIN32)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace Zalvoria::Tool {
 
+static_assert(ImageFile::kMaxPixels == ImageDecoding::kMaxPixels, "one limit for the file and its decoders");
+
 namespace {
 
-// Grey: one channel per pixel.
-constexpr int kGrey = 1;
-
-Outcome readBytes(const std::string& path, std::string& bytes)
-{
-    if (isDirectory(path))
-        return Outcome::failure(say(Message::CannotRead, {path, say(Message::IsADirectory)}));
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return Outcome::failure(say(Message::CannotRead, {path, systemReason(errno)}));
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return Outcome::failure(say(Message::CannotRead, {path, systemReason(errno)}));
-    return {};
-}
-
-// The width and height a PNG's header gives: its signature, then the IHDR chunk with
-// both as 32-bit big-endian numbers.
-bool pngHeaderSize(const std::string& bytes, int& width, int& height)
-{
-    constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
-    if (bytes.size() < 24 || bytes.compare(0, kSignature.size(), kSignature) != 0)
-        return false;
-    const auto number = [&bytes](size_t at) {
-        uint32_t value = 0;
-        for (size_t i = at; i < at + 4; ++i)
-            value = value << 8 | static_cast<uint8_t>(bytes[i]);
-        return static_cast<int>(value > 0x7FFFFFFF ? 0x7FFFFFFF : value);
-    };
-    width = number(16);
-    height = number(20);
-    return true;
-}
-
-// What stb_image's terse reasons for a damaged file mean, for the common ones.
-struct DamageWords {
-    std::string_view reason;
-    const char* words;
+struct CloseFile {
+    void operator()(std::FILE* file) const { std::fclose(file); }
 };
-constexpr DamageWords kDamageWords[] = {
-    {"outofdata", "the file ends before its image does"},
-    {"bad zlib header", "its compressed pixels are corrupt"},
-    {"bad huffman code", "its compressed pixels are corrupt"},
-    {"bad codelengths", "its compressed pixels are corrupt"},
-    {"bad dist", "its compressed pixels are corrupt"},
+using File = std::unique_ptr<std::FILE, CloseFile>;
+
+enum class Format { Png, Jpeg, Gif, Bmp, Unknown };
+
+// The formats by the bytes their files begin with.
+struct Signature {
+    Format format;
+    std::string_view bytes;
+};
+constexpr Signature kSignatures[] = {
+    {Format::Png, std::string_view("\x89PNG\r\n\x1a\n", 8)},
+    {Format::Jpeg, "\xFF\xD8\xFF"},
+    {Format::Gif, "GIF87a"},
+    {Format::Gif, "GIF89a"},
+    {Format::Bmp, "BM"},
 };
 
-std::string damageWords(std::string_view reason)
+Format formatOf(std::FILE* file)
 {
-    for (const DamageWords& entry : kDamageWords) {
-        if (reason == entry.reason)
-            return entry.words;
+    char start[8] = {};
+    const size_t read = std::fread(start, 1, sizeof start, file);
+    std::rewind(file);
+    for (const Signature& signature : kSignatures) {
+        if (std::string_view(start, read).substr(0, signature.bytes.size()) == signature.bytes)
+            return signature.format;
     }
-    return "the decoder stops at '" + std::string(reason) + "'";
+    return Format::Unknown;
 }
 
-Outcome tooLarge(const std::string& path, const std::string& size)
+Outcome cannotRead(const std::string& path, const std::string& reason)
 {
-    return Outcome::failure(say(Message::ImageTooLarge, {path, size, std::to_string(ImageFile::kMaxPixels)}));
+    return Outcome::failure(say(Message::CannotRead, {path, reason}));
+}
+
+// Opens the file for reading once it is known to be a regular file: a pipe or a device
+// could block or never end. Its size in `bytes`.
+Outcome openRegular(const std::string& path, File& file, int64_t& bytes)
+{
+#if defined(_WIN32)
+    errno = 0;
+    file.reset(std::fopen(path.c_str(), "rb"));
+    if (!file)
+        return cannotRead(path, isDirectory(path) ? say(Message::IsADirectory) : systemReason(errno));
+    struct _stat64 status = {};
+    if (_fstat64(_fileno(file.get()), &status) != 0)
+        return cannotRead(path, systemReason(errno));
+#else
+    // Opening does not wait for a pipe's writer; reading a regular file later does not
+    // mind the flag.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return cannotRead(path, systemReason(errno));
+    file.reset(::fdopen(descriptor, "rb"));
+    if (!file) {
+        const int error = errno;
+        ::close(descriptor);
+        return cannotRead(path, systemReason(error));
+    }
+    struct stat status = {};
+    if (::fstat(descriptor, &status) != 0)
+        return cannotRead(path, systemReason(errno));
+#endif
+    if ((status.st_mode & S_IFMT) == S_IFDIR)
+        return cannotRead(path, say(Message::IsADirectory));
+    if ((status.st_mode & S_IFMT) != S_IFREG)
+        return cannotRead(path, say(Message::NotARegularFile));
+    bytes = static_cast<int64_t>(status.st_size);
+    return {};
 }
 
 } // namespace
 
 Outcome ImageFile::load(const std::string& path, GreyImage& image)
 {
-    std::string bytes;
-    if (Outcome read = readBytes(path, bytes); !read)
-        return read;
-    if (bytes.empty())
+    File file;
+    int64_t bytes = 0;
+    if (Outcome opened = openRegular(path, file, bytes); !opened)
+        return opened;
+    return decode(file.get(), bytes, path, image);
+}
+
+Outcome ImageFile::decode(std::FILE* file, int64_t bytes, const std::string& path, GreyImage& image)
+{
+    if (bytes == 0)
         return Outcome::failure(say(Message::ImageEmpty, {path}));
-    if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max()))
-        return tooLarge(path, std::to_string(bytes.size()) + " bytes");
-    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
-    const auto size = static_cast<int>(bytes.size());
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    // The header alone first: its size decides whether the pixels are decoded at all.
-    if (!stbi_info_from_memory(data, size, &width, &height, &channels)) {
-        // The decoder refuses a PNG too large for its memory from the header already,
-        // and then says only that it knows no such image.
-        if (pngHeaderSize(bytes, width, height) && static_cast<int64_t>(width) * height > kMaxPixels)
-            return tooLarge(path, std::to_string(width) + " x " + std::to_string(height) + " pixels");
+    if (bytes > kMaxFileBytes)
+        return Outcome::failure(
+            say(Message::ImageFileTooLarge, {path, std::to_string(bytes), std::to_string(kMaxFileBytes)}));
+    const ImageDecoding decoding(path, bytes);
+    int orientation = ImageOrientation::kAsStored;
+    Outcome decoded;
+    switch (formatOf(file)) {
+    case Format::Png:
+        decoded = decodePng(file, decoding, image);
+        break;
+    case Format::Jpeg:
+        decoded = decodeJpeg(file, decoding, image, orientation);
+        break;
+    case Format::Gif:
+        decoded = decodeGif(file, decoding, image);
+        break;
+    case Format::Bmp:
+        decoded = decodeBmp(file, decoding, image);
+        break;
+    case Format::Unknown:
         return Outcome::failure(say(Message::ImageUnknownFormat, {path}));
     }
-    // A BMP whose rows are stored from the top down gives its height as a negative number.
-    const int64_t rows = height < 0 ? -static_cast<int64_t>(height) : height;
-    if (width <= 0 || rows == 0 || width * rows > kMaxPixels)
-        return tooLarge(path, std::to_string(width) + " x " + std::to_string(rows) + " pixels");
-    stbi_uc* pixels = stbi_load_from_memory(data, size, &width, &height, &channels, kGrey);
-    if (!pixels)
-        return Outcome::failure(say(Message::ImageDamaged, {path, damageWords(stbi_failure_reason())}));
-    GreyImage stored;
-    stored.width = width;
-    stored.height = height;
-    stored.pixels.assign(pixels, pixels + static_cast<size_t>(width) * static_cast<size_t>(height));
-    stbi_image_free(pixels);
+    if (!decoded)
+        return decoded;
     // A camera stores its picture as the sensor saw it and says how to show it.
-    image = ImageOrientation::shown(stored, ImageOrientation::ofJpeg(data, bytes.size()));
+    if (orientation != ImageOrientation::kAsStored)
+        image = ImageOrientation::shown(image, orientation);
     return {};
 }
 

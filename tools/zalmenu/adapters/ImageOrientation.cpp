@@ -89,26 +89,13 @@ int orientationOfTiff(const uint8_t* data, size_t size)
 
 } // namespace
 
-int ImageOrientation::ofJpeg(const uint8_t* bytes, size_t size)
+int ImageOrientation::ofExifSegment(const uint8_t* bytes, size_t size)
 {
-    constexpr uint8_t kMarker = 0xFF;
-    constexpr uint8_t kStartOfImage = 0xD8;
-    constexpr uint8_t kApp1 = 0xE1;
-    constexpr uint8_t kStartOfScan = 0xDA;
-    const Bytes file(bytes, size);
-    if (!file.has(0, 2) || bytes[0] != kMarker || bytes[1] != kStartOfImage)
+    constexpr std::string_view kExif("Exif\0\0", 6);
+    const Bytes segment(bytes, size);
+    if (!segment.has(0, kExif.size()) || segment.text(0, kExif.size()) != kExif)
         return kAsStored;
-    // The segments before the picture's data, each a marker and its length.
-    for (size_t at = 2; file.has(at, 4) && bytes[at] == kMarker && bytes[at + 1] != kStartOfScan;) {
-        const size_t length = file.u16(at + 2);
-        if (length < 2 || !file.has(at + 2, length))
-            break;
-        constexpr std::string_view kExif("Exif\0\0", 6);
-        if (bytes[at + 1] == kApp1 && length >= 2 + kExif.size() && file.text(at + 4, kExif.size()) == kExif)
-            return orientationOfTiff(file.at(at + 4 + kExif.size()), length - 2 - kExif.size());
-        at += 2 + length;
-    }
-    return kAsStored;
+    return orientationOfTiff(segment.at(kExif.size()), size - kExif.size());
 }
 
 GreyImage ImageOrientation::shown(const GreyImage& stored, int orientation)

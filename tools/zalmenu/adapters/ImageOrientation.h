@@ -14,9 +14,10 @@ class ImageOrientation {
 public:
     static constexpr int kAsStored = 1;
 
-    // The orientation a JPEG file's EXIF data gives; kAsStored for a file without one,
-    // or with one that does not make sense.
-    static int ofJpeg(const uint8_t* bytes, size_t size);
+    // The orientation that a JPEG's EXIF segment gives (what follows the APP1 marker
+    // and its length: "Exif", two NULs and TIFF data); kAsStored for a segment that is
+    // no EXIF segment, holds none or one that does not make sense.
+    static int ofExifSegment(const uint8_t* bytes, size_t size);
     // The image as it is to be shown.
     static GreyImage shown(const GreyImage& stored, int orientation);
 };

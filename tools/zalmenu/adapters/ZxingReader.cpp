@@ -8,6 +8,7 @@
 #include <cmath>
 #include <exception>
 #include <iterator>
+#include <new>
 #include <optional>
 
 namespace Zalvoria::Tool {
@@ -112,7 +113,7 @@ Outline outlineOf(const ZXing::Position& position, const Placement& placement)
 {
     Outline outline;
     for (size_t i = 0; i < outline.size(); ++i) {
-        const ZXing::PointI corner = position[static_cast<int>(i)];
+        const ZXing::PointI corner = position[i];
         outline[i] = {placement.left + static_cast<double>(corner.x) / placement.scale,
             placement.top + static_cast<double>(corner.y) / placement.scale};
     }
@@ -224,6 +225,10 @@ Outcome ZxingReader::read(const GreyImage& image, std::vector<DecodedBarcode>& f
     try {
         readInto(image, options, {}, found);
         readSmallRegions(image, options, found);
+    } catch (const std::bad_alloc&) {
+        // Whoever gave the image its memory says how much that was.
+        found.clear();
+        throw;
     } catch (const std::exception& failure) {
         found.clear();
         return Outcome::failure(failure.what());

@@ -9,6 +9,8 @@
 #include "SettingsReport.h"
 #include "SheetOrder.h"
 
+#include <new>
+
 namespace Zalvoria::Tool {
 
 namespace {
@@ -19,6 +21,16 @@ std::string placeOf(const std::string& path, size_t index, size_t count, const D
 {
     const std::string image = count > 1 ? path + " #" + std::to_string(index + 1) : path;
     return image + ": " + barcode.title;
+}
+
+// The search of one image; one that runs out of memory says so.
+Outcome searchImage(BarcodeReader& barcodes, const GreyImage& image, std::vector<DecodedBarcode>& found)
+{
+    try {
+        return barcodes.read(image, found);
+    } catch (const std::bad_alloc&) {
+        return Outcome::failure("it needs more memory than there is");
+    }
 }
 
 } // namespace
@@ -106,7 +118,7 @@ bool ScanCommand::scanImage(
         return false;
     }
     std::vector<DecodedBarcode> found;
-    if (Outcome searched = barcodes.read(image, found); !searched) {
+    if (Outcome searched = searchImage(barcodes, image, found); !searched) {
         console.say(say(Message::DecoderGaveUp, {path, searched.why()}));
         return false;
     }

@@ -111,7 +111,7 @@ constexpr Entry kMessages[] = {
 
     {Message::ImageEmpty, "'{1}' is empty, not an image"},
     {Message::ImageUnknownFormat, "'{1}' is not an image this tool reads (PNG, JPEG, BMP or GIF)"},
-    {Message::ImageTooLarge, "'{1}' is too large: {2}, and this tool reads images of at most {3} pixels"},
+    {Message::ImageTooLarge, "'{1}' is too large: {2}, and this tool reads images of at most {3}"},
     {Message::ImageDamaged, "'{1}' is damaged: {2}"},
     {Message::NoBarcodeFound, "'{1}': no barcode found"},
     {Message::ScannedLineRefused, "the reader refuses the line: {1}"},
@@ -130,6 +130,8 @@ constexpr Entry kMessages[] = {
     {Message::MenuCodesOutOfOrder,
         "'{1}': the menu codes seem to be out of order (the line that restores every default comes after "
         "{2}); nothing of this image is executed"},
+    {Message::ImageFileTooLarge, "'{1}' is too large: {2} bytes, and this tool reads image files of at most {3} bytes"},
+    {Message::ImageOverBudget, "'{1}' needs more memory than the {2} MB this tool gives an image"},
 };
 // clang-format on
 

@@ -118,6 +118,8 @@ enum class Message : int {
     SymbologyNotRead = 95,
     DecoderGaveUp = 96,
     MenuCodesOutOfOrder = 97,
+    ImageFileTooLarge = 98,
+    ImageOverBudget = 99,
 };
 
 // The message's text with its fields filled in.
