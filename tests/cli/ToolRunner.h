@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +21,9 @@ struct ToolRun {
     std::string out;
     std::string err;
     int code = -1;
+    // The most memory the tool, or a process it waited for, held at once.
+    long peakKilobytes = 0;
+    double seconds = 0;
 };
 
 // Where the tool's standard input comes from and its standard output goes, when not
@@ -50,11 +54,14 @@ inline std::vector<char*> toolArguments(std::vector<std::string>& words)
     return argv;
 }
 
-inline int exitCodeOf(pid_t child)
+inline int exitCodeOf(pid_t child, long* peakKilobytes = nullptr)
 {
     int status = 0;
-    if (child <= 0 || waitpid(child, &status, 0) != child)
+    rusage usage = {};
+    if (child <= 0 || wait4(child, &status, 0, &usage) != child)
         return -1;
+    if (peakKilobytes)
+        *peakKilobytes = usage.ru_maxrss;
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
@@ -81,6 +88,7 @@ inline ToolRun runTool(std::vector<std::string> arguments, const ToolStreams& st
         argv[0] = copy.data();
     }
 
+    const auto started = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child == 0) {
         const int fds[3] = {streams.inputClosed ? -1 : open(in.c_str(), O_RDONLY),
@@ -101,7 +109,8 @@ inline ToolRun runTool(std::vector<std::string> arguments, const ToolStreams& st
         _exit(127);
     }
     ToolRun run;
-    run.code = exitCodeOf(child);
+    run.code = exitCodeOf(child, &run.peakKilobytes);
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     if (streams.outputPath.empty())
         run.out = readBytes(out);
     run.err = readBytes(err);

@@ -1,6 +1,6 @@
 #include "ScanCommand.h"
 
-#include "ImageFile.h"
+#include "IsolatedScan.h"
 #include "ZxingReader.h"
 
 #include "Messages.h"
@@ -8,8 +8,6 @@
 #include "Session.h"
 #include "SettingsReport.h"
 #include "SheetOrder.h"
-
-#include <new>
 
 namespace Zalvoria::Tool {
 
@@ -21,16 +19,6 @@ std::string placeOf(const std::string& path, size_t index, size_t count, const D
 {
     const std::string image = count > 1 ? path + " #" + std::to_string(index + 1) : path;
     return image + ": " + barcode.title;
-}
-
-// The search of one image; one that runs out of memory says so.
-Outcome searchImage(BarcodeReader& barcodes, const GreyImage& image, std::vector<DecodedBarcode>& found)
-{
-    try {
-        return barcodes.read(image, found);
-    } catch (const std::bad_alloc&) {
-        return Outcome::failure("it needs more memory than there is");
-    }
 }
 
 } // namespace
@@ -57,6 +45,13 @@ ScanCommand::ScanCommand(CLI::App& tool)
         ->delimiter(',')
         // One list per option, so that the images after it stay images.
         ->allow_extra_args(false);
+    mCommand
+        ->add_option("--time-limit", mTimeLimit,
+            "Seconds an image may take to be read and searched; one that takes longer is given up, and the "
+            "next is read")
+        ->type_name("SECONDS")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 86400).description(""));
     mCommand->add_option("IMAGE", mImages, "Image to scan: PNG, JPEG, BMP or GIF")->required()->type_name("");
     mCommand->footer(
         "Data that begins with 9900 is a menu code: its line is executed as the reader takes it, and the\n"
@@ -84,7 +79,8 @@ std::vector<ReadSymbology> ScanCommand::symbologies() const
 
 ExitCode ScanCommand::run(Console& console)
 {
-    ZxingReader barcodes(symbologies());
+    ZxingReader reader(symbologies());
+    IsolatedScan barcodes(reader, mTimeLimit);
     Session session;
     const std::vector<SetupStep> steps = mSetup.compose(session);
     mRecordSeparator.read(mRaw);
@@ -110,18 +106,14 @@ ExitCode ScanCommand::run(Console& console)
 }
 
 bool ScanCommand::scanImage(
-    Session& session, BarcodeReader& barcodes, Console& console, const std::string& path)
+    Session& session, IsolatedScan& barcodes, Console& console, const std::string& path)
 {
-    GreyImage image;
-    if (Outcome loaded = ImageFile::load(path, image); !loaded) {
-        console.say(loaded.why());
+    ImageScan scanned = barcodes.scan(path);
+    if (!scanned.outcome) {
+        console.say(scanned.outcome.why());
         return false;
     }
-    std::vector<DecodedBarcode> found;
-    if (Outcome searched = searchImage(barcodes, image, found); !searched) {
-        console.say(say(Message::DecoderGaveUp, {path, searched.why()}));
-        return false;
-    }
+    const std::vector<DecodedBarcode>& found = scanned.found;
     std::vector<std::string> data;
     for (const DecodedBarcode& barcode : found)
         data.push_back(barcode.bytes);

@@ -4,6 +4,7 @@
 #include "SharedOptions.h"
 
 #include "BarcodeReader.h"
+#include "IsolatedScan.h"
 #include "ScanningReader.h"
 
 namespace Zalvoria::Tool {
@@ -21,7 +22,7 @@ private:
     // Those --symbologies names; none for every symbology.
     std::vector<ReadSymbology> symbologies() const;
     // Reads every symbol of one image; false when the image gave none.
-    bool scanImage(Session& session, BarcodeReader& barcodes, Console& console, const std::string& path);
+    bool scanImage(Session& session, IsolatedScan& barcodes, Console& console, const std::string& path);
     // Does with one symbol what the reader does; false when the reader refused it.
     bool scanSymbol(
         Session& session, Console& console, const std::string& where, const DecodedBarcode& barcode);
@@ -34,6 +35,7 @@ private:
     bool mRaw = false;
     RecordSeparator mRecordSeparator;
     bool mQuiet = false;
+    int mTimeLimit = IsolatedScan::kDefaultSeconds;
     std::vector<std::string> mSymbologyNames;
     std::vector<std::string> mLines;
     std::vector<std::string> mImages;

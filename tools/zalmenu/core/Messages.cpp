@@ -132,6 +132,8 @@ constexpr Entry kMessages[] = {
         "{2}); nothing of this image is executed"},
     {Message::ImageFileTooLarge, "'{1}' is too large: {2} bytes, and this tool reads image files of at most {3} bytes"},
     {Message::ImageOverBudget, "'{1}' needs more memory than the {2} MB this tool gives an image"},
+    {Message::ImageGivenUp, "'{1}': given up after {2} s (--time-limit sets how long an image may take)"},
+    {Message::DecoderCrashed, "'{1}': the decoder failed on this image ({2}); the other images are read"},
 };
 // clang-format on
 

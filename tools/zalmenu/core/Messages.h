@@ -120,6 +120,8 @@ enum class Message : int {
     MenuCodesOutOfOrder = 97,
     ImageFileTooLarge = 98,
     ImageOverBudget = 99,
+    ImageGivenUp = 100,
+    DecoderCrashed = 101,
 };
 
 // The message's text with its fields filled in.
