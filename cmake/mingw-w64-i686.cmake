@@ -9,7 +9,11 @@ set(triple i686-w64-mingw32)
 set(CMAKE_C_COMPILER ${triple}-gcc-win32)
 set(CMAKE_CXX_COMPILER ${triple}-g++-win32)
 
-set(CMAKE_FIND_ROOT_PATH /usr/${triple})
+# The libraries .ci/build-deps cross-builds from Debian's source packages, beside
+# Debian's own MinGW-w64 packages.
+set(ZALMENU_MINGW_DEPS ${CMAKE_CURRENT_LIST_DIR}/../build/deps/${triple} CACHE PATH
+    "Where .ci/build-deps installs the libraries it cross-builds for Windows")
+set(CMAKE_FIND_ROOT_PATH /usr/${triple} ${ZALMENU_MINGW_DEPS})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

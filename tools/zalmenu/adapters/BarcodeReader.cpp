@@ -31,6 +31,15 @@ bool readSymbologyByName(std::string_view name, ReadSymbology& symbology)
     return false;
 }
 
+const char* readSymbologyName(ReadSymbology symbology)
+{
+    for (const ReadSymbologyName& entry : kNames) {
+        if (entry.symbology == symbology)
+            return entry.name;
+    }
+    return "";
+}
+
 std::string readSymbologyNames()
 {
     std::string names;

@@ -19,6 +19,8 @@ enum class ReadSymbology : int { Code128, DataMatrix, QrCode, Pdf417, EanUpc, Da
 bool readSymbologyByName(std::string_view name, ReadSymbology& symbology);
 // Every name, for help texts and messages: "code128, datamatrix, ...".
 std::string readSymbologyNames();
+// The name a person types for the symbology.
+const char* readSymbologyName(ReadSymbology symbology);
 
 // One symbol found in an image, as a reader would take it.
 struct DecodedBarcode {

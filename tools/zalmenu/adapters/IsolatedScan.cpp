@@ -2,6 +2,8 @@
 
 #include "ImageDecoders.h"
 #include "ImageFile.h"
+#include "WindowsText.h"
+#include "ZxingReader.h"
 
 #include "Messages.h"
 
@@ -11,7 +13,14 @@
 #include <cstring>
 #include <new>
 
-#if !defined(_WIN32)
+#if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+#include <chrono>
+#include <cstdio>
+#else
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -28,8 +37,9 @@ namespace {
 
 // The search as it runs in the process of its own: every failure, an exception
 // included, is an answer in words.
-ImageScan searchHere(BarcodeReader& reader, const std::string& path)
+ImageScan searchHere(const std::vector<ReadSymbology>& only, const std::string& path)
 {
+    ZxingReader reader(only);
     ImageScan scan;
     const ImageDecoding decoding(path, 0);
     try {
@@ -154,19 +164,192 @@ bool decoded(const std::string& bytes, ImageScan& scan)
     return answer.atEnd();
 }
 
+bool familiesOf(const std::string& argument, std::vector<ReadSymbology>& only)
+{
+    if (argument == "all")
+        return true;
+    for (size_t start = 0; start <= argument.size();) {
+        const size_t comma = std::min(argument.find(',', start), argument.size());
+        ReadSymbology family = ReadSymbology::QrCode;
+        if (!readSymbologyByName(argument.substr(start, comma - start), family))
+            return false;
+        only.push_back(family);
+        start = comma + 1;
+    }
+    return true;
+}
+
+ImageScan givenUp(const std::string& path, int seconds)
+{
+    ImageScan scan;
+    scan.outcome = Outcome::failure(say(Message::ImageGivenUp, {path, std::to_string(seconds)}));
+    return scan;
+}
+
+ImageScan crashed(const std::string& path, const std::string& how)
+{
+    ImageScan scan;
+    scan.outcome = Outcome::failure(say(Message::DecoderCrashed, {path, how}));
+    return scan;
+}
+
+// The answer a process gave, or what became of it when it gave none.
+ImageScan answerOf(const std::string& path, const std::string& bytes)
+{
+    ImageScan scan;
+    if (!decoded(bytes, scan))
+        return crashed(path, "it ended without an answer");
+    return scan;
+}
+
 } // namespace
 
-IsolatedScan::IsolatedScan(BarcodeReader& reader, int seconds)
-    : mReader(reader)
+IsolatedScan::IsolatedScan(std::vector<ReadSymbology> only, int seconds)
+    : mOnly(std::move(only))
     , mSeconds(seconds)
 {
 }
 
+int IsolatedScan::serveWorker(const std::vector<std::string>& arguments)
+{
+    std::vector<ReadSymbology> only;
+    if (arguments.size() != 2 || !familiesOf(arguments[0], only))
+        return 2;
+    const std::string answer = encoded(searchHere(only, arguments[1]));
+    return std::fwrite(answer.data(), 1, answer.size(), stdout) == answer.size() && std::fflush(stdout) == 0
+        ? 0
+        : 1;
+}
+
 #if defined(_WIN32)
+
+namespace {
+
+// The families as the worker takes them: names joined by commas, or "all".
+std::string familiesArgument(const std::vector<ReadSymbology>& only)
+{
+    std::string names;
+    for (const ReadSymbology family : only)
+        names += (names.empty() ? "" : ",") + std::string(readSymbologyName(family));
+    return names.empty() ? "all" : names;
+}
+
+// An argument as the C runtime splits a command line: in quotes, a quote escaped and
+// the backslashes before one doubled.
+std::wstring quoted(const std::wstring& argument)
+{
+    std::wstring text = L"\"";
+    size_t backslashes = 0;
+    for (const wchar_t c : argument) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        text.append(c == L'"' ? 2 * backslashes + 1 : backslashes, L'\\');
+        backslashes = 0;
+        text += c;
+    }
+    text.append(2 * backslashes, L'\\');
+    return text + L"\"";
+}
+
+std::wstring thisProgram()
+{
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length < path.size()) {
+            path.resize(length);
+            return path;
+        }
+        path.resize(path.size() * 2);
+    }
+}
+
+// A job that holds the worker to the image's memory and ends it with the job.
+HANDLE boundedJob()
+{
+    HANDLE job = CreateJobObjectW(nullptr, nullptr);
+    if (!job)
+        return nullptr;
+    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits = {};
+    limits.BasicLimitInformation.LimitFlags
+        = JOB_OBJECT_LIMIT_PROCESS_MEMORY | JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+    limits.ProcessMemoryLimit = static_cast<SIZE_T>(ImageDecoding::kBudgetMegabytes) * 1024 * 1024;
+    SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limits, sizeof limits);
+    return job;
+}
+
+// Whatever the pipe holds now, without waiting.
+void drain(HANDLE pipe, std::string& bytes)
+{
+    DWORD available = 0;
+    while (PeekNamedPipe(pipe, nullptr, 0, nullptr, &available, nullptr) && available > 0) {
+        char buffer[4096];
+        DWORD read = 0;
+        if (!ReadFile(pipe, buffer, std::min<DWORD>(available, sizeof buffer), &read, nullptr) || read == 0)
+            return;
+        bytes.append(buffer, read);
+    }
+}
+
+} // namespace
 
 ImageScan IsolatedScan::scan(const std::string& path)
 {
-    return searchHere(mReader, path);
+    SECURITY_ATTRIBUTES inherited = {sizeof inherited, nullptr, TRUE};
+    HANDLE answer = nullptr;
+    HANDLE workerEnd = nullptr;
+    if (!CreatePipe(&answer, &workerEnd, &inherited, 0))
+        return searchHere(mOnly, path);
+    SetHandleInformation(answer, HANDLE_FLAG_INHERIT, 0);
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = INVALID_HANDLE_VALUE;
+    startup.hStdOutput = workerEnd;
+    startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+    std::wstring command = quoted(thisProgram()) + L" " + quoted(utf16Of(kWorkerFlag)) + L" "
+        + quoted(utf16Of(familiesArgument(mOnly))) + L" " + quoted(utf16Of(path));
+    PROCESS_INFORMATION process = {};
+    const BOOL started = CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE,
+        CREATE_SUSPENDED | CREATE_NO_WINDOW, nullptr, nullptr, &startup, &process);
+    CloseHandle(workerEnd);
+    if (!started) {
+        CloseHandle(answer);
+        return searchHere(mOnly, path);
+    }
+    HANDLE job = boundedJob();
+    if (job)
+        AssignProcessToJobObject(job, process.hProcess);
+    ResumeThread(process.hThread);
+    CloseHandle(process.hThread);
+
+    std::string bytes;
+    bool finished = false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(mSeconds);
+    while (!finished && std::chrono::steady_clock::now() < deadline) {
+        drain(answer, bytes);
+        finished = WaitForSingleObject(process.hProcess, 20) == WAIT_OBJECT_0;
+    }
+    if (!finished)
+        TerminateProcess(process.hProcess, 1);
+    WaitForSingleObject(process.hProcess, INFINITE);
+    drain(answer, bytes);
+    DWORD code = 0;
+    GetExitCodeProcess(process.hProcess, &code);
+    CloseHandle(process.hProcess);
+    CloseHandle(answer);
+    if (job)
+        CloseHandle(job);
+    if (!finished)
+        return givenUp(path, mSeconds);
+    if (code != 0) {
+        char how[32];
+        std::snprintf(how, sizeof how, "exit code 0x%08lX", static_cast<unsigned long>(code));
+        return crashed(path, how);
+    }
+    return answerOf(path, bytes);
 }
 
 #else
@@ -243,17 +426,17 @@ ImageScan IsolatedScan::scan(const std::string& path)
 {
     int answer[2] = {-1, -1};
     if (::pipe2(answer, O_CLOEXEC) != 0)
-        return searchHere(mReader, path);
+        return searchHere(mOnly, path);
     const pid_t child = ::fork();
     if (child < 0) {
         ::close(answer[0]);
         ::close(answer[1]);
-        return searchHere(mReader, path);
+        return searchHere(mOnly, path);
     }
     if (child == 0) {
         ::close(answer[0]);
         limitMemory();
-        writeAll(answer[1], encoded(searchHere(mReader, path)));
+        writeAll(answer[1], encoded(searchHere(mOnly, path)));
         // Nothing of the tool's own, such as its buffered output, is the child's to end.
         ::_exit(0);
     }
@@ -261,23 +444,15 @@ ImageScan IsolatedScan::scan(const std::string& path)
     std::string bytes;
     const bool answered = readAnswer(answer[0], mSeconds, bytes);
     ::close(answer[0]);
-    ImageScan scan;
     if (!answered) {
         ::kill(child, SIGKILL);
         waitFor(child);
-        scan.outcome = Outcome::failure(say(Message::ImageGivenUp, {path, std::to_string(mSeconds)}));
-        return scan;
+        return givenUp(path, mSeconds);
     }
     const int status = waitFor(child);
-    if (WIFSIGNALED(status)) {
-        scan.outcome = Outcome::failure(say(Message::DecoderCrashed, {path, ::strsignal(WTERMSIG(status))}));
-        return scan;
-    }
-    if (!decoded(bytes, scan)) {
-        scan = {};
-        scan.outcome = Outcome::failure(say(Message::DecoderCrashed, {path, "it ended without an answer"}));
-    }
-    return scan;
+    if (WIFSIGNALED(status))
+        return crashed(path, ::strsignal(WTERMSIG(status)));
+    return answerOf(path, bytes);
 }
 
 #endif

@@ -14,20 +14,28 @@ struct ImageScan {
     std::vector<DecodedBarcode> found;
 };
 
-// Loads and searches one image in a process of its own, so that nothing a decoder does
-// or an image asks for can end or stall the tool: the process may take the memory of
+// Loads and searches one image with zxing-cpp, of every symbology or only the families
+// given, in a process of its own, so that nothing a decoder does or an image asks for
+// can end or stall the tool: the process may take the memory of
 // ImageDecoding::kBudgetMegabytes and `seconds` of time, and is stopped past them. The
 // tool goes on with the next image whatever became of this one.
 class IsolatedScan {
 public:
     static constexpr int kDefaultSeconds = 30;
+    // Where a process cannot be forked (Windows), the tool starts itself again as the
+    // image's worker with this first argument, the families joined by commas (or "all")
+    // and the image's path, and the worker writes its answer on standard output.
+    static constexpr char kWorkerFlag[] = "--image-worker";
 
-    IsolatedScan(BarcodeReader& reader, int seconds);
+    IsolatedScan(std::vector<ReadSymbology> only, int seconds);
 
     ImageScan scan(const std::string& path);
 
+    // The worker's side: the arguments after kWorkerFlag; the process's exit code.
+    static int serveWorker(const std::vector<std::string>& arguments);
+
 private:
-    BarcodeReader& mReader;
+    std::vector<ReadSymbology> mOnly;
     int mSeconds;
 };
 

@@ -1,7 +1,6 @@
 #include "ScanCommand.h"
 
 #include "IsolatedScan.h"
-#include "ZxingReader.h"
 
 #include "Messages.h"
 #include "ReadableBytes.h"
@@ -79,8 +78,7 @@ std::vector<ReadSymbology> ScanCommand::symbologies() const
 
 ExitCode ScanCommand::run(Console& console)
 {
-    ZxingReader reader(symbologies());
-    IsolatedScan barcodes(reader, mTimeLimit);
+    IsolatedScan barcodes(symbologies(), mTimeLimit);
     Session session;
     const std::vector<SetupStep> steps = mSetup.compose(session);
     mRecordSeparator.read(mRaw);

@@ -29,6 +29,16 @@ SheetKind sheetKindOf(const std::string& path)
     throw ToolError(ExitCode::Usage, say(Message::OutputKind, {path, ".html, .svg or .png"}));
 }
 
+// The calendar day of a time, in UTC or in the local zone.
+bool dayOf(std::time_t time, bool utc, std::tm& day)
+{
+#if defined(_WIN32)
+    return (utc ? gmtime_s(&day, &time) : localtime_s(&day, &time)) == 0;
+#else
+    return (utc ? gmtime_r(&time, &day) : localtime_r(&time, &day)) != nullptr;
+#endif
+}
+
 // Today, or the day SOURCE_DATE_EPOCH names, so that a sheet can be made again the same.
 std::string today()
 {
@@ -40,7 +50,7 @@ std::string today()
     if (fixed)
         now = static_cast<std::time_t>(seconds);
     std::tm day = {};
-    if (!(fixed ? gmtime_r(&now, &day) : localtime_r(&now, &day)))
+    if (!dayOf(now, fixed, day))
         return {};
     char text[16];
     return std::string(text, std::strftime(text, sizeof text, "%Y-%m-%d", &day));

@@ -1,18 +1,16 @@
 #include "Tool.h"
 
+#include "BarcodeCommand.h"
 #include "CommandsCommand.h"
 #include "DefaultsCommand.h"
 #include "ExecCommand.h"
 #include "FormatCommand.h"
 #include "HelpCommand.h"
-#include "ShowCommand.h"
-#include "Suggestion.h"
-#if ZALMENU_TOOL_SYMBOLS
-#include "BarcodeCommand.h"
 #include "LinesCommand.h"
 #include "ScanCommand.h"
 #include "SheetCommand.h"
-#endif
+#include "ShowCommand.h"
+#include "Suggestion.h"
 
 #include "Messages.h"
 
@@ -121,20 +119,20 @@ std::string unknownSubcommand(CLI::App& tool, const std::string& word)
 int runTool(int argc, char** argv, Console& console)
 {
     CLI::App tool;
+    // A word that begins with '/' is an argument, a path such as /scans/label.png, on
+    // Windows too; subcommands take the setting from the tool when they are made.
+    tool.allow_windows_style_options(false);
     setUpTool(tool);
     ExecCommand exec(tool);
     FormatCommand format(tool);
     ShowCommand show(tool);
     DefaultsCommand defaults(tool);
     CommandsCommand commands(tool);
-    std::vector<Subcommand*> all = {&exec, &format, &show, &defaults, &commands};
-#if ZALMENU_TOOL_SYMBOLS
     LinesCommand lines(tool);
     SheetCommand sheet(tool);
     BarcodeCommand barcode(tool);
     ScanCommand scan(tool);
-    all.insert(all.end(), {&lines, &sheet, &barcode, &scan});
-#endif
+    std::vector<Subcommand*> all = {&exec, &format, &show, &defaults, &commands, &lines, &sheet, &barcode, &scan};
     HelpCommand help(tool);
     all.push_back(&help);
 
