@@ -42,8 +42,20 @@ file(RELATIVE_PATH ZALMENU_PC_INCLUDEDIR ${CMAKE_INSTALL_PREFIX} ${CMAKE_INSTALL
 string(REGEX REPLACE "/$" "" ZALMENU_PC_TO_PREFIX "${ZALMENU_PC_TO_PREFIX}")
 # What `pkg-config --static` adds for the static library: the C++ run-time libraries.
 list(TRANSFORM ZALMENU_CXX_RUNTIME_LIBRARIES PREPEND "-l" OUTPUT_VARIABLE ZALMENU_PC_LIBS_PRIVATE)
+list(TRANSFORM ZALMENU_PC_LIBS_PRIVATE REPLACE "^-l-" "-")
 list(JOIN ZALMENU_PC_LIBS_PRIVATE " " ZALMENU_PC_LIBS_PRIVATE)
+set(pc_files zalmenu)
+if(WIN32)
+    # -lzalmenu finds the import library, whatever --static says: the library linked
+    # in whole has a file of its own, and the DLL's needs nothing more.
+    set(ZALMENU_PC_STATIC_LIBS "${ZALMENU_PC_LIBS_PRIVATE}")
+    set(ZALMENU_PC_LIBS_PRIVATE "")
+    configure_file(${PROJECT_SOURCE_DIR}/cmake/zalmenu-static.pc.in ${PROJECT_BINARY_DIR}/zalmenu-static.pc @ONLY)
+    list(APPEND pc_files zalmenu-static)
+endif()
 configure_file(${PROJECT_SOURCE_DIR}/cmake/zalmenu.pc.in ${PROJECT_BINARY_DIR}/zalmenu.pc @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/zalmenu.pc
-    DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
-    COMPONENT development)
+foreach(pc IN LISTS pc_files)
+    install(FILES ${PROJECT_BINARY_DIR}/${pc}.pc
+        DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
+        COMPONENT development)
+endforeach()

@@ -32,6 +32,13 @@ if(WIN32)
     set(CPACK_ARCHIVE_COMPONENT_INSTALL OFF)
     set(CPACK_PACKAGE_FILE_NAME zalmenu-${PROJECT_VERSION}-win32)
     install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . COMPONENT library)
+    # A short guide for Windows, and the licences of what zalmenu.exe and zalmenu.dll
+    # link in.
+    install(FILES ${PROJECT_SOURCE_DIR}/docs/windows/README.txt DESTINATION . COMPONENT library)
+    include(ZalmenuNotices)
+    zalmenu_write_notices(${PROJECT_BINARY_DIR}/THIRD-PARTY-NOTICES.txt
+        "zalmenu.exe and zalmenu.dll link in the libraries below, each under its own licence. libstdc++ and\nlibgcc, GCC's run-time libraries, are linked in under the GCC Runtime Library Exception.")
+    install(FILES ${PROJECT_BINARY_DIR}/THIRD-PARTY-NOTICES.txt DESTINATION . COMPONENT library)
 else()
     set(CPACK_GENERATOR DEB)
     set(CPACK_DEB_COMPONENT_INSTALL ON)
@@ -68,7 +75,8 @@ else()
     endforeach()
     if(TARGET zalmenu_tool)
         include(ZalmenuNotices)
-        zalmenu_write_notices(${PROJECT_BINARY_DIR}/tool-copyright)
+        file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence)
+        zalmenu_write_notices(${PROJECT_BINARY_DIR}/tool-copyright "${licence}")
         install(FILES ${PROJECT_BINARY_DIR}/tool-copyright
             DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_DEBIAN_TOOL_PACKAGE_NAME}
             RENAME copyright COMPONENT tool)

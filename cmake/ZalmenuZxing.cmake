@@ -15,7 +15,7 @@ function(zalmenu_find_zxing)
             "source package into build/deps, which the presets search (CMAKE_PREFIX_PATH)")
     endif()
     set(ZXing_FOUND ${ZXing_FOUND} PARENT_SCOPE)
-    set(ZXing_VERSION ${ZXing_VERSION} PARENT_SCOPE)
-    # Its copyright file, which .ci/build-deps puts beside it.
-    set(ZALMENU_ZXING_COPYRIGHT ${ZXing_DIR}/../../../share/doc/zxing-cpp/copyright PARENT_SCOPE)
+    # Where .ci/build-deps installed it, with its copyright file.
+    get_filename_component(prefix ${ZXing_DIR}/../../.. ABSOLUTE)
+    set(ZALMENU_ZXING_PREFIX ${prefix} PARENT_SCOPE)
 endfunction()

@@ -13,7 +13,7 @@ set(CMAKE_CXX_COMPILER ${triple}-g++-win32)
 # Debian's own MinGW-w64 packages.
 set(ZALMENU_MINGW_DEPS ${CMAKE_CURRENT_LIST_DIR}/../build/deps/${triple} CACHE PATH
     "Where .ci/build-deps installs the libraries it cross-builds for Windows")
-set(CMAKE_FIND_ROOT_PATH /usr/${triple} ${ZALMENU_MINGW_DEPS})
+list(APPEND CMAKE_FIND_ROOT_PATH /usr/${triple} ${ZALMENU_MINGW_DEPS})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

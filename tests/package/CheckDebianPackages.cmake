@@ -99,7 +99,7 @@ set(root ${WORK_DIR}/root)
 if(TOOL)
     # The tool links zxing-cpp in, and carries its licence.
     file(READ ${root}/usr/share/doc/zalmenu/copyright copyright)
-    expect_match("the tool's copyright file" "${copyright}" "zxing-cpp 2\\.3\\.[0-9]+, linked into the zalmenu tool")
+    expect_match("the tool's copyright file" "${copyright}" "zxing-cpp 2\\.3\\.[0-9-]+, linked into the zalmenu tool")
     expect_match("the tool's copyright file" "${copyright}" "Upstream-Name: ZXing-C\\+\\+")
     output_of(version ${root}/usr/bin/zalmenu --version)
     expect_equal("zalmenu --version" "${version}" "zalmenu ${VERSION}")

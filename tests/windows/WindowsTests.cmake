@@ -33,7 +33,9 @@ if(ZALMENU_INSTALL AND TARGET zalmenu_tool)
     add_test(NAME windows_zip
         COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/zip
             -DVERSION=${PROJECT_VERSION} -DCONFIG=${config} "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
-            -DHOST=$<TARGET_FILE:zalmenu_dll_host>
+            -DHOST=$<TARGET_FILE:zalmenu_dll_host> -DTOOLCHAIN=${CMAKE_TOOLCHAIN_FILE}
+            -DC_COMPILER=${CMAKE_C_COMPILER} -DGENERATOR=${CMAKE_GENERATOR} -DCMAKE_OBJDUMP=${CMAKE_OBJDUMP}
+            -DSOURCE_DIR=${PROJECT_SOURCE_DIR}/tests/package
             -P ${CMAKE_CURRENT_SOURCE_DIR}/package/CheckWindowsZip.cmake)
     list(APPEND programs windows_zip)
 endif()
