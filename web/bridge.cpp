@@ -37,8 +37,6 @@ namespace {
 
 using emscripten::val;
 
-// In the module's own memory file system.
-constexpr char kScratch[] = "/tmp/zalmenu-settings.xml";
 // What stands for GS in typed data, as for zalmenu format.
 constexpr char kGroupStandIn = '^';
 
@@ -111,7 +109,6 @@ class Engine {
 public:
     Engine()
         : mDefaults(std::make_unique<Library>(mDefaultsTrace))
-        , mFiles(kScratch)
         , mChanges(mFiles)
     {
         startFromDefaults();

@@ -5,7 +5,7 @@
 
 namespace Zalvoria {
 
-Library::Library(Platform::TraceSink& trace)
+Library::Library(TraceSink& trace)
     : mMenus(&mRegistry, trace)
     , mGs1Request(mMenus.affixMenu().affixes(), mRegistry.formatter(), mAimId)
 {
@@ -37,6 +37,19 @@ int32_t Library::loadFromFile(const char* path)
         return kFailure;
     mMenus.refreshAll();
     return kSuccess;
+}
+
+int32_t Library::loadFromBytes(const char* bytes, int32_t length)
+{
+    if (mMenus.loadFromBytes(bytes, length) != kSuccess)
+        return kFailure;
+    mMenus.refreshAll();
+    return kSuccess;
+}
+
+int32_t Library::writeTo(ByteSink& sink)
+{
+    return mMenus.writeTo(sink) == kSuccess ? kSuccess : kFailure;
 }
 
 int32_t Library::writeToFile(const char* path)

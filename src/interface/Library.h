@@ -3,9 +3,11 @@
 #include "format/AimIdState.h"
 #include "format/Gs1FormatRequest.h"
 #include "gs1/AiRegistry.h"
+#include "interface/ByteSink.h"
+#include "interface/Limits.h"
+#include "interface/TraceSink.h"
 #include "menu/Gs1MultiMenu.h"
-#include "platform/TraceSink.h"
-#include "util/Limits.h"
+#include "platform/StandardOutput.h"
 
 #include <cstdint>
 
@@ -19,7 +21,7 @@ public:
     // The most characters kept for an affix, a per-AI text or the FNC1 text.
     static constexpr int32_t kUserTextCapacity = kUserTextMaxLength;
 
-    explicit Library(Platform::TraceSink& trace = Platform::standardOutput());
+    explicit Library(TraceSink& trace = Platform::standardOutput());
     Library(const Library&) = delete;
     Library& operator=(const Library&) = delete;
 
@@ -29,6 +31,9 @@ public:
     int32_t executeCommand(const char* commandLine);
     int32_t loadFromFile(const char* path);
     int32_t writeToFile(const char* path);
+    // The same for a settings file's bytes: loaded from memory, written into a sink.
+    int32_t loadFromBytes(const char* bytes, int32_t length);
+    int32_t writeTo(ByteSink& sink);
     int32_t itemCount() const;
     // What the reader would transmit for GS1 data: the length written, or -1.
     int32_t gs1Format(char* output, int32_t capacity, const char* data, int32_t dataLength)

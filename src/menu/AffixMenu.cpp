@@ -1,8 +1,6 @@
 #include "menu/AffixMenu.h"
 
-#include "menu/MultiMenu.h"
 #include "menu/SettingsElement.h"
-#include "util/Limits.h"
 #include "util/Result.h"
 #include "util/StringUtil.h"
 
@@ -38,19 +36,11 @@ const char* lineName(AffixKind kind)
 constexpr char kAllName[] = "ALL";
 constexpr char kSettingsName[] = "UNM";
 constexpr char kEntryName[] = "KK";
-constexpr int32_t kMaxNameLength = 10;
+constexpr int32_t kMaxNameLength = AffixMenu::kMaxNameLength;
 // An entry's symbology name and its affix in hexadecimal, each with its NUL.
 constexpr int32_t kEntryCmCapacity = kMaxNameLength + 1;
 constexpr int32_t kEntryContentCapacity = 2 * kUserTextMaxLength + 1;
-
-// Both lines with a 30-byte affix of every kind for every entry of the table, and the
-// line feed between them, fit the line of the settings file.
-constexpr int32_t kLargestTextLength = 2
-        * SettingsElement::writtenLength(sizeof kSettingsName - 1, sizeof "PREBK2" - 1,
-            AffixTable::kCapacity* SettingsElement::writtenLength(
-                sizeof kEntryName - 1, kMaxNameLength, 2 * kUserTextMaxLength))
-    + 1;
-static_assert(kLargestTextLength < MultiMenu::kLineCapacity);
+static_assert(sizeof kSettingsName - 1 == 3 && sizeof kEntryName - 1 == 2);
 
 bool isAll(const char* bytes, int32_t length)
 {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "interface/Limits.h"
 #include "menu/ByteTextMenu.h"
 #include "menu/MenuCommand.h"
+#include "menu/SettingsElement.h"
 #include "symbology/AffixTable.h"
 #include "symbology/ZalId.h"
 
@@ -26,7 +28,16 @@ public:
         ClearAllSuffixes = 5,
     };
     static constexpr int32_t kCommandCount = 6;
-    static constexpr int32_t kMaxSelected = 7;
+    static constexpr int32_t kMaxSelected = kMaxSymbologiesPerList;
+    // The longest symbology name an entry of the settings file may carry.
+    static constexpr int32_t kMaxNameLength = 10;
+    // Both lines ("UNM" elements of "KK" entries) with a 30-byte affix of every kind for
+    // every entry of the table, and the line feed between them.
+    static constexpr int32_t kLargestTextLength = 2
+            * SettingsElement::writtenLength(3, sizeof "PREBK2" - 1,
+                AffixTable::kCapacity* SettingsElement::writtenLength(
+                    2, kMaxNameLength, 2 * kUserTextMaxLength))
+        + 1;
 
     AffixMenu();
 

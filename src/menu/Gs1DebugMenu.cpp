@@ -1,11 +1,11 @@
 #include "menu/Gs1DebugMenu.h"
 
-#include "platform/TraceSink.h"
+#include "interface/TraceSink.h"
 #include "util/StringUtil.h"
 
 namespace Zalvoria::Menu {
 
-Gs1DebugMenu::Gs1DebugMenu(Platform::TraceSink& trace)
+Gs1DebugMenu::Gs1DebugMenu(TraceSink& trace)
     : TableMenu("DBG", 2)
     , mTrace(trace)
 {

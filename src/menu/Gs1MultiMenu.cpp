@@ -2,8 +2,9 @@
 
 namespace Zalvoria::Menu {
 
-Gs1MultiMenu::Gs1MultiMenu(Gs1::AiRegistry* registry, Platform::TraceSink& trace)
-    : mGs1Menu(registry)
+Gs1MultiMenu::Gs1MultiMenu(Gs1::AiRegistry* registry, TraceSink& trace)
+    : MultiMenu(mLineBuffer, kLineCapacity, mFileBytes, kSettingsFileCapacity)
+    , mGs1Menu(registry)
     , mDebugMenu(trace)
 {
     addMenu(&mGs1Menu);

@@ -3,6 +3,7 @@
 #include "menu/AffixMenu.h"
 #include "menu/Gs1DebugMenu.h"
 #include "menu/Gs1Menu.h"
+#include "menu/Gs1SettingsText.h"
 #include "menu/KeyboardMenu.h"
 #include "menu/MultiMenu.h"
 
@@ -10,7 +11,7 @@ namespace Zalvoria::Gs1 {
 class AiRegistry;
 }
 
-namespace Zalvoria::Platform {
+namespace Zalvoria {
 class TraceSink;
 }
 
@@ -20,8 +21,16 @@ namespace Zalvoria::Menu {
 // saved and loaded in the order they are added here.
 class Gs1MultiMenu final : public MultiMenu {
 public:
+    // One menu's settings text while it is written, or one line of the file while it
+    // is read, with its NUL: room for the largest text a menu of the library writes,
+    // the GS1 menu's, so that every state the menus can reach is saved and read whole.
+    static constexpr int32_t kLineCapacity = Gs1SettingsText::kLargestTextLength + 1;
+    // Every file whose lines fit the 1999 characters of earlier readers reads as before.
+    static_assert(kLineCapacity >= 2000);
+    static_assert(AffixMenu::kLargestTextLength < kLineCapacity);
+
     // The GS1 menu writes the output settings and definitions of `registry`.
-    Gs1MultiMenu(Gs1::AiRegistry* registry, Platform::TraceSink& trace);
+    Gs1MultiMenu(Gs1::AiRegistry* registry, TraceSink& trace);
 
     Gs1Menu& gs1Menu() { return mGs1Menu; }
     AffixMenu& affixMenu() { return mAffixMenu; }
@@ -29,6 +38,9 @@ public:
     Gs1DebugMenu& debugMenu() { return mDebugMenu; }
 
 private:
+    // Left as they are at construction: each use writes before it reads.
+    char mLineBuffer[kLineCapacity];
+    char mFileBytes[kSettingsFileCapacity];
     Gs1Menu mGs1Menu;
     AffixMenu mAffixMenu;
     KeyboardMenu mKeyboardMenu;

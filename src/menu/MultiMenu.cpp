@@ -2,6 +2,8 @@
 
 #include "menu/DecoderMenu.h"
 #include "menu/SettingsFile.h"
+#include "platform/AtomicFile.h"
+#include "platform/FileContents.h"
 #include "util/Result.h"
 #include "util/StringUtil.h"
 
@@ -9,10 +11,18 @@ namespace Zalvoria::Menu {
 
 namespace {
 
-constexpr char kLinePrefix[] = "9900";
-constexpr int32_t kLinePrefixLength = 4;
+constexpr const char* kLinePrefix = kMenuCodeLeadIn;
+constexpr int32_t kLinePrefixLength = kMenuCodeLeadInLength;
 
 } // namespace
+
+MultiMenu::MultiMenu(char* lineBuffer, int32_t lineCapacity, char* fileBuffer, int32_t fileCapacity)
+    : mLineBuffer(lineBuffer)
+    , mLineCapacity(lineBuffer ? lineCapacity : 0)
+    , mFileBuffer(fileBuffer)
+    , mFileCapacity(fileBuffer ? fileCapacity : 0)
+{
+}
 
 void MultiMenu::addMenu(DecoderMenu* menu)
 {
@@ -109,26 +119,43 @@ void MultiMenu::refreshAll()
 
 int32_t MultiMenu::loadFromFile(const char* path)
 {
-    return SettingsFile(mMenus, mCount, mLineBuffer, kLineCapacity, mFileFailure).load(path);
+    using Step = SettingsFileFailure::Step;
+    Platform::FileContents file(mFileBuffer, mFileCapacity);
+    if (!file.read(path)) {
+        mFileFailure = {file.failedToOpen() ? Step::Open : Step::Read, 0, file.error()};
+        return kFailure;
+    }
+    return loadFromBytes(mFileBuffer, file.length());
+}
+
+int32_t MultiMenu::loadFromBytes(const char* bytes, int32_t length)
+{
+    return SettingsFile(mMenus, mCount, mLineBuffer, mLineCapacity, mFileFailure).load(bytes, length);
 }
 
 int32_t MultiMenu::writeToFile(const char* path)
 {
-    return SettingsFile(mMenus, mCount, mLineBuffer, kLineCapacity, mFileFailure).write(path);
-}
-
-int32_t MultiMenu::saveToBuffer(char* buffer, int32_t capacity)
-{
-    if (!buffer || capacity <= 0)
+    using Step = SettingsFileFailure::Step;
+    Platform::AtomicFile file;
+    if (!file.create(path)) {
+        mFileFailure = {Step::Create, -1, file.error()};
         return kFailure;
-    buffer[0] = '\0';
-    for (int32_t i = 0; i < mCount; ++i) {
-        const int32_t used = StringUtil::Length(buffer);
-        if (mMenus[i]->saveLine(buffer + used, capacity - used) != kSuccess
-            || StringUtil::Append("\r\n", buffer, capacity) != kSuccess)
-            return kFailure;
+    }
+    if (writeTo(file) != kSuccess) {
+        if (mFileFailure.step == Step::Write)
+            mFileFailure.error = file.error();
+        return kFailure;
+    }
+    if (!file.commit()) {
+        mFileFailure = {Step::Replace, -1, file.error()};
+        return kFailure;
     }
     return kSuccess;
+}
+
+int32_t MultiMenu::writeTo(ByteSink& sink)
+{
+    return SettingsFile(mMenus, mCount, mLineBuffer, mLineCapacity, mFileFailure).write(sink);
 }
 
 void MultiMenu::setOptionAll(bool on)

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "menu/Gs1SettingsText.h"
-#include "menu/SettingsFile.h"
+#include "interface/ByteSink.h"
+#include "interface/Failures.h"
+#include "interface/Limits.h"
 
 #include <cstdint>
 
@@ -29,16 +30,17 @@ struct LineFailure {
 class MultiMenu {
 public:
     static constexpr int32_t kMaxMenus = 12;
-    static constexpr int32_t kMaxCommandsPerLine = 100;
+    static constexpr int32_t kMaxCommandsPerLine = Zalvoria::kMaxCommandsPerLine;
     static constexpr int32_t kEchoCapacity = 400;
-    // One menu's settings text while it is written, or one line of the file while it
-    // is read, with its NUL: room for the largest text a menu of the library writes,
-    // the GS1 menu's, so that every state the menus can reach is saved and read whole.
-    static constexpr int32_t kLineCapacity = Gs1SettingsText::kLargestTextLength + 1;
-    // Every file whose lines fit the 1999 characters of earlier readers reads as before.
-    static_assert(kLineCapacity >= 2000);
 
-    MultiMenu() = default;
+    // `lineBuffer` holds one menu's settings text while it is written, or one line of
+    // the file while it is read; `fileBuffer` the bytes of a file while it is loaded.
+    // A container without them can neither save nor load.
+    MultiMenu(char* lineBuffer, int32_t lineCapacity, char* fileBuffer, int32_t fileCapacity);
+    MultiMenu()
+        : MultiMenu(nullptr, 0, nullptr, 0)
+    {
+    }
     virtual ~MultiMenu() = default;
     MultiMenu(const MultiMenu&) = delete;
     MultiMenu& operator=(const MultiMenu&) = delete;
@@ -56,11 +58,13 @@ public:
     // that succeeded.
     virtual void refreshAll();
 
-    // The settings file of every menu; a failed write leaves the old file as it was.
+    // The settings file of every menu, read once and loaded from its bytes; a failed
+    // write leaves the old file as it was.
     virtual int32_t loadFromFile(const char* path);
     virtual int32_t writeToFile(const char* path);
-    // Every menu's settings text, each followed by CR LF.
-    virtual int32_t saveToBuffer(char* buffer, int32_t capacity);
+    // The same from a settings file's bytes in memory and into a sink.
+    int32_t loadFromBytes(const char* bytes, int32_t length);
+    int32_t writeTo(ByteSink& sink);
 
     virtual void setRequirePrefix(bool require) { mRequirePrefix = require; }
     virtual void setOptionAll(bool on);
@@ -93,7 +97,10 @@ private:
 protected:
     int32_t mCount = 0;
     DecoderMenu* mMenus[kMaxMenus] = {};
-    char mLineBuffer[kLineCapacity] = {};
+    char* mLineBuffer;
+    int32_t mLineCapacity;
+    char* mFileBuffer;
+    int32_t mFileCapacity;
     bool mSaveRequested = false;
     bool mRequirePrefix = true;
 

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,10 +29,29 @@ bool directoryOf(const char* path, char* directory, int32_t capacity)
 bool OsFile::openForReading(const char* path)
 {
     close();
+    // Without O_NONBLOCK, opening a named pipe waits until a program opens it for
+    // writing, which may be never.
     do {
-        mDescriptor = ::open(path, O_RDONLY | O_CLOEXEC);
+        mDescriptor = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     } while (mDescriptor < 0 && errno == EINTR);
     return mDescriptor >= 0;
+}
+
+OsFile::Kind OsFile::kind(int64_t& size) const
+{
+    struct stat status { };
+    size = 0;
+    if (::fstat(mDescriptor, &status) != 0)
+        return Kind::Device;
+    if (S_ISREG(status.st_mode)) {
+        size = static_cast<int64_t>(status.st_size);
+        return Kind::Regular;
+    }
+    if (S_ISDIR(status.st_mode))
+        return Kind::Directory;
+    if (S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode))
+        return Kind::Pipe;
+    return Kind::Device;
 }
 
 bool OsFile::createNew(const char* path)
@@ -55,6 +75,13 @@ int32_t OsFile::read(char* buffer, int32_t capacity)
         const ssize_t got = ::read(mDescriptor, buffer, static_cast<size_t>(capacity));
         if (got >= 0)
             return static_cast<int32_t>(got);
+        if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            // A pipe whose writer has not written yet: wait for its bytes or its end.
+            pollfd ready{mDescriptor, POLLIN, 0};
+            if (::poll(&ready, 1, -1) < 0 && errno != EINTR)
+                return -1;
+            continue;
+        }
         if (errno != EINTR)
             return -1;
     }

@@ -41,7 +41,7 @@ protected:
     }
 
     Testing::TempDir dir;
-    SettingsBytes files{dir.path("scratch.xml")};
+    SettingsBytes files;
     Session session;
     ChangeList changes{files};
 };

@@ -331,5 +331,43 @@ TEST_F(ToolTest, ExecSaveMakesAFileThatDoesNotExistAndSaysWhyASaveFailed)
     EXPECT_EQ(result.code, 2);
 }
 
+// A settings file is read once, so that a pipe serves as well as a file; a device, a
+// named pipe that nothing writes to and a file too large for any settings are refused
+// in words, at once.
+TEST_F(ToolTest, ExecReadsSettingsFromPipesAndRefusesWhatIsNoSettingsFile)
+{
+    std::string file = defaultFile();
+    const std::string alt = "<KBD cm=\"ALT\">0";
+    file.replace(file.find(alt), alt.size(), "<KBD cm=\"ALT\">2");
+    writeBytes(dir.path("reader.xml"), file);
+    const std::string changed = "KBDALT: 2 -> 1 (" + std::string(kAltMeaning1) + ")\n";
+    const std::string reader = "'" + dir.path("reader.xml") + "'";
+    for (const std::string& script : {"\"$ZALMENU\" exec --settings <(cat " + reader + ") KBDALT1",
+             "cat " + reader + " | \"$ZALMENU\" exec --settings /dev/stdin KBDALT1"}) {
+        SCOPED_TRACE(script);
+        const ToolRun result = runShell(script);
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(result.out, changed);
+        EXPECT_EQ(result.code, 0);
+    }
+
+    ASSERT_EQ(mkfifo(dir.path("pipe").c_str(), 0600), 0);
+    writeBytes(dir.path("large.xml"), file + std::string(1 << 20, ' '));
+    const Case cases[] = {
+        /* 0*/ {{"exec", "--settings", "/dev/zero", "KBDALT1"}, "",
+            "zalmenu: cannot read '/dev/zero': it is a device, not a file or a pipe\n", 2},
+        /* 1*/
+        {{"exec", "--settings", "@pipe", "KBDALT1"}, "",
+            "zalmenu: cannot read '" + dir.path("pipe") + "': it is a named pipe that no program writes to\n",
+            2},
+        /* 2*/
+        {{"exec", "--settings", "@large.xml", "KBDALT1"}, "",
+            "zalmenu: cannot read '" + dir.path("large.xml")
+                + "': it holds more than the 1048576 bytes a settings file may have\n",
+            2},
+    };
+    expectRuns(cases);
+}
+
 } // namespace
 } // namespace Zalvoria::Testing

@@ -22,7 +22,7 @@ protected:
     }
 
     Testing::TempDir dir;
-    SettingsBytes files{dir.path("scratch.xml")};
+    SettingsBytes files;
     Session session;
 };
 
@@ -36,8 +36,6 @@ TEST_F(SettingsBytesTest, SavesTheBytesTheLibraryWritesAndLoadsThemBack)
     Session other;
     ASSERT_TRUE(files.load(other.library(), bytes, "reader.xml").ok());
     EXPECT_EQ(bytesOf(other), bytes);
-    // The scratch file is gone again.
-    EXPECT_EQ(dir.entries(), std::vector<std::string>{"written.xml"});
 }
 
 // A file the library loads only in part (here without the keyboard menu's line, so
@@ -64,15 +62,6 @@ TEST_F(SettingsBytesTest, BytesThatDoNotLoadChangeNothing)
         EXPECT_THAT(refused.why(), HasSubstr("'notes.txt' is not a complete settings file"));
         EXPECT_EQ(bytesOf(session), before);
     }
-    EXPECT_TRUE(dir.entries().empty());
-}
-
-TEST_F(SettingsBytesTest, SaysWhyTheScratchFileCannotBeWritten)
-{
-    const SettingsBytes nowhere(dir.path("missing/scratch.xml"));
-    std::string bytes;
-    EXPECT_THAT(nowhere.save(session.library(), bytes).why(), HasSubstr("No such file or directory"));
-    EXPECT_THAT(nowhere.load(session.library(), "x", "x.xml").why(), HasSubstr("No such file or directory"));
 }
 
 } // namespace

@@ -3,9 +3,9 @@
 #include "ReadableBytes.h"
 
 #include "interface/Library.h"
+#include "interface/Limits.h"
 #include "menu/DecoderMenu.h"
 #include "menu/MenuCommand.h"
-#include "util/Limits.h"
 
 #include <algorithm>
 #include <utility>

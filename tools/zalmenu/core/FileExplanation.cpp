@@ -3,10 +3,10 @@
 #include "Messages.h"
 #include "SystemReason.h"
 
+#include "interface/Limits.h"
 #include "menu/DecoderMenu.h"
+#include "menu/Gs1MultiMenu.h"
 #include "menu/MenuCommand.h"
-#include "menu/MultiMenu.h"
-#include "platform/OsFile.h"
 
 #include <string_view>
 
@@ -14,7 +14,7 @@ namespace Zalvoria::Tool {
 
 namespace {
 
-using Step = Menu::SettingsFileFailure::Step;
+using Step = SettingsFileFailure::Step;
 
 struct MenuFile {
     std::string_view prefix; // of the menu's commands
@@ -42,20 +42,25 @@ const MenuFile* menuFile(const Menu::MultiMenu& menus, int32_t menu)
     return nullptr;
 }
 
-std::string fileReason(const Platform::FileError& error, const std::string& path)
+// `reading`: the reason is a load's, for which a pipe is a file like any.
+std::string fileReason(const FileError& error, const std::string& path, bool reading)
 {
     if (path.empty())
         return say(Message::PathEmpty);
     switch (error.kind) {
-    case Platform::FileError::Kind::PathRefused:
-        return say(Message::PathTooLong, {std::to_string(Platform::OsFile::kMaxPath)});
-    case Platform::FileError::Kind::System:
+    case FileError::Kind::PathRefused:
+        return say(Message::PathTooLong, {std::to_string(kMaxPathLength)});
+    case FileError::Kind::System:
         return systemReason(error.code);
-    case Platform::FileError::Kind::DirectoryNotWritable:
+    case FileError::Kind::DirectoryNotWritable:
         return say(Message::DirectoryNotWritable, {systemReason(error.code)});
-    case Platform::FileError::Kind::NotARegularFile:
-        return say(Message::NotARegularFile);
-    case Platform::FileError::Kind::None:
+    case FileError::Kind::NotARegularFile:
+        return say(reading ? Message::IsADevice : Message::NotARegularFile);
+    case FileError::Kind::TooLarge:
+        return say(Message::FileTooLarge, {std::to_string(kSettingsFileCapacity)});
+    case FileError::Kind::NoWriter:
+        return say(Message::NoWriter);
+    case FileError::Kind::None:
         break;
     }
     return say(Message::WriteFailed);
@@ -71,13 +76,13 @@ bool fileUnreadable(const Menu::MultiMenu& menus)
 
 std::string explainLoadFailure(const Menu::MultiMenu& menus, const std::string& path)
 {
-    const Menu::SettingsFileFailure& failure = menus.lastFileFailure();
+    const SettingsFileFailure& failure = menus.lastFileFailure();
     // A directory fails its first read, or on Windows does not open at all, for want
     // of access: either way that it is one is the reason a person needs.
     if (isDirectory(path))
         return say(Message::CannotRead, {path, say(Message::IsADirectory)});
     if (fileUnreadable(menus))
-        return say(Message::CannotRead, {path, fileReason(failure.error, path)});
+        return say(Message::CannotRead, {path, fileReason(failure.error, path, true)});
     return explainMissingLines(menus, path);
 }
 
@@ -91,15 +96,15 @@ std::string explainMenuTextFailure(const Menu::MultiMenu& menus, int32_t menu)
 {
     const MenuFile* file = menuFile(menus, menu);
     return say(Message::MenuTextTooLong,
-        {file ? file->name : "menu", std::to_string(Menu::MultiMenu::kLineCapacity - 1)});
+        {file ? file->name : "menu", std::to_string(Menu::Gs1MultiMenu::kLineCapacity - 1)});
 }
 
 std::string explainSaveFailure(const Menu::MultiMenu& menus, const std::string& path)
 {
-    const Menu::SettingsFileFailure& failure = menus.lastFileFailure();
+    const SettingsFileFailure& failure = menus.lastFileFailure();
     if (failure.step == Step::MenuText)
         return say(Message::CannotWrite, {path, explainMenuTextFailure(menus, failure.menu)});
-    return say(Message::CannotWrite, {path, fileReason(failure.error, path)});
+    return say(Message::CannotWrite, {path, fileReason(failure.error, path, false)});
 }
 
 } // namespace Zalvoria::Tool

@@ -4,11 +4,11 @@
 #include "Messages.h"
 
 #include "interface/Library.h"
+#include "interface/Limits.h"
+#include "interface/TraceSink.h"
 #include "menu/ByteMenuImpl.h"
 #include "menu/ByteTextMenu.h"
 #include "menu/MenuCommand.h"
-#include "platform/TraceSink.h"
-#include "util/Limits.h"
 #include "util/StringUtil.h"
 
 #include <cstring>
@@ -17,7 +17,7 @@
 
 namespace Zalvoria::Tool {
 
-class LineScanner::NullTrace final : public Platform::TraceSink {
+class LineScanner::NullTrace final : public TraceSink {
 public:
     void writeLine(const char* /*head*/, const char* /*text*/) override { }
 };

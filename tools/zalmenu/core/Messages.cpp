@@ -124,6 +124,10 @@ constexpr Entry kMessages[] = {
 
     {Message::NothingAfterLeadIn, "no command follows 9900"},
     {Message::SemicolonFirst, "a ';' with no command before it"},
+
+    {Message::IsADevice, "it is a device, not a file or a pipe"},
+    {Message::FileTooLarge, "it holds more than the {1} bytes a settings file may have"},
+    {Message::NoWriter, "it is a named pipe that no program writes to"},
 };
 // clang-format on
 

@@ -114,6 +114,10 @@ enum class Message : int {
     // Command lines, continued.
     NothingAfterLeadIn = 93,
     SemicolonFirst = 94,
+    // Settings files that are read once.
+    IsADevice = 95,
+    FileTooLarge = 96,
+    NoWriter = 97,
 };
 
 // The message's text with its fields filled in.

@@ -6,29 +6,11 @@
 #include "SettingsLines.h"
 #include "SystemReason.h"
 
+#include "StringSink.h"
+
 #include "interface/Library.h"
-#include "menu/DecoderMenu.h"
-#include "menu/SettingsFile.h"
 
 namespace Zalvoria::Tool {
-
-namespace {
-
-constexpr char kLineEnd[] = "\r\n";
-
-// A menu's settings text as the file holds it: every line feed a CR LF.
-void appendWithLineEnds(const char* text, std::string& out)
-{
-    for (; *text; ++text) {
-        if (*text == '\n')
-            out += kLineEnd;
-        else
-            out += *text;
-    }
-    out += kLineEnd;
-}
-
-} // namespace
 
 Session::Session(int32_t formatCapacity)
     : mLibrary(std::make_unique<Library>(mTrace))
@@ -45,9 +27,9 @@ Outcome Session::load(const std::string& path)
     mFoundNoFile = false;
     if (mLibrary->loadFromFile(path.c_str()) == kSuccess)
         return {};
-    const Menu::SettingsFileFailure& failure = mLibrary->menus().lastFileFailure();
-    mFoundNoFile = failure.step == Menu::SettingsFileFailure::Step::Open
-        && failure.error.kind == Platform::FileError::Kind::System && meansNotFound(failure.error.code);
+    const SettingsFileFailure& failure = mLibrary->menus().lastFileFailure();
+    mFoundNoFile = failure.step == SettingsFileFailure::Step::Open
+        && failure.error.kind == FileError::Kind::System && meansNotFound(failure.error.code);
     return Outcome::failure(explainLoadFailure(mLibrary->menus(), path));
 }
 
@@ -76,19 +58,12 @@ LineOutcome Session::executeScanned(const std::string& line)
 
 Outcome Session::settingsText(std::string& text)
 {
-    Menu::MultiMenu& menus = mLibrary->menus();
-    text = std::string(Menu::SettingsFile::kDeclaration) + kLineEnd + Menu::SettingsFile::kRootStart
-        + kLineEnd;
-    char line[Menu::MultiMenu::kLineCapacity];
-    for (int32_t i = 0; i < menus.menuCount(); ++i) {
-        line[0] = '\0';
-        if (menus.menuAt(i)->saveLine(line, sizeof line) != kSuccess)
-            return Outcome::failure(explainMenuTextFailure(menus, i));
-        if (line[0] != '\0')
-            appendWithLineEnds(line, text);
-    }
-    text += std::string(Menu::SettingsFile::kRootEnd) + kLineEnd;
-    return {};
+    text.clear();
+    StringSink sink(text);
+    if (mLibrary->writeTo(sink) == kSuccess)
+        return {};
+    return Outcome::failure(
+        explainMenuTextFailure(mLibrary->menus(), mLibrary->menus().lastFileFailure().menu));
 }
 
 Outcome Session::save(const std::string& path)

@@ -6,9 +6,9 @@
 #include "ReadableBytes.h"
 
 #include "gs1/AiRegistry.h"
+#include "interface/Limits.h"
 #include "menu/AffixMenu.h"
 #include "symbology/ZalId.h"
-#include "util/Limits.h"
 
 #include <utility>
 

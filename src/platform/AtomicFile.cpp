@@ -1,91 +1,18 @@
-#include "platform/TextFile.h"
+#include "platform/AtomicFile.h"
 
 #include "util/Result.h"
 #include "util/StringUtil.h"
 
+#include <cstring>
+
 namespace Zalvoria::Platform {
 
-namespace {
-
-// A host's path: present and within the length the library accepts.
-bool isAcceptedPath(const char* path)
-{
-    if (!path || path[0] == '\0')
-        return false;
-    for (int32_t i = 0; i <= OsFile::kMaxPath; ++i) {
-        if (path[i] == '\0')
-            return true;
-    }
-    return false;
-}
-
-} // namespace
-
-bool TextFileReader::open(const char* path)
-{
-    mLength = 0;
-    mPosition = 0;
-    mError = {};
-    if (!isAcceptedPath(path)) {
-        mError.kind = FileError::Kind::PathRefused;
-        return false;
-    }
-    if (mFile.openForReading(path))
-        return true;
-    mError = {FileError::Kind::System, lastSystemError()};
-    return false;
-}
-
-int32_t TextFileReader::peek()
-{
-    if (mPosition == mLength) {
-        mPosition = 0;
-        mLength = mFile.isOpen() ? mFile.read(mChunk, sizeof mChunk) : 0;
-        if (mLength <= 0) {
-            // A file that fails half-way (a directory, a disk fault) has not ended.
-            if (mLength < 0)
-                mError = {FileError::Kind::System, lastSystemError()};
-            mLength = 0;
-            mFile.close();
-            return -1;
-        }
-    }
-    return static_cast<unsigned char>(mChunk[mPosition]);
-}
-
-int32_t TextFileReader::next()
-{
-    const int32_t c = peek();
-    if (c >= 0)
-        ++mPosition;
-    return c;
-}
-
-bool TextFileReader::readLine(char* line, int32_t capacity)
-{
-    if (!line || capacity < 2)
-        return false;
-    int32_t length = 0;
-    while (length < capacity - 1) {
-        int32_t c = next();
-        if (c < 0)
-            break;
-        if (c == '\r' && peek() == '\n')
-            c = next();
-        line[length++] = static_cast<char>(c);
-        if (c == '\n')
-            break;
-    }
-    line[length] = '\0';
-    return length > 0;
-}
-
-AtomicTextFile::~AtomicTextFile()
+AtomicFile::~AtomicFile()
 {
     discard();
 }
 
-bool AtomicTextFile::create(const char* path)
+bool AtomicFile::create(const char* path)
 {
     discard();
     mError = {};
@@ -130,7 +57,7 @@ bool AtomicTextFile::create(const char* path)
     return false;
 }
 
-bool AtomicTextFile::failed()
+bool AtomicFile::failed()
 {
     mError = {FileError::Kind::System, lastSystemError()};
     return false;
@@ -138,7 +65,7 @@ bool AtomicTextFile::failed()
 
 // "<directory>/.zalmenu-<process>-<n>.tmp": in the target's directory, so that the
 // replace is a rename within one file system, and short whatever the target's name.
-bool AtomicTextFile::nameTemporaryBeside(const char* path, uint32_t attempt)
+bool AtomicFile::nameTemporaryBeside(const char* path, uint32_t attempt)
 {
     static uint32_t sequence = 0;
     char number[12];
@@ -154,22 +81,24 @@ bool AtomicTextFile::nameTemporaryBeside(const char* path, uint32_t attempt)
     return named;
 }
 
-bool AtomicTextFile::write(const char* text)
+bool AtomicFile::write(const char* bytes, int32_t length)
 {
-    if (!mFile.isOpen() || !text)
+    if (!mFile.isOpen() || length < 0 || (length > 0 && !bytes))
         return false;
-    for (const char* p = text; *p != '\0' && !mFailed; ++p) {
-        // Room for a CR LF pair.
-        if (mUsed + 2 > static_cast<int32_t>(sizeof mBuffer) && !flush())
+    while (length > 0 && !mFailed) {
+        if (mUsed == static_cast<int32_t>(sizeof mBuffer) && !flush())
             break;
-        if (*p == '\n')
-            mBuffer[mUsed++] = '\r';
-        mBuffer[mUsed++] = *p;
+        const int32_t room = static_cast<int32_t>(sizeof mBuffer) - mUsed;
+        const int32_t taken = length < room ? length : room;
+        std::memcpy(mBuffer + mUsed, bytes, static_cast<size_t>(taken));
+        mUsed += taken;
+        bytes += taken;
+        length -= taken;
     }
     return !mFailed;
 }
 
-bool AtomicTextFile::flush()
+bool AtomicFile::flush()
 {
     if (mUsed > 0 && !mFile.writeAll(mBuffer, mUsed)) {
         mFailed = true;
@@ -179,7 +108,7 @@ bool AtomicTextFile::flush()
     return !mFailed;
 }
 
-bool AtomicTextFile::commit()
+bool AtomicFile::commit()
 {
     if (!mFile.isOpen())
         return false;
@@ -192,7 +121,7 @@ bool AtomicTextFile::commit()
     return true;
 }
 
-void AtomicTextFile::discard()
+void AtomicFile::discard()
 {
     mFile.close();
     if (mTemporary[0] != '\0')

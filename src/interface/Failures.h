@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+
+// What the library records of a step that failed, so that a front end can say why in
+// words; the C functions answer with 1 or -1 alone.
+namespace Zalvoria {
+
+// Why a file could not be read, written or replaced.
+struct FileError {
+    enum class Kind : int32_t {
+        None,
+        PathRefused, // absent, empty, or longer than kMaxPathLength characters
+        System, // the system refused: `code` says why
+        // The file may be written but its directory may not, so no new file can be
+        // made beside it to replace it whole; `code` is the system's reason.
+        DirectoryNotWritable,
+        // Something other than a file, a directory or a pipe is there (a device),
+        // which is neither read as a settings file nor replaced by a new file.
+        NotARegularFile,
+        // The file or pipe holds more than kSettingsFileCapacity bytes.
+        TooLarge,
+        // A named pipe that no program has opened for writing.
+        NoWriter,
+    };
+    Kind kind = Kind::None;
+    int32_t code = 0; // errno, or GetLastError on Windows
+};
+
+// Why the last load or write of a settings file failed.
+struct SettingsFileFailure {
+    enum class Step : int32_t {
+        None, // the last load or write succeeded
+        Open, // the file could not be opened for reading
+        Read, // the file opened but could not be read whole
+        MenuNotFound, // `menu` did not find its lines before the end of the file
+        Create, // the new file could not be created beside the target
+        MenuText, // `menu`'s settings text could not be composed
+        Write, // writing the new file failed
+        Replace, // the new file could not be put on the disk or in the target's place
+    };
+    Step step = Step::None;
+    int32_t menu = -1; // the index of the menu a step names
+    FileError error; // the system's reason for the file steps
+};
+
+} // namespace Zalvoria
