@@ -14,7 +14,6 @@
 #include "ScanningReader.h"
 #include "Session.h"
 #include "SettingLine.h"
-#include "SettingsBytes.h"
 #include "SettingsLines.h"
 #include "SettingsReport.h"
 #include "TypedData.h"
@@ -109,7 +108,6 @@ class Engine {
 public:
     Engine()
         : mDefaults(std::make_unique<Library>(mDefaultsTrace))
-        , mChanges(mFiles)
     {
         startFromDefaults();
     }
@@ -189,10 +187,10 @@ public:
     // Loads a settings file's bytes (a Uint8Array); a file that does not load changes nothing.
     val open(const val& bytes, const std::string& name)
     {
-        Outcome loaded = mFiles.load(mSession->library(), bytesOf(bytes), name);
+        const Outcome loaded = mSession->loadBytes(bytesOf(bytes), name);
         mSession->takeTrace();
         if (loaded)
-            loaded = mChanges.restart(mSession->library());
+            mChanges.restart(mSession->library());
         return outcomeOf(loaded);
     }
 
@@ -200,7 +198,7 @@ public:
     val save()
     {
         std::string text;
-        const Outcome saved = mFiles.save(mSession->library(), text);
+        const Outcome saved = mSession->saveBytes(text);
         val answer = outcomeOf(saved);
         answer.set("bytes",
             val::global("Uint8Array")
@@ -212,7 +210,8 @@ public:
     val startFromDefaults()
     {
         mSession = std::make_unique<Session>();
-        return outcomeOf(mChanges.restart(mSession->library()));
+        mChanges.restart(mSession->library());
+        return outcomeOf({});
     }
 
     // The menu sheet: the lines that give a reader in any state the page's settings,
@@ -268,10 +267,7 @@ public:
         answer.set("changes", arrayOf(linesOf(before.changes(SettingsReport(mSession->library())))));
         // A menu code begins with the lead-in, which the lines of the changes go without.
         const std::string line = symbol.data.substr(std::string_view(SettingsLines::kScanLeadIn).size());
-        if (Outcome recorded = mChanges.record(mSession->library(), symbol.data, line); !recorded) {
-            answer.set("ok", false);
-            answer.set("why", recorded.why());
-        }
+        mChanges.record(mSession->library(), symbol.data, line);
         return answer;
     }
 
@@ -298,7 +294,6 @@ public:
 private:
     CollectingTrace mDefaultsTrace;
     std::unique_ptr<Library> mDefaults;
-    SettingsBytes mFiles;
     ChangeList mChanges;
     std::unique_ptr<Session> mSession;
     FormatInput mInput;

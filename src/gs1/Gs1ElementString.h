@@ -23,6 +23,7 @@ struct TextRun {
 
 // The three texts a definition keeps for its AI's output.
 enum class TextKind : int32_t { Header, Separator, Trailer };
+constexpr int32_t kTextKindCount = 3;
 
 // What the library knows of one AI: its code, the length rule of its data field, a
 // description and its three output texts; and, as a one-slot result holder, the AI and

@@ -58,6 +58,26 @@ AffixMenu::AffixMenu()
         mAffixes.addCode(mSymbologies.codeAt(i));
 }
 
+void AffixMenu::copyState(State& state) const
+{
+    mEntry.copyState(state.entry);
+    state.affixes = mAffixes;
+    state.selectAll = mSelectAll;
+    state.selectedCount = mSelectedCount;
+    for (int32_t i = 0; i < kMaxSelected; ++i)
+        state.selected[i] = mSelected[i];
+}
+
+void AffixMenu::restoreState(const State& state)
+{
+    mEntry.restoreState(state.entry);
+    mAffixes = state.affixes;
+    mSelectAll = state.selectAll;
+    mSelectedCount = state.selectedCount;
+    for (int32_t i = 0; i < kMaxSelected; ++i)
+        mSelected[i] = state.selected[i];
+}
+
 int32_t AffixMenu::applyCommand(int32_t id)
 {
     const CommandRule& rule = kRules[id];

@@ -50,6 +50,18 @@ public:
 
     const AffixTable& affixes() const { return mAffixes; }
 
+    // The menu's state, as a snapshot keeps it: the affixes, a command's entry and the
+    // symbology list it took.
+    struct State {
+        ByteEntry::State entry;
+        AffixTable affixes;
+        bool selectAll;
+        int32_t selectedCount;
+        int32_t selected[kMaxSelected];
+    };
+    void copyState(State& state) const;
+    void restoreState(const State& state);
+
 private:
     int32_t applyCommand(int32_t id) override;
     int32_t takeSequence(int32_t command, int32_t stepsLeft, const char* bytes, int32_t length) override;

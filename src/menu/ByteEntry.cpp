@@ -2,6 +2,8 @@
 
 #include "util/Result.h"
 
+#include <cstring>
+
 namespace Zalvoria::Menu {
 
 void ByteEntry::start(int32_t command, int32_t sequences)
@@ -29,6 +31,24 @@ ByteEntry::Offer ByteEntry::offer(bool execute, char* echo, int32_t echoCapacity
     if (--mPendingSteps > 0)
         mByteMenu.startEntry();
     return Offer::SequenceEnded;
+}
+
+void ByteEntry::copyState(State& state) const
+{
+    state.pendingSteps = mPendingSteps;
+    state.pendingCommand = mPendingCommand;
+    std::memcpy(state.collected, mCollectBuffer, sizeof mCollectBuffer);
+    std::memcpy(state.committed, mCommittedBuffer, sizeof mCommittedBuffer);
+    state.progress = mByteMenu.progress();
+}
+
+void ByteEntry::restoreState(const State& state)
+{
+    mPendingSteps = state.pendingSteps;
+    mPendingCommand = state.pendingCommand;
+    std::memcpy(mCollectBuffer, state.collected, sizeof mCollectBuffer);
+    std::memcpy(mCommittedBuffer, state.committed, sizeof mCommittedBuffer);
+    mByteMenu.restoreProgress(state.progress);
 }
 
 } // namespace Zalvoria::Menu

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "interface/Limits.h"
 #include "menu/ByteMenuImpl.h"
 
 #include <cstdint>
@@ -12,7 +13,7 @@ namespace Zalvoria::Menu {
 // command it is offered here instead of searching its own table.
 class ByteEntry {
 public:
-    static constexpr int32_t kCapacity = 100;
+    static constexpr int32_t kCapacity = kByteSequenceCapacity;
 
     enum class Offer {
         Refused, // not an entry command: it goes on to the next menu
@@ -32,6 +33,17 @@ public:
     int32_t pendingSteps() const { return mPendingSteps; }
     const char* sequence() const { return mByteMenu.committed(); }
     int32_t sequenceLength() const { return mByteMenu.committedLength(); }
+
+    // The whole entry, as a snapshot keeps it: a plain copy of this object's data.
+    struct State {
+        int32_t pendingSteps;
+        int32_t pendingCommand;
+        char collected[kCapacity];
+        char committed[kCapacity];
+        ByteMenuImpl::Progress progress;
+    };
+    void copyState(State& state) const;
+    void restoreState(const State& state);
 
 private:
     int32_t mPendingSteps = 0;

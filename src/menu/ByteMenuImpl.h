@@ -48,6 +48,22 @@ public:
     // Bytes collected so far in the running entry.
     int32_t collectedLength() const { return mLength; }
 
+    // Where the entry stands, without the owner's buffers, as a snapshot keeps it.
+    struct Progress {
+        int32_t length;
+        int32_t committedLength;
+        int32_t state;
+        bool aborted;
+    };
+    Progress progress() const { return {mLength, mCommittedLength, mState, mAborted}; }
+    void restoreProgress(const Progress& progress)
+    {
+        mLength = progress.length;
+        mCommittedLength = progress.committedLength;
+        mState = progress.state;
+        mAborted = progress.aborted;
+    }
+
 private:
     int32_t doEntry(char* echo, int32_t echoCapacity, const char* text);
     int32_t appendDigits(const char* digits, int32_t count);

@@ -114,6 +114,20 @@ Gs1Menu::Gs1Menu(Gs1::AiRegistry* registry)
     }
 }
 
+void Gs1Menu::copyState(State& state) const
+{
+    mMenuCommand.copyValues(state.values);
+    mEntry.copyState(state.entry);
+    state.list = mAiList;
+}
+
+void Gs1Menu::restoreState(const State& state)
+{
+    mMenuCommand.restoreValues(state.values);
+    mEntry.restoreState(state.entry);
+    mAiList = state.list;
+}
+
 Gs1FormatSettings& Gs1Menu::settings()
 {
     return mRegistry->settings();

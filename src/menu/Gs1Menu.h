@@ -58,6 +58,16 @@ public:
     void refresh() override;
     int32_t describeValues(char* buffer, int32_t capacity) override;
 
+    // The menu's own state, as a snapshot keeps it: its values, a text command's entry
+    // and the AI list it took. The output settings it writes are the registry's.
+    struct State {
+        int32_t values[MenuCommand::kMaxCommands];
+        ByteEntry::State entry;
+        AiList list;
+    };
+    void copyState(State& state) const;
+    void restoreState(const State& state);
+
 private:
     int32_t applyCommand(int32_t id) override;
     int32_t takeSequence(int32_t command, int32_t stepsLeft, const char* bytes, int32_t length) override;

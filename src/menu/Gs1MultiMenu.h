@@ -32,6 +32,21 @@ public:
     // The GS1 menu writes the output settings and definitions of `registry`.
     Gs1MultiMenu(Gs1::AiRegistry* registry, TraceSink& trace);
 
+    // Every menu's state, as a snapshot keeps it; the GS1 output settings are the
+    // registry's.
+    struct State {
+        Gs1Menu::State gs1;
+        AffixMenu::State affix;
+        int32_t keyboard[MenuCommand::kMaxCommands];
+        int32_t debug[MenuCommand::kMaxCommands];
+
+        // Whether the menus' settings texts would be the same for both, apart from the
+        // GS1 output settings: every value, and the affixes as texts.
+        bool sameTextAs(const State& other) const;
+    };
+    void copyState(State& state) const;
+    void restoreState(const State& state);
+
     Gs1Menu& gs1Menu() { return mGs1Menu; }
     AffixMenu& affixMenu() { return mAffixMenu; }
     KeyboardMenu& keyboardMenu() { return mKeyboardMenu; }

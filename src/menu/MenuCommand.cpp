@@ -135,6 +135,18 @@ void MenuCommand::restoreValues()
         mValues[i] = mDefaults[i];
 }
 
+void MenuCommand::copyValues(int32_t (&values)[kMaxCommands]) const
+{
+    for (int32_t i = 0; i < kMaxCommands; ++i)
+        values[i] = i < mCount ? mValues[i] : 0;
+}
+
+void MenuCommand::restoreValues(const int32_t (&values)[kMaxCommands])
+{
+    for (int32_t i = 0; i < mCount; ++i)
+        mValues[i] = values[i];
+}
+
 int32_t MenuCommand::valueCommandCount() const
 {
     int32_t count = 0;

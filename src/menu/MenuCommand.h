@@ -46,6 +46,10 @@ public:
     // holds all of them. Values are taken as they stand, without a range check.
     int32_t loadValues(const char* line, int32_t size);
 
+    // The current values in table order, as a snapshot keeps them.
+    void copyValues(int32_t (&values)[kMaxCommands]) const;
+    void restoreValues(const int32_t (&values)[kMaxCommands]);
+
     const char* prefix() const { return mPrefix; }
     int32_t count() const { return mCount; }
     const char* nameAt(int32_t index) const { return mNames[index]; }

@@ -23,6 +23,13 @@ public:
 
     const MenuCommand* commandTable() const override { return &mMenuCommand; }
 
+    // The values, as a snapshot keeps them.
+    void copyValues(int32_t (&values)[MenuCommand::kMaxCommands]) const { mMenuCommand.copyValues(values); }
+    void restoreValues(const int32_t (&values)[MenuCommand::kMaxCommands])
+    {
+        mMenuCommand.restoreValues(values);
+    }
+
 protected:
     TableMenu(const char* prefix, int32_t capacity)
         : mMenuCommand(prefix, capacity)

@@ -53,6 +53,10 @@ public:
     int32_t count() const { return mCount; }
     int32_t codeAt(int32_t index) const { return mCodes[index]; }
 
+    // Whether both tables hold the same codes with the same affixes read as texts, up
+    // to a NUL they may hold: what the settings file keeps of them.
+    bool sameTextAs(const AffixTable& other) const;
+
 private:
     // The index of the entry with `code`; -1 for none.
     int32_t indexOf(int32_t code) const;

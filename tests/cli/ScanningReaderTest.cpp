@@ -14,7 +14,7 @@ namespace {
 std::string settingsOf(Session& session)
 {
     std::string text;
-    EXPECT_TRUE(session.settingsText(text).ok());
+    EXPECT_TRUE(session.saveBytes(text).ok());
     return text;
 }
 

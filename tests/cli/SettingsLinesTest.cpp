@@ -182,50 +182,12 @@ TEST(SettingsLines, LeaveOutWhatOnlyAFileHolds)
 // Random states of values, texts, the order list and affixes, each reproduced.
 TEST(SettingsLines, ReproduceRandomStates)
 {
-    std::mt19937 random(20240611);
-    const auto pick
-        = [&random](size_t count) { return std::uniform_int_distribution<size_t>(0, count - 1)(random); };
-    const auto bytes = [&](size_t most) {
-        std::string text(pick(most) + 1, '\0');
-        for (char& c : text)
-            c = static_cast<char>(pick(256));
-        return text;
-    };
-    const std::vector<std::string> values = {"GS1ENA", "GS1AIENA", "GS1FNCENA", "GS1DATENA", "GS1EXLENA",
-        "GS1GTINENA", "GS1URLENA", "GS1DCPENA", "KBDALT", "DBGWRNSAME"};
-    const int maxima[] = {1, 3, 2, 1, 1, 2, 2, 1, 2, 1};
-    const std::vector<std::string> ais
-        = {"00", "01", "10", "11", "17", "21", "3103", "3922", "400", "7003", "8200"};
-    const std::vector<std::string> textCommands = {"GS1AIHDRBK2", "GS1AISPRBK2", "GS1AITRLBK2"};
-    const std::vector<std::string> symbologies = {"GS1", "IDM", "QRC", "PDF", "ALL", "QRC,GS1"};
-    for (int round = 0; round < 200; ++round) {
+    const std::vector<std::vector<std::string>> states = randomStates(200);
+    for (size_t round = 0; round < states.size(); ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         Session session;
-        for (int step = 0; step < 12; ++step) {
-            std::string line;
-            switch (pick(5)) {
-            case 0: {
-                const size_t v = pick(values.size());
-                line = values[v] + std::to_string(pick(static_cast<size_t>(maxima[v]) + 1));
-                break;
-            }
-            case 1:
-                line = textLine(textCommands[pick(3)],
-                    pick(4) == 0 ? "ALL" : ais[pick(ais.size())] + "," + ais[pick(ais.size())], bytes(30));
-                break;
-            case 2:
-                line = "GS1ORDBK2;" + entry(ais[pick(ais.size())] + "," + ais[pick(ais.size())]);
-                break;
-            case 3:
-                line = textLine(
-                    pick(2) ? "PREBK2" : "SUFBK2", symbologies[pick(symbologies.size())], bytes(30));
-                break;
-            default:
-                line = "GS1FNCBK2;" + entry(bytes(30));
-                break;
-            }
+        for (const std::string& line : states[round])
             ASSERT_TRUE(session.execute(line).outcome.ok()) << line;
-        }
         expectReproduced(session);
     }
 }

@@ -56,21 +56,31 @@ LineOutcome Session::executeScanned(const std::string& line)
     return result;
 }
 
-Outcome Session::settingsText(std::string& text)
-{
-    text.clear();
-    StringSink sink(text);
-    if (mLibrary->writeTo(sink) == kSuccess)
-        return {};
-    return Outcome::failure(
-        explainMenuTextFailure(mLibrary->menus(), mLibrary->menus().lastFileFailure().menu));
-}
-
 Outcome Session::save(const std::string& path)
 {
     if (mLibrary->writeToFile(path.c_str()) == kSuccess)
         return {};
     return Outcome::failure(explainSaveFailure(mLibrary->menus(), path));
+}
+
+Outcome Session::loadBytes(std::string_view bytes, const std::string& name)
+{
+    // A load that fails part way leaves the menus before the failing one loaded.
+    mBeforeLoad.take(*mLibrary);
+    if (mLibrary->loadFromBytes(bytes.data(), static_cast<int32_t>(bytes.size())) == kSuccess)
+        return {};
+    mBeforeLoad.restoreInto(*mLibrary);
+    return Outcome::failure(explainMissingLines(mLibrary->menus(), name));
+}
+
+Outcome Session::saveBytes(std::string& bytes)
+{
+    bytes.clear();
+    StringSink sink(bytes);
+    if (mLibrary->writeTo(sink) == kSuccess)
+        return {};
+    return Outcome::failure(
+        explainMenuTextFailure(mLibrary->menus(), mLibrary->menus().lastFileFailure().menu));
 }
 
 void Session::setFixedAimId(std::string_view id)

@@ -5,6 +5,8 @@
 #include "LineScanner.h"
 #include "Outcome.h"
 
+#include "interface/SettingsSnapshot.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -45,10 +47,12 @@ public:
     // A line as the reader takes it from a scanned menu code: only with the lead-in
     // 9900, which the library's container requires of such lines.
     LineOutcome executeScanned(const std::string& line);
-    // The settings file's bytes, as save would write them.
-    Outcome settingsText(std::string& text);
     // Writes the settings file, replacing one that is there only once it is complete.
     Outcome save(const std::string& path);
+    // The same as bytes in memory: a file a browser hands over, and the one it saves.
+    // Bytes that do not load change no setting; `name` names them in the reason.
+    Outcome loadBytes(std::string_view bytes, const std::string& name);
+    Outcome saveBytes(std::string& bytes);
 
     // The AIM identifier of every request, such as "C1"; an identifier that data
     // begins with is then only taken off.
@@ -70,6 +74,8 @@ private:
     std::unique_ptr<Library> mLibrary;
     LineScanner mScanner;
     FormatRequest mRequest;
+    // The settings before a load from bytes, given back when it fails.
+    SettingsSnapshot mBeforeLoad;
     bool mFoundNoFile = false;
     bool mAimIdFixed = false;
     bool mAimIdFromData = false;
