@@ -13,7 +13,7 @@
 namespace {
 
 using Zalvoria::Fuzzing::require;
-using Reason = Zalvoria::Menu::LineFailure::Reason;
+using Reason = Zalvoria::LineFailure::Reason;
 
 constexpr size_t kMaxLines = 8;
 

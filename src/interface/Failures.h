@@ -44,4 +44,36 @@ struct SettingsFileFailure {
     FileError error; // the system's reason for the file steps
 };
 
+// Why a menu refused a command, or did not take one it would know.
+enum class Refusal : int32_t {
+    None,
+    AboveMaximum, // a value above the command's maximum
+    NoValue, // a value command without its digits
+    WaitingForBytes, // the command's menu takes only byte entries while a text command waits
+    NoTextWaiting, // a byte entry (K...K, MNUSAV, MNUABT) while no text command waits for bytes
+    OddHexDigits, // a K entry whose hexadecimal digits do not make whole bytes
+    EntryTooLong, // the sequence would hold more bytes than one may
+    ListRefused, // MNUSAV ended a list or a text that the menu could not take
+};
+
+// Why and where the last command line stopped.
+struct LineFailure {
+    enum class Reason : int32_t {
+        None, // the whole line was executed
+        MissingLeadIn, // a menu code that lacks its lead-in
+        Unrecognised, // no menu took the command
+        Refused, // the menu that took the command refused it
+        TooManyCommands, // the line holds more commands than one line may carry
+    };
+    Reason reason = Reason::None;
+    int32_t position = -1; // where the command that ended the line begins
+    // The menu that refused the command, or (Unrecognised) that would know it; then
+    // why, how many characters of the line the command takes and, when it is one of
+    // the menu's table, its index there.
+    int32_t menu = -1;
+    Refusal why = Refusal::None;
+    int32_t length = 0;
+    int32_t command = -1;
+};
+
 } // namespace Zalvoria

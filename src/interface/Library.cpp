@@ -19,13 +19,11 @@ void Library::onLoaderNotification()
     mMenus.setOptionAll(true);
 }
 
-int32_t Library::executeCommand(const char* commandLine)
+int32_t Library::executeCommand(const char* commandLine, LineObserver* observer)
 {
     if (!commandLine)
         return kFailure;
-    // Hosts pass bare command lines; the "9900" lead-in is for scanned menu sheets.
-    mMenus.setRequirePrefix(false);
-    if (mMenus.executeLine(commandLine, StringUtil::Length(commandLine), nullptr) != kSuccess)
+    if (mMenus.executeLine(commandLine, StringUtil::Length(commandLine), nullptr, observer) != kSuccess)
         return kFailure;
     mMenus.refreshAll();
     return kSuccess;

@@ -5,6 +5,7 @@
 #include "gs1/AiRegistry.h"
 #include "interface/ByteSink.h"
 #include "interface/Limits.h"
+#include "interface/LineObserver.h"
 #include "interface/TraceSink.h"
 #include "menu/Gs1MultiMenu.h"
 #include "platform/StandardOutput.h"
@@ -28,7 +29,9 @@ public:
     // What the loader's notifications ask of the library.
     void onLoaderNotification();
 
-    int32_t executeCommand(const char* commandLine);
+    // A command line as a host gives it; `observer`, when given, hears every command
+    // executed.
+    int32_t executeCommand(const char* commandLine, LineObserver* observer = nullptr);
     int32_t loadFromFile(const char* path);
     int32_t writeToFile(const char* path);
     // The same for a settings file's bytes: loaded from memory, written into a sink.

@@ -14,7 +14,7 @@ struct CommandRule {
     const char* name;
     AffixKind kind;
     Action action;
-    int32_t sequences; // byte sequences the command takes
+    int32_t sequences; // byte sequences the command takes: the symbology list, then the affix
 };
 
 // In identifier order.
@@ -26,6 +26,7 @@ constexpr CommandRule kRules[AffixMenu::kCommandCount] = {
     {"SUFCL2", AffixKind::Suffix, Action::Clear, 1},
     {"SUFCA2", AffixKind::Suffix, Action::ClearAll, 0},
 };
+constexpr SequenceKind kSequenceKinds[] = {SequenceKind::SymbologyList, SequenceKind::Text};
 
 // The command under which each kind of affix is saved.
 const char* lineName(AffixKind kind)
@@ -76,6 +77,16 @@ void AffixMenu::restoreState(const State& state)
     mSelectedCount = state.selectedCount;
     for (int32_t i = 0; i < kMaxSelected; ++i)
         mSelected[i] = state.selected[i];
+}
+
+int32_t AffixMenu::sequenceCount(int32_t command) const
+{
+    return command >= 0 && command < kCommandCount ? kRules[command].sequences : 0;
+}
+
+SequenceKind AffixMenu::sequenceKind(int32_t /*command*/, int32_t step) const
+{
+    return step >= 0 && step < 2 ? kSequenceKinds[step] : SequenceKind::Text;
 }
 
 int32_t AffixMenu::applyCommand(int32_t id)

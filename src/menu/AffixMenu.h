@@ -46,7 +46,8 @@ public:
     int32_t loadLine(const char* line, int32_t size) override;
     // Two lines: the prefixes, a line feed, the suffixes.
     int32_t saveLine(char* buffer, int32_t capacity) override;
-    int32_t describeValues(char* /*buffer*/, int32_t /*capacity*/) override { return kSuccess; }
+    int32_t sequenceCount(int32_t command) const override;
+    SequenceKind sequenceKind(int32_t command, int32_t step) const override;
 
     const AffixTable& affixes() const { return mAffixes; }
 

@@ -13,12 +13,9 @@ void ByteEntry::start(int32_t command, int32_t sequences)
     mByteMenu.startEntry();
 }
 
-ByteEntry::Offer ByteEntry::offer(bool execute, char* echo, int32_t echoCapacity, const char* text)
+ByteEntry::Offer ByteEntry::apply(const char* command, CommandReport& report)
 {
-    mByteMenu.setExecute(execute);
-    const int32_t taken
-        = execute ? mByteMenu.doCommand(nullptr, 0, text) : mByteMenu.doCommand(echo, echoCapacity, text);
-    if (taken != kSuccess)
+    if (!mByteMenu.doCommand(command, report).isTaken())
         return Offer::Refused;
     if (running())
         return Offer::Taken;
@@ -26,7 +23,7 @@ ByteEntry::Offer ByteEntry::offer(bool execute, char* echo, int32_t echoCapacity
         // "MNUABT" drops the whole command: the sequence committed before belongs to
         // an earlier command and must not be applied to this one.
         mPendingSteps = 0;
-        return Offer::Taken;
+        return Offer::Dropped;
     }
     if (--mPendingSteps > 0)
         mByteMenu.startEntry();

@@ -16,17 +16,20 @@ public:
     static constexpr int32_t kCapacity = kByteSequenceCapacity;
 
     enum class Offer {
-        Refused, // not an entry command: it goes on to the next menu
-        Taken, // collected, checked, or the entry was dropped by "MNUABT"
+        Refused, // the entry did not take it
+        Taken, // bytes collected
+        Dropped, // "MNUABT" dropped the entry and the command that waits for it
         SequenceEnded, // "MNUSAV" committed a sequence for the pending command
     };
 
     // Starts collecting the first of `sequences` byte sequences for `command`.
     void start(int32_t command, int32_t sequences);
-    bool running() { return mByteMenu.getState() == ByteMenuImpl::Collecting; }
+    bool running() const { return mByteMenu.progress().state == ByteMenuImpl::Collecting; }
 
-    // Checks (`execute` false, writing the echo) or applies one command of the entry.
-    Offer offer(bool execute, char* echo, int32_t echoCapacity, const char* text);
+    // What the entry says of the command at the start of the text; changes nothing.
+    CommandAnswer check(const char* text) { return mByteMenu.checkCommand(text); }
+    // Applies one command of the entry that check took.
+    Offer apply(const char* command, CommandReport& report);
 
     int32_t pendingCommand() const { return mPendingCommand; }
     // The sequences the pending command still expects once this one has ended.

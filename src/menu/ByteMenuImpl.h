@@ -25,15 +25,20 @@ public:
     ByteMenuImpl(const ByteMenuImpl&) = delete;
     ByteMenuImpl& operator=(const ByteMenuImpl&) = delete;
 
-    void setExecute(bool execute) override { mExecute = execute; }
-    int32_t doCommand(char* echo, int32_t echoCapacity, const char* text) override;
+    // Takes "MNUSAV", "MNUABT" and a K entry whose digits make whole bytes that fit the
+    // sequence; refuses an entry whose digits do not, or that would overfill it.
+    CommandAnswer checkCommand(const char* text) override;
+    CommandAnswer doCommand(const char* command, CommandReport& report) override;
     int32_t getState() override { return mState; }
 
     // The entry has nothing of its own in the settings file: its owner saves what it
     // made of the bytes.
     int32_t loadLine(const char* /*line*/, int32_t /*size*/) override { return kSuccess; }
     int32_t saveLine(char* /*buffer*/, int32_t /*capacity*/) override { return kSuccess; }
-    int32_t describeValues(char* /*buffer*/, int32_t /*capacity*/) override { return kSuccess; }
+
+    // The characters of the entry command at the start of the text (a K entry, MNUSAV
+    // or MNUABT); 0 for none.
+    static int32_t entryLength(const char* text);
 
     // Starts an entry, or continues the one that runs.
     void startEntry() { mState = Collecting; }
@@ -65,13 +70,11 @@ public:
     }
 
 private:
-    int32_t doEntry(char* echo, int32_t echoCapacity, const char* text);
-    int32_t appendDigits(const char* digits, int32_t count);
+    void appendDigits(const char* digits, int32_t count, CommandReport& report);
     void commit();
     void dropEntry();
     void endEntry();
 
-    bool mExecute = true;
     int32_t mLength = 0;
     char* mBuffer;
     int32_t mCommittedLength = 0;

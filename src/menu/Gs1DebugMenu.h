@@ -17,7 +17,8 @@ public:
 
     explicit Gs1DebugMenu(TraceSink& trace);
 
-    int32_t doCommand(char* echo, int32_t echoCapacity, const char* text) override;
+    CommandAnswer checkCommand(const char* text) override;
+    CommandAnswer doCommand(const char* command, CommandReport& report) override;
 
 private:
     TraceSink& mTrace;

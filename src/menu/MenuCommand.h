@@ -1,5 +1,7 @@
 #pragma once
 
+#include "menu/CommandAnswer.h"
+
 #include <cstdint>
 
 namespace Zalvoria::Menu {
@@ -29,15 +31,20 @@ public:
     int32_t foundId() const;
     int16_t foundValue() const { return mFoundValue; }
     int32_t foundIndex() const { return mFoundIndex; }
+    // The characters of the text that the command the last Search recognised takes:
+    // prefix, name and the digits read.
+    int32_t foundLength() const { return mFoundLength; }
     void applyFound();
+
+    // What the table says of the command at the start of `text`: taken, or not its own
+    // with a hint when the text names one of its commands (a value above the maximum,
+    // a value command without digits).
+    CommandAnswer check(const char* text);
 
     int16_t valueOfId(int32_t id) const;
     void setValueOfId(int32_t id, int16_t value);
     void restoreValues();
     int32_t valueCommandCount() const;
-
-    // Every command's value as '0' + its low byte, comma-separated, NUL-terminated.
-    int32_t describeValues(char* buffer, int32_t capacity) const;
 
     // The settings-file line of the value commands, `<PREFIX cm="NAME">value</PREFIX>`
     // each, written from the start of the buffer.
@@ -73,6 +80,9 @@ private:
     int32_t mCount = 0;
     int32_t mFoundIndex = -1;
     int16_t mFoundValue = -1;
+    int32_t mFoundLength = 0;
+    // The first value command that the last Search found without its digits; -1 for none.
+    int32_t mValueMissingIndex = -1;
 };
 
 } // namespace Zalvoria::Menu

@@ -142,22 +142,5 @@ TEST(MenuCommandValues, CommandsBeyondTheCapacityAreIgnored)
     EXPECT_EQ(table.Search(nullptr, 0, "KBDALT1"), kFailure);
 }
 
-TEST(MenuCommandDescribe, WritesOneCharacterPerCommand)
-{
-    MenuCommand table("KBD", 2);
-    table.addCommand("A", 0, CommandKind::Value, 9, 0);
-    table.addCommand("B", 1, CommandKind::Value, 9, 2);
-    char buffer[8] = "xxxxxxx";
-    EXPECT_EQ(table.describeValues(buffer, 3), kFailure);
-    EXPECT_STREQ(buffer, "xxxxxxx");
-    EXPECT_EQ(table.describeValues(buffer, 4), kSuccess);
-    EXPECT_STREQ(buffer, "0,2");
-
-    MenuCommand empty("KBD", 0);
-    EXPECT_EQ(empty.describeValues(buffer, 0), kFailure);
-    EXPECT_EQ(empty.describeValues(buffer, 1), kSuccess);
-    EXPECT_STREQ(buffer, "");
-}
-
 } // namespace
 } // namespace Zalvoria::Menu

@@ -4,6 +4,7 @@
 #include "menu/KeyboardMenu.h"
 #include "menu/MultiMenu.h"
 #include "support/CapturingTrace.h"
+#include "support/MenuProtocol.h"
 #include "support/TempDir.h"
 #include "util/Result.h"
 
@@ -54,8 +55,6 @@ public:
 
 class SettingsFileTest : public testing::Test {
 protected:
-    void SetUp() override { menus.setRequirePrefix(false); }
-
     int32_t run(const char* line)
     {
         return menus.executeLine(line, static_cast<int32_t>(std::strlen(line)), nullptr);
@@ -67,11 +66,7 @@ protected:
         writeBytes(dir.path("in.xml"), text);
         return load(dir.path("in.xml"));
     }
-    std::string values(DecoderMenu& menu)
-    {
-        char buffer[8];
-        return menu.describeValues(buffer, sizeof buffer) == kSuccess ? buffer : "<failed>";
-    }
+    static std::string values(DecoderMenu& menu) { return Testing::valuesOf(menu); }
     std::string keyboard() { return values(menus.keyboard); }
     std::string debug() { return values(menus.debug); }
 

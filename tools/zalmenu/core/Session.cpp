@@ -14,6 +14,7 @@ namespace Zalvoria::Tool {
 
 Session::Session(int32_t formatCapacity)
     : mLibrary(std::make_unique<Library>(mTrace))
+    , mWarnings(mLibrary->menus())
     , mRequest(*mLibrary, formatCapacity)
 {
     // As the loader's notification does for a loaded library.
@@ -35,24 +36,25 @@ Outcome Session::load(const std::string& path)
 
 LineOutcome Session::execute(const std::string& line)
 {
-    LineOutcome result{{}, mScanner.scan(line)};
-    if (mLibrary->executeCommand(line.c_str()) != kSuccess)
+    mWarnings.begin(line, 0);
+    LineOutcome result;
+    if (mLibrary->executeCommand(line.c_str(), &mWarnings) != kSuccess)
         result.outcome = Outcome::failure(explainFailure(mLibrary->menus(), line));
+    result.warnings = mWarnings.take();
     return result;
 }
 
 LineOutcome Session::executeScanned(const std::string& line)
 {
-    const std::string_view leadIn = SettingsLines::kScanLeadIn;
+    // The warnings count columns from after the lead-in, which is no command.
+    mWarnings.begin(line, kMenuCodeLeadInLength);
     LineOutcome result;
-    if (line.compare(0, leadIn.size(), leadIn) == 0)
-        result.warnings = mScanner.scan(line.substr(leadIn.size()));
     Menu::MultiMenu& menus = mLibrary->menus();
-    menus.setRequirePrefix(true);
-    if (menus.executeLine(line.c_str(), static_cast<int32_t>(line.size()), nullptr) == kSuccess)
+    if (menus.executeMenuCode(line.c_str(), static_cast<int32_t>(line.size()), &mWarnings) == kSuccess)
         menus.refreshAll();
     else
         result.outcome = Outcome::failure(explainFailure(menus, line));
+    result.warnings = mWarnings.take();
     return result;
 }
 

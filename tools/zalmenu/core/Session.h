@@ -2,7 +2,7 @@
 
 #include "CollectingTrace.h"
 #include "FormatRequest.h"
-#include "LineScanner.h"
+#include "LineWarnings.h"
 #include "Outcome.h"
 
 #include "interface/SettingsSnapshot.h"
@@ -72,7 +72,7 @@ private:
 
     CollectingTrace mTrace;
     std::unique_ptr<Library> mLibrary;
-    LineScanner mScanner;
+    LineWarnings mWarnings;
     FormatRequest mRequest;
     // The settings before a load from bytes, given back when it fails.
     SettingsSnapshot mBeforeLoad;

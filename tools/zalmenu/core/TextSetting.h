@@ -2,6 +2,7 @@
 
 #include "Outcome.h"
 
+#include "interface/LineObserver.h"
 #include "menu/ByteEntry.h"
 
 #include <string>
@@ -15,9 +16,6 @@ namespace Zalvoria::Tool {
 
 // The texts a person sets by option instead of composing byte entries by hand.
 enum class TextOption : int { Prefix, Suffix, Header, Separator, Trailer, Fnc1, Order };
-
-// What one byte sequence of a text command holds.
-enum class SequenceKind : int { SymbologyList, AiList, OrderList, Text };
 
 // One text setting: which text, for which symbologies or AIs, and its bytes. It
 // stands for one command line: the text command with its list and text, or, for an
