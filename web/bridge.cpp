@@ -20,6 +20,8 @@
 
 #include "interface/Library.h"
 
+#include "interface/Limits.h"
+
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -221,13 +223,13 @@ public:
     val sheet(const val& fits)
     {
         const LineFits lineFits = [&fits](const std::string& line) {
-            return fits(std::string(SettingsLines::kScanLeadIn) + line).as<bool>();
+            return fits(std::string(kMenuCodeLeadIn) + line).as<bool>();
         };
         const SettingsLines plan(mSession->library(), lineFits);
         val lines = val::array();
         for (const PlannedLine& planned : plan.lines()) {
             val item = val::object();
-            item.set("scanned", std::string(SettingsLines::kScanLeadIn) + planned.line);
+            item.set("scanned", std::string(kMenuCodeLeadIn) + planned.line);
             item.set("sets", arrayOf(planned.sets));
             item.set("fits", planned.fits);
             lines.call<void>("push", item);
@@ -266,7 +268,7 @@ public:
         answer.set("kind", "settings");
         answer.set("changes", arrayOf(linesOf(before.changes(SettingsReport(mSession->library())))));
         // A menu code begins with the lead-in, which the lines of the changes go without.
-        const std::string line = symbol.data.substr(std::string_view(SettingsLines::kScanLeadIn).size());
+        const std::string line = symbol.data.substr(static_cast<size_t>(kMenuCodeLeadInLength));
         mChanges.record(mSession->library(), symbol.data, line);
         return answer;
     }

@@ -8,6 +8,7 @@ namespace Zalvoria {
 Library::Library(TraceSink& trace)
     : mMenus(&mRegistry, trace)
     , mGs1Request(mMenus.affixMenu().affixes(), mRegistry.formatter(), mAimId)
+    , mReader(mMenus, mGs1Request, mMenus.affixMenu().affixes())
 {
     mAimId.reset();
     // The output settings start as the menus' defaults say, before any line or load.

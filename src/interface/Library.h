@@ -2,6 +2,7 @@
 
 #include "format/AimIdState.h"
 #include "format/Gs1FormatRequest.h"
+#include "format/SymbolReader.h"
 #include "gs1/AiRegistry.h"
 #include "interface/ByteSink.h"
 #include "interface/Limits.h"
@@ -43,10 +44,23 @@ public:
     {
         return mGs1Request.format(output, capacity, data, dataLength);
     }
+    // The same with the AIM identifier passed with the request ("]C1"; empty for none)
+    // instead of the one the host set.
+    int32_t gs1Format(char* output, int32_t capacity, const char* data, int32_t dataLength, const char* aimId)
+    {
+        Format::AimIdState aim;
+        aim.useIdentifier(aimId);
+        return mGs1Request.format(output, capacity, data, dataLength, aim);
+    }
     // The AIM identifier "]" c1 c2 that replaces an AIM marker affix; always 0.
     int32_t setAimId(int32_t c1, int32_t c2);
-    // No AIM identifier, as after start-up: an AIM marker affix then adds nothing.
-    void clearAimId() { mAimId.reset(); }
+    // What the reader does with a symbol it decoded: a menu code is executed, anything
+    // else sent, into `output` (Format::SymbolReader).
+    ReaderAnswer readSymbol(
+        const ScannedSymbol& symbol, char* output, int32_t capacity, LineObserver* observer = nullptr)
+    {
+        return mReader.read(symbol, output, capacity, observer);
+    }
 
     // Every AI definition, with the GS1 output settings and the formatter.
     Gs1::AiRegistry& registry() { return mRegistry; }
@@ -60,8 +74,9 @@ private:
     Gs1::AiRegistry mRegistry;
     Menu::Gs1MultiMenu mMenus;
     Format::AimIdState mAimId;
-    // Works on the members above; built once, as every preview goes through it.
+    // Work on the members above; built once, as every preview and scan goes through them.
     Format::Gs1FormatRequest mGs1Request;
+    Format::SymbolReader mReader;
 };
 
 // The instance behind the exported functions.

@@ -114,14 +114,5 @@ TEST(ScanningReader, SaysWhyAMenuCodeWithoutACommandIsRefused)
     }
 }
 
-TEST(ScanningReader, KnowsTheAffixNameOfAnIdentifiersSymbology)
-{
-    EXPECT_EQ(affixCodeOf("]Q1"), 1);
-    EXPECT_EQ(affixCodeOf("]d2"), 0);
-    EXPECT_EQ(affixCodeOf("]L0"), 2);
-    for (const char* none : {"]C0", "]E0", "]e0", "", "Q1", "]"})
-        EXPECT_EQ(affixCodeOf(none), -1) << none;
-}
-
 } // namespace
 } // namespace Zalvoria::Tool

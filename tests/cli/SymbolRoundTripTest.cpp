@@ -4,6 +4,8 @@
 #include "ZintRenderer.h"
 #include "ZxingReader.h"
 
+#include "interface/Limits.h"
+
 #include <gtest/gtest.h>
 
 namespace Zalvoria::Tool {
@@ -48,7 +50,7 @@ TEST(SymbolRoundTrip, EveryLineReadBackGivesTheStateInEverySymbology)
         SCOPED_TRACE(symbologyName(symbology.symbology));
         const LineFits fits = [&](const std::string& line) {
             BarcodeShape shape;
-            return renderer.render(symbology.symbology, SettingsLines::kScanLeadIn + line, shape).ok();
+            return renderer.render(symbology.symbology, kMenuCodeLeadIn + line, shape).ok();
         };
         size_t reproduced = 0;
         for (size_t i = 0; i < stateCases().size(); ++i) {
@@ -66,7 +68,7 @@ TEST(SymbolRoundTrip, EveryLineReadBackGivesTheStateInEverySymbology)
             }
             Session fresh;
             for (const PlannedLine& line : plan.lines()) {
-                const std::string scanned = SettingsLines::kScanLeadIn + line.line;
+                const std::string scanned = kMenuCodeLeadIn + line.line;
                 const DecodedBarcode read = readBack(symbology, scanned);
                 ASSERT_EQ(read.bytes, scanned);
                 EXPECT_EQ(read.symbologyIdentifier, symbology.identifier);

@@ -8,6 +8,8 @@
 #include "SettingsLines.h"
 #include "ZintRenderer.h"
 
+#include "interface/Limits.h"
+
 namespace Zalvoria::Tool {
 
 BarcodeCommand::BarcodeCommand(CLI::App& tool)
@@ -42,7 +44,7 @@ ExitCode BarcodeCommand::run(Console& console)
 
     ZintRenderer renderer;
     BarcodeShape shape;
-    const std::string scanned = SettingsLines::kScanLeadIn + mLine;
+    const std::string scanned = kMenuCodeLeadIn + mLine;
     if (Outcome rendered = renderer.render(symbology, scanned, shape); !rendered)
         throw ToolError(ExitCode::Usage,
             say(Message::NoSymbolWritten,

@@ -9,6 +9,8 @@
 #include "Session.h"
 #include "ZintRenderer.h"
 
+#include "interface/Limits.h"
+
 #include <cstdlib>
 #include <ctime>
 
@@ -85,7 +87,7 @@ ExitCode SheetCommand::run(Console& console)
 
     std::vector<SheetEntry> entries;
     for (const PlannedLine& line : plan.lines()) {
-        SheetEntry entry{SettingsLines::kScanLeadIn + line.line, line.sets, {}};
+        SheetEntry entry{kMenuCodeLeadIn + line.line, line.sets, {}};
         if (Outcome rendered = renderer.render(symbology, entry.scanned, entry.shape); !rendered)
             throw ToolError(ExitCode::Usage, rendered.why());
         entries.push_back(std::move(entry));

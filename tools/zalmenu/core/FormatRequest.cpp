@@ -11,9 +11,7 @@ namespace Zalvoria::Tool {
 
 namespace {
 
-// More than any output adds to the data: a prefix and a suffix, and for each of the
-// at most 134 AIs its texts, brackets or tags and the FNC1 text.
-constexpr int32_t kRoomBeyondData = 1 << 15;
+constexpr int32_t kRoomBeyondData = FormatRequest::kRoomBeyondData;
 
 bool tooLongForRequest(std::string_view data)
 {
@@ -33,8 +31,9 @@ FormatRequest::FormatRequest(Library& library, int32_t capacity)
 {
 }
 
-bool FormatRequest::format(std::string_view data, std::string_view& output)
+bool FormatRequest::format(std::string_view data, const std::string& aimId, std::string_view& output)
 {
+    mAimId = aimId;
     if (tooLongForRequest(data))
         return false;
     // A capacity beyond the room any output takes gives what that room gives, so
@@ -95,7 +94,8 @@ int32_t FormatRequest::call(std::string_view data, int32_t capacity)
 {
     if (mBuffer.size() < static_cast<size_t>(capacity))
         mBuffer.resize(static_cast<size_t>(capacity));
-    return mLibrary.gs1Format(mBuffer.data(), capacity, data.data(), static_cast<int32_t>(data.size()));
+    return mLibrary.gs1Format(
+        mBuffer.data(), capacity, data.data(), static_cast<int32_t>(data.size()), mAimId.c_str());
 }
 
 } // namespace Zalvoria::Tool

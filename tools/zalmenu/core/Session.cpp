@@ -10,6 +10,8 @@
 
 #include "interface/Library.h"
 
+#include <limits>
+
 namespace Zalvoria::Tool {
 
 Session::Session(int32_t formatCapacity)
@@ -46,16 +48,34 @@ LineOutcome Session::execute(const std::string& line)
 
 LineOutcome Session::executeScanned(const std::string& line)
 {
-    // The warnings count columns from after the lead-in, which is no command.
-    mWarnings.begin(line, kMenuCodeLeadInLength);
-    LineOutcome result;
-    Menu::MultiMenu& menus = mLibrary->menus();
-    if (menus.executeMenuCode(line.c_str(), static_cast<int32_t>(line.size()), &mWarnings) == kSuccess)
-        menus.refreshAll();
-    else
-        result.outcome = Outcome::failure(explainFailure(menus, line));
-    result.warnings = mWarnings.take();
-    return result;
+    return read(line, "", false).line;
+}
+
+Session::Reading Session::read(std::string_view data, const std::string& identifier, bool gs1)
+{
+    // Room for what the reader adds to any data: two affixes, or the GS1 output's texts.
+    const size_t room = data.size() + FormatRequest::kRoomBeyondData;
+    Reading reading;
+    if (room > static_cast<size_t>(std::numeric_limits<int32_t>::max()))
+        return reading;
+    if (mReadBuffer.size() < room)
+        mReadBuffer.resize(room);
+    // A menu code's warnings count columns from after its lead-in, which is no command.
+    mWarnings.begin(std::string(data), kMenuCodeLeadInLength);
+    const ScannedSymbol symbol{data.data(), static_cast<int32_t>(data.size()), identifier.c_str(), gs1};
+    const ReaderAnswer answer
+        = mLibrary->readSymbol(symbol, mReadBuffer.data(), static_cast<int32_t>(room), &mWarnings);
+    reading.menuCode = answer.kind == ReaderAnswer::Kind::MenuCode;
+    if (reading.menuCode) {
+        if (!answer.done)
+            reading.line.outcome = Outcome::failure(explainFailure(mLibrary->menus(), data));
+        reading.line.warnings = mWarnings.take();
+        return reading;
+    }
+    reading.sent = answer.done;
+    if (answer.done)
+        reading.bytes = std::string_view(mReadBuffer.data(), static_cast<size_t>(answer.length));
+    return reading;
 }
 
 Outcome Session::save(const std::string& path)
@@ -87,15 +107,12 @@ Outcome Session::saveBytes(std::string& bytes)
 
 void Session::setFixedAimId(std::string_view id)
 {
-    mAimIdFixed = id.size() == 2;
-    if (mAimIdFixed)
-        mLibrary->setAimId(static_cast<unsigned char>(id[0]), static_cast<unsigned char>(id[1]));
+    mFixedAimId = id.size() == 2 ? "]" + std::string(id) : std::string();
 }
 
 bool Session::format(const FormatInput& input, std::string_view& output)
 {
-    useAimIdOf(input);
-    return mRequest.format(input.elementString(), output);
+    return mRequest.format(input.elementString(), aimIdOf(input), output);
 }
 
 std::string Session::whyFormatFailed(const FormatInput& input)
@@ -103,19 +120,12 @@ std::string Session::whyFormatFailed(const FormatInput& input)
     return mRequest.whyFailed(input);
 }
 
-void Session::useAimIdOf(const FormatInput& input)
+std::string Session::aimIdOf(const FormatInput& input) const
 {
-    if (mAimIdFixed)
-        return;
+    if (!mFixedAimId.empty())
+        return mFixedAimId;
     const std::string_view id = input.aimId();
-    if (id.size() == 2) {
-        mLibrary->setAimId(static_cast<unsigned char>(id[0]), static_cast<unsigned char>(id[1]));
-        mAimIdFromData = true;
-    } else if (mAimIdFromData) {
-        // Data without an identifier came without one.
-        mLibrary->clearAimId();
-        mAimIdFromData = false;
-    }
+    return id.size() == 2 ? "]" + std::string(id) : std::string();
 }
 
 } // namespace Zalvoria::Tool

@@ -54,6 +54,17 @@ public:
     Outcome loadBytes(std::string_view bytes, const std::string& name);
     Outcome saveBytes(std::string& bytes);
 
+    // What the reader does with a symbol it decoded (its data, its AIM identifier such
+    // as "]Q1", whether it holds GS1 data as an element string): a menu code's line,
+    // executed as executeScanned does, or the bytes it sends.
+    struct Reading {
+        bool menuCode = false;
+        LineOutcome line; // of a menu code
+        bool sent = false; // for other data: whether it could be sent
+        std::string_view bytes; // what is sent, valid until the next reading
+    };
+    Reading read(std::string_view data, const std::string& identifier, bool gs1);
+
     // The AIM identifier of every request, such as "C1"; an identifier that data
     // begins with is then only taken off.
     void setFixedAimId(std::string_view id);
@@ -68,7 +79,8 @@ public:
     Library& library() { return *mLibrary; }
 
 private:
-    void useAimIdOf(const FormatInput& input);
+    // The identifier a request for the data passes: the fixed one, or the data's own.
+    std::string aimIdOf(const FormatInput& input) const;
 
     CollectingTrace mTrace;
     std::unique_ptr<Library> mLibrary;
@@ -76,9 +88,9 @@ private:
     FormatRequest mRequest;
     // The settings before a load from bytes, given back when it fails.
     SettingsSnapshot mBeforeLoad;
+    std::vector<char> mReadBuffer;
     bool mFoundNoFile = false;
-    bool mAimIdFixed = false;
-    bool mAimIdFromData = false;
+    std::string mFixedAimId;
 };
 
 } // namespace Zalvoria::Tool

@@ -38,8 +38,6 @@ using LineFits = std::function<bool(const std::string& line)>;
 // split further and still does not fit is planned all the same, marked.
 class SettingsLines {
 public:
-    // What a reader takes from a scanned symbol only when the line begins with it.
-    static constexpr char kScanLeadIn[] = "9900";
     // Every menu's defaults command, and both commands that empty every affix, for
     // which no defaults command exists.
     static constexpr char kRestoreLine[] = "GS1DFT;PRECA2;SUFCA2;KBDDFT;DBGDFT";
