@@ -3,7 +3,7 @@
 #include "FuzzSupport.h"
 
 #include "interface/Library.h"
-#include "util/Result.h"
+#include "interface/Result.h"
 
 #include <stdlib.h>
 #include <unistd.h>

@@ -18,9 +18,7 @@
 #include "SettingsReport.h"
 #include "TypedData.h"
 
-#include "interface/Library.h"
-
-#include "interface/Limits.h"
+#include "CommandWords.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -95,9 +93,9 @@ val commandOf(const CatalogEntry& entry)
 {
     val command = val::object();
     command.set("command", entry.command);
-    command.set("kind", entry.kind == Menu::CommandKind::Value ? "value" : "action");
+    command.set("kind", entry.isValue ? "value" : "action");
     command.set("does", entry.does);
-    command.set("defaultValue", entry.value);
+    command.set("defaultValue", entry.defaultValue);
     command.set("valueMeanings", arrayOf(entry.valueMeanings));
     val sequences = val::array();
     for (const SequenceKind kind : entry.sequences)
@@ -106,19 +104,16 @@ val commandOf(const CatalogEntry& entry)
     return command;
 }
 
-class Engine {
+class PageEngine {
 public:
-    Engine()
-        : mDefaults(std::make_unique<Library>(mDefaultsTrace))
-    {
-        startFromDefaults();
-    }
+    PageEngine() { startFromDefaults(); }
 
     // Every menu with its commands, their meanings and defaults; every AI.
     val catalog()
     {
         val menus = val::array();
-        for (const CatalogMenu& menu : CommandCatalog::menus(*mDefaults)) {
+        const SettingsView settings = mSession->settings();
+        for (const CatalogMenu& menu : CommandCatalog::menus(settings)) {
             val item = val::object();
             item.set("prefix", menu.prefix);
             item.set("heading", menu.heading);
@@ -129,11 +124,11 @@ public:
             menus.call<void>("push", item);
         }
         val ais = val::array();
-        Gs1::AiRegistry& registry = mDefaults->registry();
-        for (const Gs1::Gs1ElementString* definition : registry.definitions()) {
+        for (int32_t position = 0; position < settings.aiCount(); ++position) {
+            const AiInfo info = settings.ai(position);
             val ai = val::object();
-            ai.set("name", aiName(registry, definition->aiValue()));
-            ai.set("description", std::string(definition->description()));
+            ai.set("name", aiName(settings, info.value));
+            ai.set("description", std::string(info.description));
             ais.call<void>("push", ai);
         }
         val catalog = val::object();
@@ -146,7 +141,7 @@ public:
     val settings()
     {
         val rows = val::array();
-        const SettingsReport report(mSession->library());
+        const SettingsReport report(mSession->settings());
         for (const SettingRow& row : report.rows()) {
             val item = val::object();
             item.set("section", row.section);
@@ -163,7 +158,7 @@ public:
     val change(const std::string& key, const std::string& entered)
     {
         std::string line;
-        if (Outcome composed = settingLine(mSession->library(), key, entered, line); !composed)
+        if (Outcome composed = settingLine(mSession->settings(), key, entered, line); !composed)
             return outcomeOf(composed);
         const LineOutcome result = mChanges.apply(*mSession, key, line);
         // The debug menu's trace has no place on the page.
@@ -192,7 +187,7 @@ public:
         const Outcome loaded = mSession->loadBytes(bytesOf(bytes), name);
         mSession->takeTrace();
         if (loaded)
-            mChanges.restart(mSession->library());
+            mChanges.restart(mSession->engine());
         return outcomeOf(loaded);
     }
 
@@ -212,7 +207,7 @@ public:
     val startFromDefaults()
     {
         mSession = std::make_unique<Session>();
-        mChanges.restart(mSession->library());
+        mChanges.restart(mSession->engine());
         return outcomeOf({});
     }
 
@@ -225,7 +220,7 @@ public:
         const LineFits lineFits = [&fits](const std::string& line) {
             return fits(std::string(kMenuCodeLeadIn) + line).as<bool>();
         };
-        const SettingsLines plan(mSession->library(), lineFits);
+        const SettingsLines plan(mSession->settings(), lineFits);
         val lines = val::array();
         for (const PlannedLine& planned : plan.lines()) {
             val item = val::object();
@@ -254,7 +249,7 @@ public:
     val scan(const val& bytes, const std::string& identifier, bool gs1)
     {
         const ScannedSymbol symbol{bytesOf(bytes), identifier, gs1};
-        const SettingsReport before(mSession->library());
+        const SettingsReport before(mSession->settings());
         const ReaderResponse response = ScanningReader(*mSession).read(symbol);
         mSession->takeTrace();
         val answer = outcomeOf(response.outcome);
@@ -266,10 +261,10 @@ public:
             return answer;
         }
         answer.set("kind", "settings");
-        answer.set("changes", arrayOf(linesOf(before.changes(SettingsReport(mSession->library())))));
+        answer.set("changes", arrayOf(linesOf(before.changes(SettingsReport(mSession->settings())))));
         // A menu code begins with the lead-in, which the lines of the changes go without.
         const std::string line = symbol.data.substr(static_cast<size_t>(kMenuCodeLeadInLength));
-        mChanges.record(mSession->library(), symbol.data, line);
+        mChanges.record(mSession->engine(), symbol.data, line);
         return answer;
     }
 
@@ -294,8 +289,6 @@ public:
     }
 
 private:
-    CollectingTrace mDefaultsTrace;
-    std::unique_ptr<Library> mDefaults;
     ChangeList mChanges;
     std::unique_ptr<Session> mSession;
     FormatInput mInput;
@@ -305,20 +298,20 @@ private:
 
 EMSCRIPTEN_BINDINGS(zalmenu_page)
 {
-    emscripten::class_<Engine>("Engine")
+    emscripten::class_<PageEngine>("Engine")
         .constructor<>()
-        .function("catalog", &Engine::catalog)
-        .function("settings", &Engine::settings)
-        .function("change", &Engine::change)
-        .function("lines", &Engine::lines)
-        .function("format", &Engine::format)
-        .function("open", &Engine::open)
-        .function("save", &Engine::save)
-        .function("startFromDefaults", &Engine::startFromDefaults)
-        .function("sheet", &Engine::sheet)
-        .function("scan", &Engine::scan)
-        .function("nothingFound", &Engine::nothingFound)
-        .function("readingOrder", &Engine::readingOrder);
+        .function("catalog", &PageEngine::catalog)
+        .function("settings", &PageEngine::settings)
+        .function("change", &PageEngine::change)
+        .function("lines", &PageEngine::lines)
+        .function("format", &PageEngine::format)
+        .function("open", &PageEngine::open)
+        .function("save", &PageEngine::save)
+        .function("startFromDefaults", &PageEngine::startFromDefaults)
+        .function("sheet", &PageEngine::sheet)
+        .function("scan", &PageEngine::scan)
+        .function("nothingFound", &PageEngine::nothingFound)
+        .function("readingOrder", &PageEngine::readingOrder);
 }
 
 } // namespace Zalvoria::Tool

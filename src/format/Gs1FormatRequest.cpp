@@ -1,15 +1,15 @@
 #include "format/Gs1FormatRequest.h"
 
 #include "format/AimIdState.h"
+#include "interface/Result.h"
 #include "symbology/ZalId.h"
 #include "util/OutputText.h"
-#include "util/Result.h"
 
 #include <cstring>
 
 namespace Zalvoria::Format {
 
-using Reason = Gs1::FormatFailure::Reason;
+using Reason = FormatFailure::Reason;
 
 Gs1FormatRequest::Gs1FormatRequest(const AffixTable& affixes, Gs1::Gs1Formatter& formatter, AimIdState& aim)
     : mFormatter(formatter)

@@ -28,10 +28,10 @@ public:
     // and where the request put it.
     int32_t format(char* output, int32_t capacity, const char* data, int32_t dataLength, AimIdState& aim);
     // Why and where the last request failed; Reason::None after one that succeeded.
-    const Gs1::FormatFailure& lastFailure() const { return mResult.failure; }
+    const FormatFailure& lastFailure() const { return mResult.failure; }
 
 private:
-    int32_t fail(Gs1::FormatFailure::Reason reason);
+    int32_t fail(FormatFailure::Reason reason);
 
     Gs1::Gs1Formatter& mFormatter;
     AimIdState& mAim;

@@ -1,10 +1,11 @@
 #include "format/SymbolReader.h"
 
 #include "format/AimIdState.h"
+#include "interface/CommandWords.h"
 #include "interface/Limits.h"
+#include "interface/Result.h"
 #include "menu/MultiMenu.h"
 #include "util/OutputText.h"
-#include "util/Result.h"
 #include "util/StringUtil.h"
 
 namespace Zalvoria::Format {

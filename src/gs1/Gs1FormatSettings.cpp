@@ -1,7 +1,7 @@
 #include "gs1/Gs1FormatSettings.h"
 
 #include "gs1/AiRegistry.h"
-#include "util/Result.h"
+#include "interface/Result.h"
 
 #include <cstring>
 

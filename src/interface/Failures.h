@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AiSyntax.h"
+
 #include <cstdint>
 
 // What the library records of a step that failed, so that a front end can say why in
@@ -74,6 +76,34 @@ struct LineFailure {
     Refusal why = Refusal::None;
     int32_t length = 0;
     int32_t command = -1;
+};
+
+// Why a request failed and where, for hosts that explain it to a person.
+struct FormatFailure {
+    enum class Reason : int32_t {
+        None, // the request succeeded
+        NoAi, // no AI starts at the position: a character that starts none, or AI digits that are not digits
+        DataEndsInAi, // the data ends inside the AI's digits
+        UnknownAi, // the registry does not know the AI
+        NoData, // the data ends right after the AI
+        FieldTooShort, // fewer characters follow than the AI's fixed length
+        FieldTooLong, // the variable field runs past its maximum without a GS
+        NulInField, // the field holds a NUL
+        TooManyAis, // more AIs than a request takes
+        NulInData, // GS1 formatting is off and the data holds a NUL
+        OutputTooSmall, // the text does not fit in the buffer
+        InvalidArguments, // no buffer, or no data where a length says there is some
+    };
+    Reason reason = Reason::None;
+    // Where the AI (for the parse's reasons) begins in the data; -1 for none.
+    int32_t position = -1;
+    // The AI's digits as found, when the reason is about a recognised one.
+    char ai[kAiTextCapacity] = {};
+    // The fixed length, or the maximum, of that AI's field.
+    int32_t fieldLength = 0;
+    // The characters that follow the AI: all of them for a fixed field, those up to
+    // the next GS for a variable one.
+    int32_t available = 0;
 };
 
 } // namespace Zalvoria

@@ -1,6 +1,6 @@
 #include "interface/Library.h"
 
-#include "util/Result.h"
+#include "interface/Result.h"
 #include "util/StringUtil.h"
 
 namespace Zalvoria {
@@ -13,11 +13,6 @@ Library::Library(TraceSink& trace)
     mAimId.reset();
     // The output settings start as the menus' defaults say, before any line or load.
     mMenus.refreshAll();
-}
-
-void Library::onLoaderNotification()
-{
-    mMenus.setOptionAll(true);
 }
 
 int32_t Library::executeCommand(const char* commandLine, LineObserver* observer)

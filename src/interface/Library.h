@@ -27,9 +27,6 @@ public:
     Library(const Library&) = delete;
     Library& operator=(const Library&) = delete;
 
-    // What the loader's notifications ask of the library.
-    void onLoaderNotification();
-
     // A command line as a host gives it; `observer`, when given, hears every command
     // executed.
     int32_t executeCommand(const char* commandLine, LineObserver* observer = nullptr);
@@ -64,10 +61,12 @@ public:
 
     // Every AI definition, with the GS1 output settings and the formatter.
     Gs1::AiRegistry& registry() { return mRegistry; }
+    const Gs1::AiRegistry& registry() const { return mRegistry; }
     Menu::Gs1MultiMenu& menus() { return mMenus; }
+    const Menu::Gs1MultiMenu& menus() const { return mMenus; }
     const Format::AimIdState& aimIdState() const { return mAimId; }
     // Why the last gs1Format call failed.
-    const Gs1::FormatFailure& lastFormatFailure() const { return mGs1Request.lastFailure(); }
+    const FormatFailure& lastFormatFailure() const { return mGs1Request.lastFailure(); }
 
 private:
     // Built before the menus, which work on it, and destroyed after them.

@@ -27,8 +27,4 @@ constexpr int32_t kByteSequenceCapacity = 100;
 // The most symbology names one list of the affix menu takes.
 constexpr int32_t kMaxSymbologiesPerList = 7;
 
-// What a scanned menu code begins with, and a line given by a host does not.
-constexpr char kMenuCodeLeadIn[] = "9900";
-constexpr int32_t kMenuCodeLeadInLength = 4;
-
 } // namespace Zalvoria

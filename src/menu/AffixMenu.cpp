@@ -1,7 +1,7 @@
 #include "menu/AffixMenu.h"
 
+#include "interface/Result.h"
 #include "menu/SettingsElement.h"
-#include "util/Result.h"
 #include "util/StringUtil.h"
 
 namespace Zalvoria::Menu {

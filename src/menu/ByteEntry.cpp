@@ -1,6 +1,6 @@
 #include "menu/ByteEntry.h"
 
-#include "util/Result.h"
+#include "interface/Result.h"
 
 #include <cstring>
 

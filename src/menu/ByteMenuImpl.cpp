@@ -1,6 +1,6 @@
 #include "menu/ByteMenuImpl.h"
 
-#include "util/Result.h"
+#include "interface/Result.h"
 #include "util/StringUtil.h"
 
 #include <cstring>
@@ -9,7 +9,8 @@ namespace Zalvoria::Menu {
 
 namespace {
 
-constexpr int32_t kWordLength = sizeof ByteMenuImpl::kSave - 1;
+constexpr int32_t kWordLength = sizeof kSaveWord - 1;
+static_assert(sizeof kAbortWord == sizeof kSaveWord);
 
 bool startsWith(const char* text, const char* word)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "interface/CommandWords.h"
 #include "menu/DecoderMenu.h"
 
 namespace Zalvoria::Menu {
@@ -16,9 +17,9 @@ public:
 
     // The words of an entry: the letter around the hexadecimal digits, and the commands
     // that end it.
-    static constexpr char kEntryLetter = 'K';
-    static constexpr char kSave[] = "MNUSAV";
-    static constexpr char kAbort[] = "MNUABT";
+    static constexpr char kEntryLetter = Zalvoria::kEntryLetter;
+    static constexpr const char* kSave = kSaveWord;
+    static constexpr const char* kAbort = kAbortWord;
 
     // Both buffers hold `capacity` bytes and belong to the owner.
     ByteMenuImpl(char* collectBuffer, char* committedBuffer, int32_t capacity, int32_t digitsPerByte);

@@ -1,8 +1,8 @@
 #include "menu/ByteTextMenu.h"
 
 #include "interface/Limits.h"
+#include "interface/Result.h"
 #include "menu/ByteMenuImpl.h"
-#include "util/Result.h"
 
 namespace Zalvoria::Menu {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "interface/Result.h"
 #include "menu/CommandAnswer.h"
-#include "util/Result.h"
 
 #include <cstdint>
 
@@ -44,9 +44,6 @@ public:
     {
         return CommandAnswer::refused(Refusal::None, 0);
     }
-
-    // A per-menu switch that the loader sets; no menu's behaviour depends on it.
-    virtual void setOption(bool /*on*/) { }
 
     // The entry state of a byte-sequence menu: 0 collecting, 2 idle.
     virtual int32_t getState() { return 0; }

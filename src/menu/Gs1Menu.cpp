@@ -1,7 +1,7 @@
 #include "menu/Gs1Menu.h"
 
 #include "gs1/AiRegistry.h"
-#include "util/Result.h"
+#include "interface/Result.h"
 
 namespace Zalvoria::Menu {
 

@@ -49,6 +49,7 @@ public:
 
     Gs1Menu& gs1Menu() { return mGs1Menu; }
     AffixMenu& affixMenu() { return mAffixMenu; }
+    const AffixMenu& affixMenu() const { return mAffixMenu; }
     KeyboardMenu& keyboardMenu() { return mKeyboardMenu; }
     Gs1DebugMenu& debugMenu() { return mDebugMenu; }
 

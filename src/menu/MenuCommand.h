@@ -63,6 +63,7 @@ public:
     CommandKind kindAt(int32_t index) const { return mKinds[index]; }
     int16_t maximumAt(int32_t index) const { return mMaxima[index]; }
     int32_t valueAt(int32_t index) const { return mValues[index]; }
+    int32_t defaultAt(int32_t index) const { return mDefaults[index]; }
 
 private:
     bool isValidIndex(int32_t index) const { return index >= 0 && index < mCount; }

@@ -1,10 +1,11 @@
 #include "menu/MultiMenu.h"
+#include "interface/CommandWords.h"
 
+#include "interface/Result.h"
 #include "menu/DecoderMenu.h"
 #include "menu/SettingsFile.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileContents.h"
-#include "util/Result.h"
 #include "util/StringUtil.h"
 
 #include <cstring>
@@ -219,12 +220,6 @@ int32_t MultiMenu::writeToFile(const char* path)
 int32_t MultiMenu::writeTo(ByteSink& sink)
 {
     return SettingsFile(mMenus, mCount, mLineBuffer, mLineCapacity, mFileFailure).write(sink);
-}
-
-void MultiMenu::setOptionAll(bool on)
-{
-    for (int32_t i = 0; i < mCount; ++i)
-        mMenus[i]->setOption(on);
 }
 
 int32_t MultiMenu::countValueItems() const

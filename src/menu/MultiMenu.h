@@ -62,8 +62,6 @@ public:
     int32_t loadFromBytes(const char* bytes, int32_t length);
     int32_t writeTo(ByteSink& sink);
 
-    virtual void setOptionAll(bool on);
-
     // The sum of the menus' countValueItems.
     int32_t countValueItems() const;
 

@@ -1,8 +1,8 @@
 #include "menu/SettingsFile.h"
 
+#include "interface/Result.h"
 #include "menu/DecoderMenu.h"
 #include "menu/FileLines.h"
-#include "util/Result.h"
 #include "util/StringUtil.h"
 
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "platform/AtomicFile.h"
 
-#include "util/Result.h"
+#include "interface/Result.h"
 #include "util/StringUtil.h"
 
 #include <cstring>
@@ -12,11 +12,11 @@ AtomicFile::~AtomicFile()
     discard();
 }
 
-bool AtomicFile::create(const char* path)
+bool AtomicFile::create(const char* path, int32_t maxPath)
 {
     discard();
     mError = {};
-    if (!isAcceptedPath(path)) {
+    if (!isAcceptedPath(path, maxPath)) {
         mError.kind = FileError::Kind::PathRefused;
         return false;
     }

@@ -20,7 +20,8 @@ public:
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
 
-    bool create(const char* path);
+    // `maxPath`: the longest path accepted, a host's by default.
+    bool create(const char* path, int32_t maxPath = OsFile::kMaxPath);
     // The bytes as they are.
     bool write(const char* bytes, int32_t length) override;
     // Puts the file on the disk and replaces the target with it.

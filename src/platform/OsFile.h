@@ -59,11 +59,11 @@ private:
 };
 
 // A host's path: present, not empty and within the length the library accepts.
-inline bool isAcceptedPath(const char* path)
+inline bool isAcceptedPath(const char* path, int32_t maxPath = OsFile::kMaxPath)
 {
     if (!path || path[0] == '\0')
         return false;
-    for (int32_t i = 0; i <= OsFile::kMaxPath; ++i) {
+    for (int32_t i = 0; i <= maxPath; ++i) {
         if (path[i] == '\0')
             return true;
     }

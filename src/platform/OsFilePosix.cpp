@@ -1,6 +1,6 @@
 #include "platform/OsFile.h"
 
-#include "util/Result.h"
+#include "interface/Result.h"
 #include "util/StringUtil.h"
 
 #include <cerrno>

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "interface/Limits.h"
+#include "interface/SettingKinds.h"
 
 #include <cstdint>
 
 namespace Zalvoria::Format {
 
-enum class AffixKind : int32_t { Prefix = 0, Suffix = 1 };
+using Zalvoria::AffixKind;
 
 // The affix that stands for the AIM symbology identifier: the byte 0xFF, then "AIM".
 constexpr char kAimMarker[] = "\377AIM";

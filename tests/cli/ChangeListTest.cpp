@@ -16,7 +16,7 @@ namespace {
 
 class ChangeListTest : public testing::Test {
 protected:
-    void SetUp() override { changes.restart(session.library()); }
+    void SetUp() override { changes.restart(session.engine()); }
 
     static std::string bytesOf(Session& of)
     {
@@ -81,9 +81,9 @@ TEST_F(ChangeListTest, KeepsTheLastChangeOfEachSettingWhereThatGivesTheSameSetti
     };
     for (const ChangeCase& c : cases) {
         SCOPED_TRACE(c.name);
-        session.library().executeCommand("GS1DFT;KBDDFT;PRECA2");
+        session.engine().execute("GS1DFT;KBDDFT;PRECA2");
         const std::string start = bytesOf(session);
-        changes.restart(session.library());
+        changes.restart(session.engine());
         for (const Step& step : c.steps)
             ASSERT_TRUE(changes.apply(session, step.key, step.line).outcome.ok()) << step.line;
         EXPECT_EQ(changes.lines(), c.lines);
@@ -107,11 +107,11 @@ TEST_F(ChangeListTest, ALineThatFailsChangesNothing)
 TEST_F(ChangeListTest, SplitsTheChangesIntoLinesThatTheLibraryExecutes)
 {
     const std::string start = bytesOf(session);
-    Gs1::AiRegistry& registry = session.library().registry();
+    const SettingsView settings = session.settings();
     for (int32_t i = 0; i < 30; ++i) {
-        const std::string key = "GS1AITRLBK2 " + aiName(registry, registry.definitionAt(i)->aiValue());
+        const std::string key = "GS1AITRLBK2 " + aiName(settings, settings.ai(i).value);
         std::string line;
-        ASSERT_TRUE(settingLine(session.library(), key, "]", line).ok()) << key;
+        ASSERT_TRUE(settingLine(settings, key, "]", line).ok()) << key;
         ASSERT_TRUE(changes.apply(session, key, line).outcome.ok()) << line;
     }
     const std::vector<std::string> lines = changes.lines();
@@ -127,18 +127,18 @@ TEST_F(ChangeListTest, RecordsWhatScannedLinesChanged)
     const std::string start = bytesOf(session);
     ASSERT_TRUE(changes.apply(session, "GS1AIENA", "GS1AIENA3").outcome.ok());
     ASSERT_TRUE(session.executeScanned("9900KBDALT1").outcome.ok());
-    changes.record(session.library(), "9900KBDALT1", "KBDALT1");
+    changes.record(session.engine(), "9900KBDALT1", "KBDALT1");
     EXPECT_EQ(changes.lines(), std::vector<std::string>{"GS1AIENA3;KBDALT1"});
     // The same code again changes nothing, and the list stays as it was.
     ASSERT_TRUE(session.executeScanned("9900KBDALT1").outcome.ok());
-    changes.record(session.library(), "9900KBDALT1", "KBDALT1");
+    changes.record(session.engine(), "9900KBDALT1", "KBDALT1");
     EXPECT_EQ(changes.lines(), std::vector<std::string>{"GS1AIENA3;KBDALT1"});
     expectLinesReproduce(start);
 
     // Refused at its second command, the line kept its first: the lines then restore
     // every default and give every setting.
     ASSERT_FALSE(session.executeScanned("9900GS1FNCENA2;KBDALT9").outcome.ok());
-    changes.record(session.library(), "9900GS1FNCENA2;KBDALT9", "GS1FNCENA2;KBDALT9");
+    changes.record(session.engine(), "9900GS1FNCENA2;KBDALT9", "GS1FNCENA2;KBDALT9");
     EXPECT_EQ(changes.lines(),
         std::vector<std::string>{std::string(SettingsLines::kRestoreLine) + ";GS1AIENA3;GS1FNCENA2;KBDALT1"});
     expectLinesReproduce(start);
@@ -154,7 +154,7 @@ TEST_F(ChangeListTest, StartsOverFromALoadedFile)
     ASSERT_TRUE(source.execute("GS1AIENA1").outcome.ok());
     const std::string file = bytesOf(source);
     ASSERT_TRUE(session.loadBytes(file, "reader.xml").ok());
-    changes.restart(session.library());
+    changes.restart(session.engine());
     EXPECT_TRUE(changes.lines().empty());
     ASSERT_TRUE(changes.apply(session, "GS1AIENA", "GS1AIENA3").outcome.ok());
     EXPECT_EQ(changes.lines(), std::vector<std::string>{"GS1AIENA3"});

@@ -2,7 +2,6 @@
 #include "FormatInput.h"
 #include "SettingsStates.h"
 
-#include "interface/Library.h"
 #include "support/CapturingTrace.h"
 #include "support/TempDir.h"
 
@@ -50,15 +49,15 @@ TEST(Session, BytesInMemoryAreTheSettingsFile)
         EXPECT_EQ(bytesOf(fromFile), bytes);
 
         SettingsSnapshot snapshot;
-        snapshot.take(session.library());
+        session.engine().takeSnapshot(snapshot);
         Session restored;
-        snapshot.restoreInto(restored.library());
+        restored.engine().restore(snapshot);
         EXPECT_EQ(bytesOf(restored), bytes);
         if (i > 0) {
             EXPECT_EQ(snapshot.writesSameFileAs(previous), bytes == previousBytes);
         }
         SettingsSnapshot loaded;
-        loaded.take(fromBytes.library());
+        fromBytes.engine().takeSnapshot(loaded);
         EXPECT_TRUE(snapshot.writesSameFileAs(loaded));
         previous = snapshot;
         previousBytes = bytes;
@@ -83,8 +82,8 @@ TEST(Session, BytesInMemoryAreTheSettingsFile)
         ASSERT_EQ(bytesOf(first), bytesOf(second));
         SettingsSnapshot a;
         SettingsSnapshot b;
-        a.take(first.library());
-        b.take(second.library());
+        first.engine().takeSnapshot(a);
+        second.engine().takeSnapshot(b);
         EXPECT_TRUE(a.writesSameFileAs(b));
     }
 }
@@ -134,7 +133,7 @@ TEST(Session, TakesTheAimIdentifierOfTheData)
     FormatInput input;
     std::string_view output;
     const auto format = [&](const char* typed) {
-        EXPECT_TRUE(input.read(typed, '^', session.library().registry()));
+        EXPECT_TRUE(input.read(typed, '^', session.settings()));
         EXPECT_TRUE(session.format(input, output));
         return std::string(output);
     };

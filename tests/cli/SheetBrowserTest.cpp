@@ -2,7 +2,7 @@
 #include "SettingsLines.h"
 #include "ToolFixture.h"
 
-#include "interface/Limits.h"
+#include "CommandWords.h"
 
 #include <chrono>
 #include <cstring>

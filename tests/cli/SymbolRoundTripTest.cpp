@@ -4,7 +4,7 @@
 #include "ZintRenderer.h"
 #include "ZxingReader.h"
 
-#include "interface/Limits.h"
+#include "CommandWords.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +58,7 @@ TEST(SymbolRoundTrip, EveryLineReadBackGivesTheStateInEverySymbology)
             Session state;
             for (const std::string& line : stateCases()[i].lines)
                 ASSERT_TRUE(state.execute(line).outcome.ok()) << line;
-            const SettingsLines plan(state.library(), fits);
+            const SettingsLines plan(state.settings(), fits);
             bool allFit = true;
             for (const PlannedLine& line : plan.lines())
                 allFit = allFit && line.fits;

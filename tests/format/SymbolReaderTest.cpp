@@ -1,8 +1,8 @@
 // The reader as one capability of the library: what it does with each kind of symbol
 // it decodes.
 #include "interface/Library.h"
+#include "interface/Result.h"
 #include "support/CapturingTrace.h"
-#include "util/Result.h"
 
 #include <gtest/gtest.h>
 

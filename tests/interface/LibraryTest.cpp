@@ -1,8 +1,8 @@
 #include "interface/Library.h"
+#include "interface/Result.h"
 #include "support/CapturingTrace.h"
 #include "support/MenuProtocol.h"
 #include "support/TempDir.h"
-#include "util/Result.h"
 
 #include <zalmenu/zalmenu.h>
 

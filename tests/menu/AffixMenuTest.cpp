@@ -1,11 +1,11 @@
 #include "menu/AffixMenu.h"
 #include "gs1/AiRegistry.h"
+#include "interface/Result.h"
 #include "menu/Gs1MultiMenu.h"
 #include "support/CapturingTrace.h"
 #include "support/DefaultSettings.h"
 #include "support/MenuProtocol.h"
 #include "support/TempDir.h"
-#include "util/Result.h"
 #include "util/StringUtil.h"
 
 #include <gtest/gtest.h>

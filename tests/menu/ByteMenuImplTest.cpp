@@ -1,6 +1,6 @@
 #include "menu/ByteMenuImpl.h"
+#include "interface/Result.h"
 #include "support/MenuProtocol.h"
-#include "util/Result.h"
 
 #include <gtest/gtest.h>
 

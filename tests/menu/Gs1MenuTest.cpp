@@ -1,10 +1,10 @@
 #include "interface/Library.h"
+#include "interface/Result.h"
 #include "support/ByteEntry.h"
 #include "support/CapturingTrace.h"
 #include "support/Gs1Text.h"
 #include "support/MenuProtocol.h"
 #include "support/TempDir.h"
-#include "util/Result.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "interface/Library.h"
+#include "interface/Result.h"
 #include "support/ByteEntry.h"
 #include "support/CapturingTrace.h"
 #include "support/DefaultSettings.h"
 #include "support/TempDir.h"
-#include "util/Result.h"
 
 #include <gtest/gtest.h>
 

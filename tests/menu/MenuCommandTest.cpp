@@ -1,5 +1,5 @@
 #include "menu/MenuCommand.h"
-#include "util/Result.h"
+#include "interface/Result.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "gs1/AiRegistry.h"
+#include "interface/Result.h"
 #include "menu/Gs1MultiMenu.h"
 #include "support/CapturingTrace.h"
 #include "support/MenuProtocol.h"
-#include "util/Result.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+#include "interface/Result.h"
 #include "menu/AffixMenu.h"
 #include "menu/Gs1DebugMenu.h"
 #include "menu/Gs1MultiMenu.h"
@@ -6,7 +7,6 @@
 #include "support/CapturingTrace.h"
 #include "support/MenuProtocol.h"
 #include "support/TempDir.h"
-#include "util/Result.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
+#include "interface/Result.h"
 #include "menu/Gs1DebugMenu.h"
 #include "menu/KeyboardMenu.h"
 #include "support/CapturingTrace.h"
 #include "support/MenuProtocol.h"
-#include "util/Result.h"
 
 #include <gtest/gtest.h>
 

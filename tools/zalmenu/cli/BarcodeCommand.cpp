@@ -1,6 +1,6 @@
 #include "BarcodeCommand.h"
 
-#include "OutputFile.h"
+#include "Files.h"
 #include "SheetImage.h"
 
 #include "Messages.h"
@@ -8,7 +8,7 @@
 #include "SettingsLines.h"
 #include "ZintRenderer.h"
 
-#include "interface/Limits.h"
+#include "CommandWords.h"
 
 namespace Zalvoria::Tool {
 
@@ -32,7 +32,7 @@ BarcodeCommand::BarcodeCommand(CLI::App& tool)
 ExitCode BarcodeCommand::run(Console& console)
 {
     const Symbology symbology = mSymbology.symbology();
-    const std::string extension = OutputFile::extensionOf(mOutput);
+    const std::string extension = extensionOf(mOutput);
     if (extension != ".svg" && extension != ".png")
         throw ToolError(ExitCode::Usage, say(Message::OutputKind, {mOutput, ".svg or .png"}));
     Session scratch;

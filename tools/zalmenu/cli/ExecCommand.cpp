@@ -36,7 +36,7 @@ ExitCode ExecCommand::run(Console& console)
     Session session;
     const std::vector<SetupStep> steps = mSetup.compose(session);
     mSetup.load(session, console, mSave);
-    const SettingsReport before(session.library());
+    const SettingsReport before(session.settings());
     try {
         mSetup.run(session, console, steps, mShowLine);
     } catch (const ToolError& error) {
@@ -47,7 +47,7 @@ ExitCode ExecCommand::run(Console& console)
         console.say(say(Message::LineFailedNotSaved, {mSetup.settingsPath()}));
         return error.code();
     }
-    console.write(before.changes(SettingsReport(session.library())));
+    console.write(before.changes(SettingsReport(session.settings())));
     if (mSave) {
         if (Outcome saved = session.save(mSetup.settingsPath()); !saved)
             throw ToolError(ExitCode::Usage, saved.why());

@@ -5,7 +5,7 @@
 #include "Session.h"
 #include "ZintRenderer.h"
 
-#include "interface/Limits.h"
+#include "CommandWords.h"
 
 namespace Zalvoria::Tool {
 

@@ -5,7 +5,7 @@
 #include "Messages.h"
 #include "Session.h"
 
-#include "interface/Limits.h"
+#include "CommandWords.h"
 
 namespace Zalvoria::Tool {
 
@@ -36,7 +36,7 @@ SettingsLines planLines(Session& session, Console& console, BarcodeRenderer* ren
     const LineFits fits = [&](const std::string& line) {
         return renderer->render(symbology, kMenuCodeLeadIn + line, shape).ok();
     };
-    SettingsLines plan(session.library(), renderer ? fits : LineFits());
+    SettingsLines plan(session.settings(), renderer ? fits : LineFits());
     for (const UnreproducibleSetting& setting : plan.unreproducible())
         console.say(say(Message::LeftOut, {setting.setting, setting.why}));
     for (size_t i = 0; i < plan.lines().size(); ++i) {

@@ -1,6 +1,6 @@
 #include "SheetCommand.h"
 
-#include "OutputFile.h"
+#include "Files.h"
 #include "PlannedLines.h"
 #include "SheetImage.h"
 #include "SheetPage.h"
@@ -9,7 +9,7 @@
 #include "Session.h"
 #include "ZintRenderer.h"
 
-#include "interface/Limits.h"
+#include "CommandWords.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -23,7 +23,7 @@ enum class SheetKind { Page, Image };
 // What the file's name asks for; a name that asks for none ends the tool.
 SheetKind sheetKindOf(const std::string& path)
 {
-    const std::string extension = OutputFile::extensionOf(path);
+    const std::string extension = extensionOf(path);
     if (extension == ".html" || extension == ".htm")
         return SheetKind::Page;
     if (extension == ".svg" || extension == ".png")
@@ -97,7 +97,7 @@ ExitCode SheetCommand::run(Console& console)
         SheetHeading heading{mTitle, today(), symbology, {}};
         for (const UnreproducibleSetting& setting : plan.unreproducible())
             heading.leftOut.push_back(leftOutWords(setting));
-        written = OutputFile::write(mOutput, SheetPage::html(heading, entries));
+        written = writeWhole(mOutput, SheetPage::html(heading, entries));
     } else {
         std::vector<BarcodeShape> shapes;
         std::vector<std::string> titles;

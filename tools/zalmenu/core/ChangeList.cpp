@@ -3,8 +3,7 @@
 #include "CollectingTrace.h"
 #include "SettingsLines.h"
 
-#include "interface/Library.h"
-#include "menu/MultiMenu.h"
+#include "Limits.h"
 
 #include <algorithm>
 
@@ -20,14 +19,14 @@ size_t commandCount(const std::string& line)
 
 } // namespace
 
-// The library on which the changes are tried, with a trace nobody reads.
+// The engine on which the changes are tried, with a trace nobody reads.
 class ChangeList::Replay {
 public:
-    Library& library() { return mLibrary; }
+    Engine& engine() { return mEngine; }
 
 private:
     CollectingTrace mTrace;
-    Library mLibrary{mTrace};
+    Engine mEngine{mTrace};
 };
 
 ChangeList::ChangeList()
@@ -37,28 +36,28 @@ ChangeList::ChangeList()
 
 ChangeList::~ChangeList() = default;
 
-void ChangeList::restart(Library& library)
+void ChangeList::restart(Engine& engine)
 {
     mChanges.clear();
-    mStart.take(library);
+    engine.takeSnapshot(mStart);
 }
 
 LineOutcome ChangeList::apply(Session& session, const std::string& key, const std::string& line)
 {
-    mBefore.take(session.library());
+    session.engine().takeSnapshot(mBefore);
     LineOutcome result = session.execute(line);
     if (!result.outcome) {
         // The commands before the one that failed were executed.
-        mBefore.restoreInto(session.library());
+        session.engine().restore(mBefore);
         return result;
     }
-    record(session.library(), key, line);
+    record(session.engine(), key, line);
     return result;
 }
 
-void ChangeList::record(Library& library, const std::string& key, const std::string& line)
+void ChangeList::record(Engine& engine, const std::string& key, const std::string& line)
 {
-    mNow.take(library);
+    engine.takeSnapshot(mNow);
     std::vector<Change> others;
     for (const Change& change : mChanges) {
         if (change.key != key)
@@ -78,7 +77,7 @@ void ChangeList::record(Library& library, const std::string& key, const std::str
         }
     }
     // What only a settings file holds stays out of these, as it stays off a menu sheet.
-    const SettingsLines plan(library);
+    const SettingsLines plan(engine.settings());
     mChanges.clear();
     for (const PlannedLine& planned : plan.lines())
         mChanges.push_back({key, planned.line});
@@ -91,7 +90,7 @@ std::vector<std::string> ChangeList::lines() const
 
 std::vector<std::string> ChangeList::linesOf(const std::vector<Change>& changes)
 {
-    constexpr auto kLimit = static_cast<size_t>(Menu::MultiMenu::kMaxCommandsPerLine);
+    constexpr auto kLimit = static_cast<size_t>(kMaxCommandsPerLine);
     std::vector<std::string> lines;
     size_t commands = 0;
     for (const Change& change : changes) {
@@ -109,13 +108,13 @@ std::vector<std::string> ChangeList::linesOf(const std::vector<Change>& changes)
 
 bool ChangeList::reproduces(const std::vector<Change>& changes, const SettingsSnapshot& settings)
 {
-    Library& replay = mReplay->library();
-    mStart.restoreInto(replay);
+    Engine& replay = mReplay->engine();
+    replay.restore(mStart);
     for (const std::string& line : linesOf(changes)) {
-        if (replay.executeCommand(line.c_str()) != kSuccess)
+        if (replay.execute(line.c_str()) != kSuccess)
             return false;
     }
-    mReplayed.take(replay);
+    replay.takeSnapshot(mReplayed);
     return mReplayed.writesSameFileAs(settings);
 }
 

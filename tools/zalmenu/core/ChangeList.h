@@ -2,7 +2,7 @@
 
 #include "Session.h"
 
-#include "interface/SettingsSnapshot.h"
+#include "Engine.h"
 
 #include <memory>
 #include <string>
@@ -25,7 +25,7 @@ public:
     ChangeList& operator=(const ChangeList&) = delete;
 
     // Starts over from the library's current settings.
-    void restart(Library& library);
+    void restart(Engine& engine);
     // Executes the line that changes the setting `key`. A line that fails changes no
     // setting and is not recorded.
     LineOutcome apply(Session& session, const std::string& key, const std::string& line);
@@ -33,7 +33,7 @@ public:
     // reader scanned), changed. A line refused part way through did only part of its
     // work: the changes then become the lines that give the library's settings from
     // any state, which begin by restoring every default.
-    void record(Library& library, const std::string& key, const std::string& line);
+    void record(Engine& engine, const std::string& key, const std::string& line);
 
     // The changes as command lines, each of them executable on its own: as few as
     // the limit of commands per line allows.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interface/TraceSink.h"
+#include "TraceSink.h"
 
 #include <string>
 

@@ -3,10 +3,7 @@
 #include "Messages.h"
 #include "SystemReason.h"
 
-#include "interface/Limits.h"
-#include "menu/DecoderMenu.h"
-#include "menu/Gs1MultiMenu.h"
-#include "menu/MenuCommand.h"
+#include "Limits.h"
 
 #include <string_view>
 
@@ -31,12 +28,12 @@ constexpr MenuFile kMenuFiles[] = {
     {"DBG", "debug menu", "the debug menu's line <DBG cm=\"WRNSAME\">"},
 };
 
-const MenuFile* menuFile(const Menu::MultiMenu& menus, int32_t menu)
+const MenuFile* menuFile(const SettingsView& settings, int32_t menu)
 {
-    const Menu::MenuCommand* table
-        = menu >= 0 && menu < menus.menuCount() ? menus.menuAt(menu)->commandTable() : nullptr;
+    if (menu < 0 || menu >= settings.menuCount())
+        return nullptr;
     for (const MenuFile& file : kMenuFiles) {
-        if (table && file.prefix == table->prefix())
+        if (file.prefix == settings.menuPrefix(menu))
             return &file;
     }
     return nullptr;
@@ -68,43 +65,61 @@ std::string fileReason(const FileError& error, const std::string& path, bool rea
 
 } // namespace
 
-bool fileUnreadable(const Menu::MultiMenu& menus)
+bool fileUnreadable(const SettingsFileFailure& failure)
 {
-    const Step step = menus.lastFileFailure().step;
-    return step == Step::Open || step == Step::Read;
+    return failure.step == Step::Open || failure.step == Step::Read;
 }
 
-std::string explainLoadFailure(const Menu::MultiMenu& menus, const std::string& path)
+std::string explainLoadFailure(
+    const SettingsFileFailure& failure, const SettingsView& settings, const std::string& path)
 {
-    const SettingsFileFailure& failure = menus.lastFileFailure();
     // A directory fails its first read, or on Windows does not open at all, for want
     // of access: either way that it is one is the reason a person needs.
     if (isDirectory(path))
         return say(Message::CannotRead, {path, say(Message::IsADirectory)});
-    if (fileUnreadable(menus))
+    if (fileUnreadable(failure))
         return say(Message::CannotRead, {path, fileReason(failure.error, path, true)});
-    return explainMissingLines(menus, path);
+    return explainMissingLines(failure, settings, path);
 }
 
-std::string explainMissingLines(const Menu::MultiMenu& menus, const std::string& name)
+std::string explainMissingLines(
+    const SettingsFileFailure& failure, const SettingsView& settings, const std::string& name)
 {
-    const MenuFile* file = menuFile(menus, menus.lastFileFailure().menu);
+    const MenuFile* file = menuFile(settings, failure.menu);
     return say(Message::MenuLinesMissing, {name, file ? file->lines : "a menu's line"});
 }
 
-std::string explainMenuTextFailure(const Menu::MultiMenu& menus, int32_t menu)
+std::string explainMenuTextFailure(const SettingsView& settings, int32_t menu)
 {
-    const MenuFile* file = menuFile(menus, menu);
-    return say(Message::MenuTextTooLong,
-        {file ? file->name : "menu", std::to_string(Menu::Gs1MultiMenu::kLineCapacity - 1)});
+    const MenuFile* file = menuFile(settings, menu);
+    return say(
+        Message::MenuTextTooLong, {file ? file->name : "menu", std::to_string(settings.longestMenuText())});
 }
 
-std::string explainSaveFailure(const Menu::MultiMenu& menus, const std::string& path)
+std::string explainSaveFailure(
+    const SettingsFileFailure& failure, const SettingsView& settings, const std::string& path)
 {
-    const SettingsFileFailure& failure = menus.lastFileFailure();
     if (failure.step == Step::MenuText)
-        return say(Message::CannotWrite, {path, explainMenuTextFailure(menus, failure.menu)});
+        return say(Message::CannotWrite, {path, explainMenuTextFailure(settings, failure.menu)});
     return say(Message::CannotWrite, {path, fileReason(failure.error, path, false)});
+}
+
+std::string explainFileFailure(const FileError& error, const std::string& path)
+{
+    // The words of the tool's other files are the system's, whatever the directory.
+    std::string reason;
+    switch (error.kind) {
+    case FileError::Kind::NotARegularFile:
+        reason = say(Message::NotARegularFile);
+        break;
+    case FileError::Kind::PathRefused:
+        reason = say(Message::PathTooLongForFile);
+        break;
+    default:
+        reason = isDirectory(path) ? say(Message::IsADirectory) : systemReason(error.code);
+        break;
+    }
+    return say(Message::CannotWriteFile, {path, reason});
 }
 
 } // namespace Zalvoria::Tool

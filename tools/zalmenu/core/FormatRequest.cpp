@@ -3,7 +3,7 @@
 #include "FormatInput.h"
 #include "Messages.h"
 
-#include "interface/Library.h"
+#include "Engine.h"
 
 #include <limits>
 
@@ -25,8 +25,8 @@ int32_t roomFor(std::string_view data)
 
 } // namespace
 
-FormatRequest::FormatRequest(Library& library, int32_t capacity)
-    : mLibrary(library)
+FormatRequest::FormatRequest(Engine& engine, int32_t capacity)
+    : mEngine(engine)
     , mCapacity(capacity)
 {
 }
@@ -48,11 +48,11 @@ bool FormatRequest::format(std::string_view data, const std::string& aimId, std:
 
 std::string FormatRequest::whyFailed(const FormatInput& input)
 {
-    using Reason = Gs1::FormatFailure::Reason;
+    using Reason = FormatFailure::Reason;
     const std::string_view data = input.elementString();
     if (tooLongForRequest(data))
         return say(Message::DataTooLong);
-    const Gs1::FormatFailure failure = mLibrary.lastFormatFailure();
+    const FormatFailure failure = mEngine.lastFormatFailure();
     const std::string ai = failure.ai;
     const std::string at = std::to_string(input.typedPosition(failure.position));
     switch (failure.reason) {
@@ -73,7 +73,7 @@ std::string FormatRequest::whyFailed(const FormatInput& input)
     case Reason::NulInField:
         return say(Message::NulInField, {ai, at});
     case Reason::TooManyAis:
-        return say(Message::TooManyAis, {std::to_string(Gs1::Gs1Formatter::kParsedCapacity)});
+        return say(Message::TooManyAis, {std::to_string(mEngine.settings().aiCount())});
     case Reason::NulInData:
         return say(Message::NulInData);
     case Reason::OutputTooSmall: {
@@ -94,7 +94,7 @@ int32_t FormatRequest::call(std::string_view data, int32_t capacity)
 {
     if (mBuffer.size() < static_cast<size_t>(capacity))
         mBuffer.resize(static_cast<size_t>(capacity));
-    return mLibrary.gs1Format(
+    return mEngine.gs1Format(
         mBuffer.data(), capacity, data.data(), static_cast<int32_t>(data.size()), mAimId.c_str());
 }
 

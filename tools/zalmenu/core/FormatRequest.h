@@ -6,7 +6,7 @@
 #include <vector>
 
 namespace Zalvoria {
-class Library;
+class Engine;
 }
 
 namespace Zalvoria::Tool {
@@ -23,7 +23,7 @@ public:
 
     // `capacity` is what a host would pass as the output capacity, NUL included; 0
     // for room for any output.
-    FormatRequest(Library& library, int32_t capacity);
+    FormatRequest(Engine& engine, int32_t capacity);
 
     // What the reader would transmit for the element string, behind the AIM
     // identifier `aimId` ("]C1"; empty for none); false when the request failed.
@@ -34,7 +34,7 @@ public:
 private:
     int32_t call(std::string_view data, int32_t capacity);
 
-    Library& mLibrary;
+    Engine& mEngine;
     int32_t mCapacity;
     // The identifier of the last request, which its failure's words ask again with.
     std::string mAimId;

@@ -4,17 +4,11 @@
 #include "ReadableBytes.h"
 #include "TextSetting.h"
 
-#include "interface/Limits.h"
-#include "menu/DecoderMenu.h"
-#include "menu/MenuCommand.h"
-#include "menu/MultiMenu.h"
+#include "Limits.h"
 
 namespace Zalvoria::Tool {
 
 namespace {
-
-using Menu::MenuCommand;
-using Menu::MultiMenu;
 
 // The command a failure is about, as far as it can be told, and why it failed.
 struct Finding {
@@ -38,38 +32,33 @@ std::string unrecognisedPiece(std::string_view rest)
     return std::string(rest.substr(0, rest.find(';')));
 }
 
-const MenuCommand* tableOf(const MultiMenu& menus, int32_t menu)
-{
-    return menu >= 0 && menu < menus.menuCount() ? menus.menuAt(menu)->commandTable() : nullptr;
-}
-
 // A value command's words with its name and range filled in.
-std::string withRange(Message message, const MenuCommand* table, int32_t index)
+std::string withRange(Message message, const SettingsView& settings, const LineFailure& failure)
 {
-    if (!table || index < 0 || index >= table->count())
+    if (failure.menu < 0 || failure.menu >= settings.menuCount() || failure.command < 0
+        || failure.command >= settings.commandCount(failure.menu))
         return say(message, {"the command", "its maximum"});
-    return say(message,
-        {std::string(table->prefix()) + table->nameAt(index), std::to_string(table->maximumAt(index))});
+    const CommandInfo command = settings.command(failure.menu, failure.command);
+    return say(message, {std::string(command.prefix) + command.name, std::to_string(command.maximum)});
 }
 
 // What the list that an ending command closed has to look like, by the menu's prefix.
-std::string listRule(const MenuCommand* table)
+std::string listRule(const SettingsView& settings, int32_t menu)
 {
-    if (table && std::string_view(table->prefix()) == "GS1")
+    if (menu >= 0 && menu < settings.menuCount() && std::string_view(settings.menuPrefix(menu)) == "GS1")
         return say(Message::AiListRule);
     return say(Message::SymbologyListRule, {knownSymbologies()});
 }
 
 // Why a menu did not take the command or refused it, as the failure records it.
-Finding explainRefusal(const MultiMenu& menus, const LineFailure& failure, std::string_view rest)
+Finding explainRefusal(const SettingsView& settings, const LineFailure& failure, std::string_view rest)
 {
     const std::string command(rest.substr(0, static_cast<size_t>(failure.length)));
-    const MenuCommand* table = tableOf(menus, failure.menu);
     switch (failure.why) {
     case Refusal::AboveMaximum:
-        return {command, withRange(Message::ValueAboveMaximum, table, failure.command)};
+        return {command, withRange(Message::ValueAboveMaximum, settings, failure)};
     case Refusal::NoValue:
-        return {command, withRange(Message::ValueMissing, table, failure.command)};
+        return {command, withRange(Message::ValueMissing, settings, failure)};
     case Refusal::WaitingForBytes:
         return {command, say(Message::MenuWaitsForBytes)};
     case Refusal::NoTextWaiting:
@@ -79,7 +68,7 @@ Finding explainRefusal(const MultiMenu& menus, const LineFailure& failure, std::
     case Refusal::EntryTooLong:
         return {command, say(Message::EntryTooLong, {std::to_string(kByteSequenceCapacity)})};
     case Refusal::ListRefused:
-        return {command, say(Message::ListRefused, {listRule(table)})};
+        return {command, say(Message::ListRefused, {listRule(settings, failure.menu)})};
     case Refusal::None:
         break;
     }
@@ -107,9 +96,8 @@ bool explainMissingCommand(std::string_view line, size_t position, std::string_v
     return true;
 }
 
-Finding explain(const MultiMenu& menus, std::string_view line)
+Finding explain(const LineFailure& failure, const SettingsView& settings, std::string_view line)
 {
-    const LineFailure& failure = menus.lastFailure();
     const size_t position = failure.position < 0 ? 0 : static_cast<size_t>(failure.position);
     const std::string_view rest = position < line.size() ? line.substr(position) : std::string_view();
     Finding finding;
@@ -117,12 +105,12 @@ Finding explain(const MultiMenu& menus, std::string_view line)
     case LineFailure::Reason::Unrecognised:
         if (explainMissingCommand(line, position, rest, finding))
             return finding;
-        return explainRefusal(menus, failure, rest);
+        return explainRefusal(settings, failure, rest);
     case LineFailure::Reason::Refused:
-        return explainRefusal(menus, failure, rest);
+        return explainRefusal(settings, failure, rest);
     case LineFailure::Reason::TooManyCommands:
-        return {unrecognisedPiece(rest),
-            say(Message::TooManyCommands, {std::to_string(MultiMenu::kMaxCommandsPerLine)})};
+        return {
+            unrecognisedPiece(rest), say(Message::TooManyCommands, {std::to_string(kMaxCommandsPerLine)})};
     case LineFailure::Reason::MissingLeadIn:
         return {"", say(Message::MissingLeadIn)};
     case LineFailure::Reason::None:
@@ -141,10 +129,10 @@ std::string atCommand(std::string_view command, int32_t position, const std::str
     return say(Message::CommandAtColumn, {shown(command), column, words});
 }
 
-std::string explainFailure(const MultiMenu& menus, std::string_view line)
+std::string explainFailure(const LineFailure& failure, const SettingsView& settings, std::string_view line)
 {
-    const Finding finding = explain(menus, line);
-    return atCommand(finding.command, menus.lastFailure().position, finding.reason);
+    const Finding finding = explain(failure, settings, line);
+    return atCommand(finding.command, failure.position, finding.reason);
 }
 
 } // namespace Zalvoria::Tool

@@ -3,10 +3,7 @@
 #include "LineExplanation.h"
 #include "Messages.h"
 
-#include "interface/Limits.h"
-#include "menu/DecoderMenu.h"
-#include "menu/MenuCommand.h"
-#include "menu/MultiMenu.h"
+#include "Limits.h"
 
 #include <utility>
 
@@ -36,8 +33,8 @@ std::string sequenceName(SequenceKind kind)
 
 } // namespace
 
-LineWarnings::LineWarnings(const Menu::MultiMenu& menus)
-    : mMenus(menus)
+LineWarnings::LineWarnings(SettingsView settings)
+    : mSettings(settings)
 {
 }
 
@@ -57,11 +54,10 @@ std::vector<std::string> LineWarnings::take()
 
 std::string LineWarnings::nameOf(int32_t menu, int32_t command) const
 {
-    const Menu::MenuCommand* table
-        = menu >= 0 && menu < mMenus.menuCount() ? mMenus.menuAt(menu)->commandTable() : nullptr;
-    if (!table || command < 0 || command >= table->count())
+    if (menu < 0 || menu >= mSettings.menuCount() || command < 0 || command >= mSettings.commandCount(menu))
         return {};
-    return std::string(table->prefix()) + table->nameAt(command);
+    const CommandInfo info = mSettings.command(menu, command);
+    return std::string(info.prefix) + info.name;
 }
 
 std::string LineWarnings::charactersOf(const ExecutedCommand& command) const
@@ -91,20 +87,18 @@ void LineWarnings::executed(const ExecutedCommand& command)
     }
     const std::string name = nameOf(command.menu, command.command);
     const int32_t position = columnOf(command.position);
-    const Menu::DecoderMenu& menu = *mMenus.menuAt(command.menu);
-    if (menu.sequenceCount(command.command) > 0) {
+    const CommandInfo info = mSettings.command(command.menu, command.command);
+    if (info.sequenceCount > 0) {
         Pending& pending = mPending[command.menu];
         pending = {name, position, {}};
         // A text command without a list sets one thing, whatever its sequence.
-        if (!isList(menu.sequenceKind(command.command, 0))) {
+        if (!isList(info.sequences[0])) {
             pending.setting = name;
             noteSetting(name, name, position);
         }
         return;
     }
-    const Menu::MenuCommand* table = menu.commandTable();
-    const bool value = table && table->kindAt(command.command) == Menu::CommandKind::Value;
-    noteSetting(value ? name : charactersOf(command), charactersOf(command), position);
+    noteSetting(info.isValue ? name : charactersOf(command), charactersOf(command), position);
 }
 
 void LineWarnings::endSequence(const ExecutedCommand& ending)
@@ -118,7 +112,7 @@ void LineWarnings::endSequence(const ExecutedCommand& ending)
             = pending.command + " " + std::string(ending.bytes, static_cast<size_t>(ending.byteCount));
         noteSetting(pending.setting, pending.command, pending.position);
     }
-    if (ending.step + 1 >= mMenus.menuAt(ending.menu)->sequenceCount(ending.textCommand))
+    if (ending.step + 1 >= mSettings.command(ending.menu, ending.textCommand).sequenceCount)
         mPending.erase(found);
 }
 

@@ -1,16 +1,13 @@
 #pragma once
 
-#include "interface/LineObserver.h"
+#include "LineObserver.h"
+#include "SettingsView.h"
 
 #include <cstdint>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
-
-namespace Zalvoria::Menu {
-class MultiMenu;
-}
 
 namespace Zalvoria::Tool {
 
@@ -21,7 +18,8 @@ namespace Zalvoria::Tool {
 // a session's lines come from one of these.
 class LineWarnings final : public LineObserver {
 public:
-    explicit LineWarnings(const Menu::MultiMenu& menus);
+    // The settings name the commands the warnings are about.
+    explicit LineWarnings(SettingsView settings);
 
     // Starts a line; `leadIn` characters at its start (a menu code's 9900) are not
     // counted in the columns the warnings name.
@@ -53,7 +51,7 @@ private:
     void noteSetting(const std::string& key, const std::string& command, int32_t position);
     void warn(const std::string& command, int32_t position, const std::string& words);
 
-    const Menu::MultiMenu& mMenus;
+    SettingsView mSettings;
     std::string mLine;
     int32_t mLeadIn = 0;
     std::map<int32_t, Pending> mPending;

@@ -128,6 +128,7 @@ constexpr Entry kMessages[] = {
     {Message::IsADevice, "it is a device, not a file or a pipe"},
     {Message::FileTooLarge, "it holds more than the {1} bytes a settings file may have"},
     {Message::NoWriter, "it is a named pipe that no program writes to"},
+    {Message::PathTooLongForFile, "the path is longer than the system allows"},
 };
 // clang-format on
 

@@ -118,6 +118,7 @@ enum class Message : int {
     IsADevice = 95,
     FileTooLarge = 96,
     NoWriter = 97,
+    PathTooLongForFile = 98,
 };
 
 // The message's text with its fields filled in.

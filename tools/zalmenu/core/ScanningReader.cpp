@@ -4,8 +4,7 @@
 #include "Messages.h"
 #include "Session.h"
 
-#include "interface/Library.h"
-#include "interface/Limits.h"
+#include "CommandWords.h"
 
 #include <string_view>
 
@@ -36,7 +35,7 @@ ReaderResponse ScanningReader::read(const ScannedSymbol& symbol)
     FormatInput input;
     std::string_view data = symbol.data;
     if (symbol.gs1 && !isMenuCode(symbol.data)) {
-        if (!input.read(symbol.data, kGs, mSession.library().registry())) {
+        if (!input.read(symbol.data, kGs, mSession.settings())) {
             response.outcome = Outcome::failure(say(Message::ScannedDataNotSent, {input.why()}));
             return response;
         }

@@ -8,19 +8,17 @@
 
 #include "StringSink.h"
 
-#include "interface/Library.h"
+#include "CommandWords.h"
 
 #include <limits>
 
 namespace Zalvoria::Tool {
 
 Session::Session(int32_t formatCapacity)
-    : mLibrary(std::make_unique<Library>(mTrace))
-    , mWarnings(mLibrary->menus())
-    , mRequest(*mLibrary, formatCapacity)
+    : mEngine(std::make_unique<Engine>(mTrace))
+    , mWarnings(mEngine->settings())
+    , mRequest(*mEngine, formatCapacity)
 {
-    // As the loader's notification does for a loaded library.
-    mLibrary->onLoaderNotification();
 }
 
 Session::~Session() = default;
@@ -28,20 +26,20 @@ Session::~Session() = default;
 Outcome Session::load(const std::string& path)
 {
     mFoundNoFile = false;
-    if (mLibrary->loadFromFile(path.c_str()) == kSuccess)
+    if (mEngine->loadFromFile(path.c_str()) == kSuccess)
         return {};
-    const SettingsFileFailure& failure = mLibrary->menus().lastFileFailure();
+    const SettingsFileFailure& failure = mEngine->lastFileFailure();
     mFoundNoFile = failure.step == SettingsFileFailure::Step::Open
         && failure.error.kind == FileError::Kind::System && meansNotFound(failure.error.code);
-    return Outcome::failure(explainLoadFailure(mLibrary->menus(), path));
+    return Outcome::failure(explainLoadFailure(failure, settings(), path));
 }
 
 LineOutcome Session::execute(const std::string& line)
 {
     mWarnings.begin(line, 0);
     LineOutcome result;
-    if (mLibrary->executeCommand(line.c_str(), &mWarnings) != kSuccess)
-        result.outcome = Outcome::failure(explainFailure(mLibrary->menus(), line));
+    if (mEngine->execute(line.c_str(), &mWarnings) != kSuccess)
+        result.outcome = Outcome::failure(explainFailure(mEngine->lastLineFailure(), settings(), line));
     result.warnings = mWarnings.take();
     return result;
 }
@@ -64,11 +62,12 @@ Session::Reading Session::read(std::string_view data, const std::string& identif
     mWarnings.begin(std::string(data), kMenuCodeLeadInLength);
     const ScannedSymbol symbol{data.data(), static_cast<int32_t>(data.size()), identifier.c_str(), gs1};
     const ReaderAnswer answer
-        = mLibrary->readSymbol(symbol, mReadBuffer.data(), static_cast<int32_t>(room), &mWarnings);
+        = mEngine->readSymbol(symbol, mReadBuffer.data(), static_cast<int32_t>(room), &mWarnings);
     reading.menuCode = answer.kind == ReaderAnswer::Kind::MenuCode;
     if (reading.menuCode) {
         if (!answer.done)
-            reading.line.outcome = Outcome::failure(explainFailure(mLibrary->menus(), data));
+            reading.line.outcome
+                = Outcome::failure(explainFailure(mEngine->lastLineFailure(), settings(), data));
         reading.line.warnings = mWarnings.take();
         return reading;
     }
@@ -80,29 +79,28 @@ Session::Reading Session::read(std::string_view data, const std::string& identif
 
 Outcome Session::save(const std::string& path)
 {
-    if (mLibrary->writeToFile(path.c_str()) == kSuccess)
+    if (mEngine->writeToFile(path.c_str()) == kSuccess)
         return {};
-    return Outcome::failure(explainSaveFailure(mLibrary->menus(), path));
+    return Outcome::failure(explainSaveFailure(mEngine->lastFileFailure(), settings(), path));
 }
 
 Outcome Session::loadBytes(std::string_view bytes, const std::string& name)
 {
     // A load that fails part way leaves the menus before the failing one loaded.
-    mBeforeLoad.take(*mLibrary);
-    if (mLibrary->loadFromBytes(bytes.data(), static_cast<int32_t>(bytes.size())) == kSuccess)
+    mEngine->takeSnapshot(mBeforeLoad);
+    if (mEngine->loadFromBytes(bytes.data(), static_cast<int32_t>(bytes.size())) == kSuccess)
         return {};
-    mBeforeLoad.restoreInto(*mLibrary);
-    return Outcome::failure(explainMissingLines(mLibrary->menus(), name));
+    mEngine->restore(mBeforeLoad);
+    return Outcome::failure(explainMissingLines(mEngine->lastFileFailure(), settings(), name));
 }
 
 Outcome Session::saveBytes(std::string& bytes)
 {
     bytes.clear();
     StringSink sink(bytes);
-    if (mLibrary->writeTo(sink) == kSuccess)
+    if (mEngine->writeTo(sink) == kSuccess)
         return {};
-    return Outcome::failure(
-        explainMenuTextFailure(mLibrary->menus(), mLibrary->menus().lastFileFailure().menu));
+    return Outcome::failure(explainMenuTextFailure(settings(), mEngine->lastFileFailure().menu));
 }
 
 void Session::setFixedAimId(std::string_view id)

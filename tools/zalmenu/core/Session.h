@@ -5,17 +5,13 @@
 #include "LineWarnings.h"
 #include "Outcome.h"
 
-#include "interface/SettingsSnapshot.h"
+#include "Engine.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace Zalvoria {
-class Library;
-}
 
 namespace Zalvoria::Tool {
 
@@ -76,14 +72,15 @@ public:
 
     // The trace lines collected since the last take.
     std::string takeTrace() { return mTrace.take(); }
-    Library& library() { return *mLibrary; }
+    Engine& engine() { return *mEngine; }
+    SettingsView settings() const { return mEngine->settings(); }
 
 private:
     // The identifier a request for the data passes: the fixed one, or the data's own.
     std::string aimIdOf(const FormatInput& input) const;
 
     CollectingTrace mTrace;
-    std::unique_ptr<Library> mLibrary;
+    std::unique_ptr<Engine> mEngine;
     LineWarnings mWarnings;
     FormatRequest mRequest;
     // The settings before a load from bytes, given back when it fails.

@@ -4,9 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace Zalvoria {
-class Library;
-}
+#include "SettingsView.h"
 
 namespace Zalvoria::Tool {
 
@@ -28,7 +26,7 @@ struct UnreproducibleSetting {
 using LineFits = std::function<bool(const std::string& line)>;
 
 // The command lines that give a reader in any state exactly the settings of a
-// library: executed in order on a fresh library, they write the same settings file,
+// library (its view): executed in order on a fresh library, they write the same settings file,
 // byte for byte. The first line restores every default; then come the value commands
 // that differ from their defaults, the FNC1 text, the order list, the header,
 // separator and trailer texts (AIs that share a text in one list) and the prefixes and
@@ -42,7 +40,7 @@ public:
     // which no defaults command exists.
     static constexpr char kRestoreLine[] = "GS1DFT;PRECA2;SUFCA2;KBDDFT;DBGDFT";
 
-    explicit SettingsLines(Library& library, const LineFits& fits = {});
+    explicit SettingsLines(const SettingsView& settings, const LineFits& fits = {});
 
     const std::vector<PlannedLine>& lines() const { return mLines; }
     // The settings the lines leave at their defaults, since only a file can hold them.

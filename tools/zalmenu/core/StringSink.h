@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interface/ByteSink.h"
+#include "ByteSink.h"
 
 #include <string>
 

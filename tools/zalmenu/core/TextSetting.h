@@ -2,15 +2,11 @@
 
 #include "Outcome.h"
 
-#include "interface/LineObserver.h"
-#include "menu/ByteEntry.h"
+#include "Limits.h"
+#include "SettingsView.h"
 
 #include <string>
 #include <string_view>
-
-namespace Zalvoria::Gs1 {
-class AiRegistry;
-}
 
 namespace Zalvoria::Tool {
 
@@ -23,7 +19,7 @@ enum class TextOption : int { Prefix, Suffix, Header, Separator, Trailer, Fnc1, 
 class TextSetting {
 public:
     // The longest list one byte entry holds.
-    static constexpr size_t kMaxListBytes = Menu::ByteEntry::kCapacity;
+    static constexpr size_t kMaxListBytes = kByteSequenceCapacity;
 
     // `list` as the command takes it ("GS1,QRC", "10,310", "ALL"; empty for --fnc1,
     // and the AIs themselves for --order); `text` the bytes.
@@ -34,7 +30,7 @@ public:
     // --order. Lists and texts are checked against what the reader knows and keeps,
     // so that nothing is refused later by the menu or cut without a word.
     static Outcome parse(
-        TextOption option, std::string_view value, Gs1::AiRegistry& registry, TextSetting& out);
+        TextOption option, std::string_view value, const SettingsView& settings, TextSetting& out);
 
     // The command line this setting stands for:
     // "PREBK2;K475331K;MNUSAV;K02K;MNUSAV" for --prefix GS1='<STX>'.
@@ -65,9 +61,5 @@ std::string knownSymbologies();
 bool textOptionOf(std::string_view setCommand, TextOption& option);
 // Whether the option's value names symbologies or AIs before its text ("LIST=TEXT").
 bool takesList(TextOption option);
-
-// The byte sequences a text command takes, in order, into `kinds`; their number,
-// or -1 for a command that takes none.
-int sequencesOf(std::string_view command, SequenceKind (&kinds)[2]);
 
 } // namespace Zalvoria::Tool
