@@ -36,11 +36,12 @@ private:
     bool flush();
     void discard();
     bool nameTemporaryBeside(const char* path, uint32_t attempt);
+    static void removeLeftoversBeside(const char* path);
 
     OsFile mFile;
     // The file replaced: the host's path with its links followed.
     char mTarget[OsFile::kMaxResolvedPath + 1] = {};
-    char mTemporary[OsFile::kMaxResolvedPath + 40] = {};
+    char mTemporary[OsFile::kMaxResolvedPath + 104] = {};
     char mBuffer[4096];
     int32_t mUsed = 0;
     bool mFailed = false;

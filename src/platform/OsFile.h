@@ -97,6 +97,38 @@ bool replaceFile(const char* source, const char* target);
 bool removeFile(const char* path);
 // A number that tells this process's temporary files from another's.
 uint32_t processId();
+// Whether no process of that number runs, so that the files it named after itself
+// are nobody's. False when that cannot be told.
+bool isProcessGone(uint32_t process);
+
+// The regular files that this process's user owns in the directory of a path, one
+// at a time and without allocating, so that a save can remove what its own earlier
+// runs left there. Where the system lists no directory that way (Windows), there are
+// none.
+class OwnedFiles {
+public:
+    // The directory of `path`: the part before its last separator, "." for none.
+    explicit OwnedFiles(const char* path);
+    ~OwnedFiles();
+    OwnedFiles(const OwnedFiles&) = delete;
+    OwnedFiles& operator=(const OwnedFiles&) = delete;
+
+    // The next one's name, null at the end.
+    const char* next();
+    // Removes the file that next() named last.
+    bool removeCurrent();
+
+private:
+#if defined(__linux__)
+    bool fill();
+
+    int mDirectory = -1;
+    alignas(8) char mEntries[2048];
+    int32_t mUsed = 0;
+    int32_t mOffset = 0;
+    const char* mCurrent = nullptr;
+#endif
+};
 // The system's code for why the last file call of this thread failed (errno, or
 // GetLastError on Windows).
 int32_t lastSystemError();

@@ -4,11 +4,15 @@
 #include "util/StringUtil.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#if defined(__linux__)
+#include <dirent.h>
+#endif
 
 namespace Zalvoria::Platform {
 
@@ -202,9 +206,79 @@ uint32_t processId()
     return static_cast<uint32_t>(::getpid());
 }
 
+bool isProcessGone(uint32_t process)
+{
+    // A process of another user that runs answers EPERM: it is not gone.
+    return process > 0 && process <= static_cast<uint32_t>(INT32_MAX)
+        && ::kill(static_cast<pid_t>(process), 0) != 0 && errno == ESRCH;
+}
+
 int32_t lastSystemError()
 {
     return errno;
 }
+
+#if defined(__linux__)
+
+OwnedFiles::OwnedFiles(const char* path)
+{
+    char directory[OsFile::kMaxResolvedPath + 1];
+    if (directoryOf(path, directory, sizeof directory))
+        mDirectory = ::open(directory, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+OwnedFiles::~OwnedFiles()
+{
+    if (mDirectory >= 0)
+        ::close(mDirectory);
+}
+
+// The next block of entries; readdir would allocate its buffer, getdents64 fills ours.
+bool OwnedFiles::fill()
+{
+    const ssize_t got = ::getdents64(mDirectory, mEntries, sizeof mEntries);
+    mUsed = got > 0 ? static_cast<int32_t>(got) : 0;
+    mOffset = 0;
+    return mUsed > 0;
+}
+
+const char* OwnedFiles::next()
+{
+    mCurrent = nullptr;
+    while (mDirectory >= 0 && (mOffset < mUsed || fill())) {
+        const auto* entry = reinterpret_cast<const struct dirent64*>(mEntries + mOffset);
+        mOffset += entry->d_reclen;
+        struct stat status { };
+        if (::fstatat(mDirectory, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode)
+            && status.st_uid == ::geteuid()) {
+            mCurrent = entry->d_name;
+            return mCurrent;
+        }
+    }
+    return nullptr;
+}
+
+bool OwnedFiles::removeCurrent()
+{
+    return mCurrent && ::unlinkat(mDirectory, mCurrent, 0) == 0;
+}
+
+#else
+
+OwnedFiles::OwnedFiles(const char* /*path*/) { }
+
+OwnedFiles::~OwnedFiles() = default;
+
+const char* OwnedFiles::next()
+{
+    return nullptr;
+}
+
+bool OwnedFiles::removeCurrent()
+{
+    return false;
+}
+
+#endif
 
 } // namespace Zalvoria::Platform

@@ -278,9 +278,30 @@ uint32_t processId()
     return static_cast<uint32_t>(GetCurrentProcessId());
 }
 
+// A save leaves what its killed runs left: telling a gone process and the owner of
+// a file apart is not done here.
+bool isProcessGone(uint32_t /*process*/)
+{
+    return false;
+}
+
 int32_t lastSystemError()
 {
     return static_cast<int32_t>(GetLastError());
+}
+
+OwnedFiles::OwnedFiles(const char* /*path*/) { }
+
+OwnedFiles::~OwnedFiles() = default;
+
+const char* OwnedFiles::next()
+{
+    return nullptr;
+}
+
+bool OwnedFiles::removeCurrent()
+{
+    return false;
 }
 
 } // namespace Zalvoria::Platform

@@ -5,7 +5,10 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <string>
@@ -196,6 +199,79 @@ TEST(AtomicFile, KeepsTheOldFilesPermissions)
     ASSERT_TRUE(file.commit());
     EXPECT_EQ(std::filesystem::status(target).permissions(),
         std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+// The number of a process that has ended: a child waited for.
+pid_t goneProcess()
+{
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+// The temporary file is named after the target and the process; a save removes the
+// ones that runs killed before they could left beside its target, and no other file:
+// not one of a process that runs (this one's, or another's), not one of another user,
+// not one of another name.
+TEST(AtomicFile, RemovesTheTemporaryFilesOfKilledRunsAndNothingElse)
+{
+    TempDir dir;
+    const std::string target = dir.path("reader settings.xml");
+    const std::string gone = std::to_string(goneProcess());
+    const std::string self = std::to_string(getpid());
+    const std::string parent = std::to_string(getppid());
+    const std::vector<std::string> leftovers = {".reader_settings.xml.zalmenu-" + gone + "-0.tmp",
+        ".other.xml.zalmenu-" + gone + "-7.tmp", ".zalmenu-" + gone + "-1.tmp"};
+    std::vector<std::string> kept = {"reader settings.xml", ".reader_settings.xml.zalmenu-" + self + "-3.tmp",
+        ".reader_settings.xml.zalmenu-" + parent + "-0.tmp", "reader.xml.zalmenu-" + gone + "-0.tmp",
+        ".reader.xml.zalmenu-" + gone + "-0.tmp.old", ".reader.xml.zalmenu-" + gone + ".tmp",
+        ".reader.xml.zalmenu-99999999999-0.tmp"};
+    for (const std::string& name : leftovers)
+        writeBytes(dir.path(name), "left");
+    for (const std::string& name : kept)
+        writeBytes(dir.path(name), "kept");
+    if (geteuid() == 0) {
+        const std::string stranger = ".reader_settings.xml.zalmenu-" + gone + "-1.tmp";
+        writeBytes(dir.path(stranger), "theirs");
+        ASSERT_EQ(chown(dir.path(stranger).c_str(), 65534, 65534), 0);
+        kept.push_back(stranger);
+    }
+
+    AtomicFile file;
+    ASSERT_TRUE(file.create(target.c_str()));
+    std::vector<std::string> during = dir.entries();
+    ASSERT_EQ(during.size(), kept.size() + 1);
+    const std::string temporary = *std::find_if(during.begin(), during.end(),
+        [&](const std::string& name) { return std::find(kept.begin(), kept.end(), name) == kept.end(); });
+    EXPECT_EQ(temporary.rfind(".reader_settings.xml.zalmenu-" + self + "-", 0), 0u) << temporary;
+    ASSERT_TRUE(write(file, "new"));
+    ASSERT_TRUE(file.commit());
+
+    std::vector<std::string> after = dir.entries();
+    std::sort(after.begin(), after.end());
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(after, kept);
+    EXPECT_EQ(readBytes(target), "new");
+}
+
+// A long name, or one of bytes that mean other characters in other code pages, gives
+// its temporary file the first 64 of its bytes, those outside the letters, digits,
+// '.', '-' and '_' shown as '_'.
+TEST(AtomicFile, NamesTheTemporaryFileAfterTheStartOfTheTargetsName)
+{
+    TempDir dir;
+    const std::string name = "r\xc3\xa9glages " + std::string(100, 'x') + ".xml";
+    AtomicFile file;
+    ASSERT_TRUE(file.create(dir.path(name).c_str()));
+    const std::vector<std::string> during = dir.entries();
+    ASSERT_EQ(during.size(), 1u);
+    EXPECT_EQ(during[0],
+        "." + ("r__glages_" + std::string(100, 'x')).substr(0, 64) + ".zalmenu-" + std::to_string(getpid())
+            + during[0].substr(during[0].rfind('-')));
+    EXPECT_TRUE(file.commit());
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{name});
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Files.h"
 
 #include "FileExplanation.h"
+#include "HeldInterrupts.h"
 #include "Messages.h"
 #include "SystemReason.h"
 
@@ -34,6 +35,7 @@ Outcome writeWhole(const std::string& path, std::string_view bytes)
     if (isDirectory(path))
         return Outcome::failure(say(Message::CannotWriteFile, {path, say(Message::IsADirectory)}));
     FileError error;
+    const HeldInterrupts held;
     if (!writeFileWhole(path.c_str(), bytes.data(), static_cast<int64_t>(bytes.size()), error))
         return Outcome::failure(explainFileFailure(error, path));
     return {};

@@ -2,6 +2,7 @@
 
 #include "FileExplanation.h"
 #include "FormatInput.h"
+#include "HeldInterrupts.h"
 #include "LineExplanation.h"
 #include "SettingsLines.h"
 #include "SystemReason.h"
@@ -79,6 +80,7 @@ Session::Reading Session::read(std::string_view data, const std::string& identif
 
 Outcome Session::save(const std::string& path)
 {
+    const HeldInterrupts held;
     if (mEngine->writeToFile(path.c_str()) == kSuccess)
         return {};
     return Outcome::failure(explainSaveFailure(mEngine->lastFileFailure(), settings(), path));
