@@ -33,6 +33,10 @@ ExitCode ExecCommand::run(Console& console)
 {
     if (!mSetup.hasSteps())
         throw ToolError(ExitCode::Usage, say(Message::NothingToExecute));
+    // The settings are saved when every line succeeded, though their report may not
+    // reach standard output.
+    if (mSave)
+        console.holdOutputFailures();
     Session session;
     const std::vector<SetupStep> steps = mSetup.compose(session);
     mSetup.load(session, console, mSave);
@@ -51,6 +55,13 @@ ExitCode ExecCommand::run(Console& console)
     if (mSave) {
         if (Outcome saved = session.save(mSetup.settingsPath()); !saved)
             throw ToolError(ExitCode::Usage, saved.why());
+        try {
+            console.finish();
+        } catch (const ToolError& error) {
+            console.say(error.what());
+            console.say(say(Message::SavedDespiteOutput, {mSetup.settingsPath()}));
+            return error.code();
+        }
     }
     return ExitCode::Done;
 }

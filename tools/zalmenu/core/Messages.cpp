@@ -129,6 +129,9 @@ constexpr Entry kMessages[] = {
     {Message::FileTooLarge, "it holds more than the {1} bytes a settings file may have"},
     {Message::NoWriter, "it is a named pipe that no program writes to"},
     {Message::PathTooLongForFile, "the path is longer than the system allows"},
+    {Message::InputLineTooLong,
+        "standard input line {1}: longer than the {2} bytes a line may have; it begins {3}"},
+    {Message::SavedDespiteOutput, "'{1}' is saved all the same, since every line succeeded"},
 };
 // clang-format on
 

@@ -119,6 +119,9 @@ enum class Message : int {
     FileTooLarge = 96,
     NoWriter = 97,
     PathTooLongForFile = 98,
+    // Streams, continued.
+    InputLineTooLong = 99,
+    SavedDespiteOutput = 100,
 };
 
 // The message's text with its fields filled in.
