@@ -129,6 +129,20 @@ private:
     const char* mCurrent = nullptr;
 #endif
 };
+
+// Elsewhere no directory is listed that way: none is found.
+#if !defined(__linux__)
+inline OwnedFiles::OwnedFiles(const char* /*path*/) { }
+inline OwnedFiles::~OwnedFiles() = default;
+inline const char* OwnedFiles::next()
+{
+    return nullptr;
+}
+inline bool OwnedFiles::removeCurrent()
+{
+    return false;
+}
+#endif
 // The system's code for why the last file call of this thread failed (errno, or
 // GetLastError on Windows).
 int32_t lastSystemError();

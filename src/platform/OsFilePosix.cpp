@@ -263,22 +263,6 @@ bool OwnedFiles::removeCurrent()
     return mCurrent && ::unlinkat(mDirectory, mCurrent, 0) == 0;
 }
 
-#else
-
-OwnedFiles::OwnedFiles(const char* /*path*/) { }
-
-OwnedFiles::~OwnedFiles() = default;
-
-const char* OwnedFiles::next()
-{
-    return nullptr;
-}
-
-bool OwnedFiles::removeCurrent()
-{
-    return false;
-}
-
 #endif
 
 } // namespace Zalvoria::Platform

@@ -290,18 +290,4 @@ int32_t lastSystemError()
     return static_cast<int32_t>(GetLastError());
 }
 
-OwnedFiles::OwnedFiles(const char* /*path*/) { }
-
-OwnedFiles::~OwnedFiles() = default;
-
-const char* OwnedFiles::next()
-{
-    return nullptr;
-}
-
-bool OwnedFiles::removeCurrent()
-{
-    return false;
-}
-
 } // namespace Zalvoria::Platform

@@ -19,6 +19,12 @@ mode_t modeOf(int flags, va_list arguments)
     return (flags & (O_CREAT | O_TMPFILE)) != 0 ? static_cast<mode_t>(va_arg(arguments, int)) : 0;
 }
 
+int countedOpen(int directory, const char* path, int flags, mode_t mode)
+{
+    gOpens.fetch_add(1, std::memory_order_relaxed);
+    return static_cast<int>(syscall(SYS_openat, directory, path, flags, mode));
+}
+
 } // namespace
 
 extern "C" {
@@ -29,8 +35,7 @@ int open(const char* path, int flags, ...)
     va_start(arguments, flags);
     const mode_t mode = modeOf(flags, arguments);
     va_end(arguments);
-    gOpens.fetch_add(1, std::memory_order_relaxed);
-    return static_cast<int>(syscall(SYS_openat, AT_FDCWD, path, flags, mode));
+    return countedOpen(AT_FDCWD, path, flags, mode);
 }
 
 int openat(int directory, const char* path, int flags, ...)
@@ -39,8 +44,7 @@ int openat(int directory, const char* path, int flags, ...)
     va_start(arguments, flags);
     const mode_t mode = modeOf(flags, arguments);
     va_end(arguments);
-    gOpens.fetch_add(1, std::memory_order_relaxed);
-    return static_cast<int>(syscall(SYS_openat, directory, path, flags, mode));
+    return countedOpen(directory, path, flags, mode);
 }
 
 } // extern "C"
