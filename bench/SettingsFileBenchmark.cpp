@@ -2,7 +2,7 @@
 #include "PerCall.h"
 
 #include "interface/Library.h"
-#include "util/Result.h"
+#include "interface/Result.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,7 +4,7 @@
 #include "FuzzSupport.h"
 
 #include "interface/Library.h"
-#include "util/Result.h"
+#include "interface/Result.h"
 
 #include <cstring>
 #include <memory>
@@ -13,15 +13,18 @@
 namespace {
 
 using Zalvoria::Fuzzing::require;
-using Reason = Zalvoria::Menu::LineFailure::Reason;
+using Reason = Zalvoria::LineFailure::Reason;
 
 constexpr size_t kMaxLines = 8;
 
-// Every menu's settings text, or "" when it does not fit.
+// The settings file's bytes, or "" when they do not fit.
 std::string settingsText(Zalvoria::Library& library)
 {
-    static char buffer[16384];
-    return library.menus().saveToBuffer(buffer, sizeof buffer) == Zalvoria::kSuccess ? buffer : "";
+    static char buffer[1 << 16];
+    Zalvoria::BufferSink sink(buffer, sizeof buffer);
+    if (library.writeTo(sink) != Zalvoria::kSuccess)
+        return "";
+    return std::string(buffer, static_cast<size_t>(sink.length()));
 }
 
 // GS1 data under whatever the lines set: the text fits the capacity, ends with a NUL

@@ -15,7 +15,7 @@
 #include "FuzzSupport.h"
 
 #include "interface/Library.h"
-#include "util/Result.h"
+#include "interface/Result.h"
 
 #include <cstring>
 #include <memory>

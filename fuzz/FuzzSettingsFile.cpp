@@ -3,7 +3,7 @@
 #include "FuzzSupport.h"
 
 #include "interface/Library.h"
-#include "util/Result.h"
+#include "interface/Result.h"
 
 #include <stdlib.h>
 #include <unistd.h>
@@ -48,6 +48,14 @@ std::string readBytes(const std::string& path)
 
 } // namespace
 
+// The loader finds the n-th element of a line by searching it from its start with
+// strstr, whose checked form measures the rest of the line at each call: a file of
+// the longest lines would take seconds a run instead of milliseconds.
+extern "C" const char* __asan_default_options()
+{
+    return "intercept_strstr=0";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static Zalvoria::Fuzzing::SilentTrace trace;
@@ -64,11 +72,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const auto library = std::make_unique<Zalvoria::Library>(trace);
     const int32_t loaded = library->loadFromFile(input.c_str());
     require(loaded == Zalvoria::kSuccess || loaded == Zalvoria::kFailure, "a load gives 0 or 1");
+    // The same bytes loaded from memory do the same.
+    const auto fromBytes = std::make_unique<Zalvoria::Library>(trace);
+    const int32_t loadedFromBytes = size > static_cast<size_t>(Zalvoria::kSettingsFileCapacity)
+        ? Zalvoria::kFailure
+        : fromBytes->loadFromBytes(reinterpret_cast<const char*>(data), static_cast<int32_t>(size));
+    require(loadedFromBytes == loaded, "a load from bytes gives what a load of the file gives");
 
     // Whatever a file left in the menus, even after a failed load, is saved whole.
     require(library->writeToFile(first.c_str()) == Zalvoria::kSuccess, "the settings can be written");
     require(library->loadFromFile(first.c_str()) == Zalvoria::kSuccess, "a written file loads");
     require(library->writeToFile(second.c_str()) == Zalvoria::kSuccess, "a loaded file can be written");
     require(readBytes(first) == readBytes(second), "write, load, write gives the same file");
+    require(fromBytes->writeToFile(second.c_str()) == Zalvoria::kSuccess, "the settings can be written");
+    require(readBytes(first) == readBytes(second), "a load from bytes leaves what a load of the file leaves");
     return 0;
 }

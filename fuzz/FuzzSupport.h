@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TraceSink.h"
+#include "interface/TraceSink.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -12,7 +12,7 @@
 namespace Zalvoria::Fuzzing {
 
 // Takes the debug menu's trace and drops it: a fuzzer runs millions of lines.
-class SilentTrace final : public Platform::TraceSink {
+class SilentTrace final : public TraceSink {
 public:
     void writeLine(const char*, const char*) override { }
 };

@@ -14,13 +14,12 @@
 #include "ScanningReader.h"
 #include "Session.h"
 #include "SettingLine.h"
-#include "SettingsBytes.h"
 #include "SettingsLines.h"
 #include "SettingsReport.h"
 #include "SheetOrder.h"
 #include "TypedData.h"
 
-#include "interface/Library.h"
+#include "CommandWords.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -38,8 +37,6 @@ namespace {
 
 using emscripten::val;
 
-// In the module's own memory file system.
-constexpr char kScratch[] = "/tmp/zalmenu-settings.xml";
 // What stands for GS in typed data, as for zalmenu format.
 constexpr char kGroupStandIn = '^';
 
@@ -97,9 +94,9 @@ val commandOf(const CatalogEntry& entry)
 {
     val command = val::object();
     command.set("command", entry.command);
-    command.set("kind", entry.kind == Menu::CommandKind::Value ? "value" : "action");
+    command.set("kind", entry.isValue ? "value" : "action");
     command.set("does", entry.does);
-    command.set("defaultValue", entry.value);
+    command.set("defaultValue", entry.defaultValue);
     command.set("valueMeanings", arrayOf(entry.valueMeanings));
     val sequences = val::array();
     for (const SequenceKind kind : entry.sequences)
@@ -108,21 +105,16 @@ val commandOf(const CatalogEntry& entry)
     return command;
 }
 
-class Engine {
+class PageEngine {
 public:
-    Engine()
-        : mDefaults(std::make_unique<Library>(mDefaultsTrace))
-        , mFiles(kScratch)
-        , mChanges(mFiles)
-    {
-        startFromDefaults();
-    }
+    PageEngine() { startFromDefaults(); }
 
     // Every menu with its commands, their meanings and defaults; every AI.
     val catalog()
     {
         val menus = val::array();
-        for (const CatalogMenu& menu : CommandCatalog::menus(*mDefaults)) {
+        const SettingsView settings = mSession->settings();
+        for (const CatalogMenu& menu : CommandCatalog::menus(settings)) {
             val item = val::object();
             item.set("prefix", menu.prefix);
             item.set("heading", menu.heading);
@@ -133,11 +125,11 @@ public:
             menus.call<void>("push", item);
         }
         val ais = val::array();
-        Gs1::AiRegistry& registry = mDefaults->registry();
-        for (const Gs1::Gs1ElementString* definition : registry.definitions()) {
+        for (int32_t position = 0; position < settings.aiCount(); ++position) {
+            const AiInfo info = settings.ai(position);
             val ai = val::object();
-            ai.set("name", aiName(registry, definition->aiValue()));
-            ai.set("description", std::string(definition->description()));
+            ai.set("name", aiName(settings, info.value));
+            ai.set("description", std::string(info.description));
             ais.call<void>("push", ai);
         }
         val catalog = val::object();
@@ -150,7 +142,7 @@ public:
     val settings()
     {
         val rows = val::array();
-        const SettingsReport report(mSession->library());
+        const SettingsReport report(mSession->settings());
         for (const SettingRow& row : report.rows()) {
             val item = val::object();
             item.set("section", row.section);
@@ -167,7 +159,7 @@ public:
     val change(const std::string& key, const std::string& entered)
     {
         std::string line;
-        if (Outcome composed = settingLine(mSession->library(), key, entered, line); !composed)
+        if (Outcome composed = settingLine(mSession->settings(), key, entered, line); !composed)
             return outcomeOf(composed);
         const LineOutcome result = mChanges.apply(*mSession, key, line);
         // The debug menu's trace has no place on the page.
@@ -193,10 +185,10 @@ public:
     // Loads a settings file's bytes (a Uint8Array); a file that does not load changes nothing.
     val open(const val& bytes, const std::string& name)
     {
-        Outcome loaded = mFiles.load(mSession->library(), bytesOf(bytes), name);
+        const Outcome loaded = mSession->loadBytes(bytesOf(bytes), name);
         mSession->takeTrace();
         if (loaded)
-            loaded = mChanges.restart(mSession->library());
+            mChanges.restart(mSession->engine());
         return outcomeOf(loaded);
     }
 
@@ -204,7 +196,7 @@ public:
     val save()
     {
         std::string text;
-        const Outcome saved = mFiles.save(mSession->library(), text);
+        const Outcome saved = mSession->saveBytes(text);
         val answer = outcomeOf(saved);
         answer.set("bytes",
             val::global("Uint8Array")
@@ -216,7 +208,8 @@ public:
     val startFromDefaults()
     {
         mSession = std::make_unique<Session>();
-        return outcomeOf(mChanges.restart(mSession->library()));
+        mChanges.restart(mSession->engine());
+        return outcomeOf({});
     }
 
     // The menu sheet: the lines that give a reader in any state the page's settings,
@@ -226,13 +219,13 @@ public:
     val sheet(const val& fits)
     {
         const LineFits lineFits = [&fits](const std::string& line) {
-            return fits(std::string(SettingsLines::kScanLeadIn) + line).as<bool>();
+            return fits(std::string(kMenuCodeLeadIn) + line).as<bool>();
         };
-        const SettingsLines plan(mSession->library(), lineFits);
+        const SettingsLines plan(mSession->settings(), lineFits);
         val lines = val::array();
         for (const PlannedLine& planned : plan.lines()) {
             val item = val::object();
-            item.set("scanned", std::string(SettingsLines::kScanLeadIn) + planned.line);
+            item.set("scanned", std::string(kMenuCodeLeadIn) + planned.line);
             item.set("sets", arrayOf(planned.sets));
             item.set("fits", planned.fits);
             lines.call<void>("push", item);
@@ -257,7 +250,7 @@ public:
     val scan(const val& bytes, const std::string& identifier, bool gs1)
     {
         const ScannedSymbol symbol{bytesOf(bytes), identifier, gs1};
-        const SettingsReport before(mSession->library());
+        const SettingsReport before(mSession->settings());
         const ReaderResponse response = ScanningReader(*mSession).read(symbol);
         mSession->takeTrace();
         val answer = outcomeOf(response.outcome);
@@ -269,13 +262,10 @@ public:
             return answer;
         }
         answer.set("kind", "settings");
-        answer.set("changes", arrayOf(linesOf(before.changes(SettingsReport(mSession->library())))));
+        answer.set("changes", arrayOf(linesOf(before.changes(SettingsReport(mSession->settings())))));
         // A menu code begins with the lead-in, which the lines of the changes go without.
-        const std::string line = symbol.data.substr(std::string_view(SettingsLines::kScanLeadIn).size());
-        if (Outcome recorded = mChanges.record(mSession->library(), symbol.data, line); !recorded) {
-            answer.set("ok", false);
-            answer.set("why", recorded.why());
-        }
+        const std::string line = symbol.data.substr(static_cast<size_t>(kMenuCodeLeadInLength));
+        mChanges.record(mSession->engine(), symbol.data, line);
         return answer;
     }
 
@@ -314,9 +304,6 @@ public:
     }
 
 private:
-    CollectingTrace mDefaultsTrace;
-    std::unique_ptr<Library> mDefaults;
-    SettingsBytes mFiles;
     ChangeList mChanges;
     std::unique_ptr<Session> mSession;
     FormatInput mInput;
@@ -326,21 +313,21 @@ private:
 
 EMSCRIPTEN_BINDINGS(zalmenu_page)
 {
-    emscripten::class_<Engine>("Engine")
+    emscripten::class_<PageEngine>("Engine")
         .constructor<>()
-        .function("catalog", &Engine::catalog)
-        .function("settings", &Engine::settings)
-        .function("change", &Engine::change)
-        .function("lines", &Engine::lines)
-        .function("format", &Engine::format)
-        .function("open", &Engine::open)
-        .function("save", &Engine::save)
-        .function("startFromDefaults", &Engine::startFromDefaults)
-        .function("sheet", &Engine::sheet)
-        .function("scan", &Engine::scan)
-        .function("nothingFound", &Engine::nothingFound)
-        .function("outOfOrder", &Engine::outOfOrder)
-        .function("readingOrder", &Engine::readingOrder);
+        .function("catalog", &PageEngine::catalog)
+        .function("settings", &PageEngine::settings)
+        .function("change", &PageEngine::change)
+        .function("lines", &PageEngine::lines)
+        .function("format", &PageEngine::format)
+        .function("open", &PageEngine::open)
+        .function("save", &PageEngine::save)
+        .function("startFromDefaults", &PageEngine::startFromDefaults)
+        .function("sheet", &PageEngine::sheet)
+        .function("scan", &PageEngine::scan)
+        .function("nothingFound", &PageEngine::nothingFound)
+        .function("outOfOrder", &PageEngine::outOfOrder)
+        .function("readingOrder", &PageEngine::readingOrder);
 }
 
 } // namespace Zalvoria::Tool

@@ -27,6 +27,14 @@ void AimIdState::setAimId(int32_t c1, int32_t c2)
     mAimId[3] = '\0';
 }
 
+void AimIdState::useIdentifier(const char* identifier)
+{
+    if (identifier && identifier[0] == ']' && StringUtil::Length(identifier) == kIdLength)
+        setAimId(static_cast<uint8_t>(identifier[1]), static_cast<uint8_t>(identifier[2]));
+    else
+        reset();
+}
+
 void AimIdState::appendGivenAffix(const AffixTable::Affix* affix, OutputText& out)
 {
     // Every byte of the affix must fit, also those after a NUL it holds.

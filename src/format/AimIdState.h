@@ -19,6 +19,8 @@ public:
 
     // The identifier becomes "]" and the low bytes of the two characters.
     void setAimId(int32_t c1, int32_t c2);
+    // The identifier a decoder gives, such as "]Q1"; anything else is none.
+    void useIdentifier(const char* identifier);
     const char* aimId() const { return mAimId; }
 
     // What a new request starts from: no identifier in the output.

@@ -1,15 +1,15 @@
 #include "format/Gs1FormatRequest.h"
 
 #include "format/AimIdState.h"
+#include "interface/Result.h"
 #include "symbology/ZalId.h"
 #include "util/OutputText.h"
-#include "util/Result.h"
 
 #include <cstring>
 
 namespace Zalvoria::Format {
 
-using Reason = Gs1::FormatFailure::Reason;
+using Reason = FormatFailure::Reason;
 
 Gs1FormatRequest::Gs1FormatRequest(const AffixTable& affixes, Gs1::Gs1Formatter& formatter, AimIdState& aim)
     : mFormatter(formatter)
@@ -19,13 +19,14 @@ Gs1FormatRequest::Gs1FormatRequest(const AffixTable& affixes, Gs1::Gs1Formatter&
 {
 }
 
-int32_t Gs1FormatRequest::format(char* output, int32_t capacity, const char* data, int32_t dataLength)
+int32_t Gs1FormatRequest::format(
+    char* output, int32_t capacity, const char* data, int32_t dataLength, AimIdState& aim)
 {
     if (!output || capacity <= 0 || (!data && dataLength > 0))
         return fail(Reason::InvalidArguments);
     output[0] = '\0';
     OutputText out(output, capacity);
-    mAim.appendAffix(mPrefix, out);
+    aim.appendAffix(mPrefix, out);
     if (out.failed())
         return fail(Reason::OutputTooSmall);
     const int32_t formatted = out.length();
@@ -33,7 +34,7 @@ int32_t Gs1FormatRequest::format(char* output, int32_t capacity, const char* dat
     if (mResult.failure.reason != Reason::None)
         return kNone;
     if (mResult.gtin13Written)
-        mAim.markGtin13(output);
+        aim.markGtin13(output);
     // The text ends at its first NUL, which a user text of the GS1 settings may hold.
     if (mFormatter.mayWriteNul()) {
         const auto* nul = static_cast<const char*>(
@@ -41,7 +42,7 @@ int32_t Gs1FormatRequest::format(char* output, int32_t capacity, const char* dat
         if (nul)
             out.rewind(static_cast<int32_t>(nul - output));
     }
-    mAim.appendAffix(mSuffix, out);
+    aim.appendAffix(mSuffix, out);
     const int32_t length = out.finish();
     return length < 0 ? fail(Reason::OutputTooSmall) : length;
 }

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "format/AimIdState.h"
 #include "gs1/Gs1Formatter.h"
 #include "symbology/AffixTable.h"
 
 #include <cstdint>
 
 namespace Zalvoria::Format {
-
-class AimIdState;
 
 // What the reader transmits for a piece of GS1 data: the GS1 symbology's prefix, the
 // data as the formatter writes it under the current settings, and the suffix, with an
@@ -20,12 +19,19 @@ public:
     // The length of the text written into `output` (of `capacity` bytes, the NUL
     // included), or -1; the buffer may then hold part of a text. An absent buffer, a
     // capacity below 1 or absent data with a positive length give -1 and touch nothing.
-    int32_t format(char* output, int32_t capacity, const char* data, int32_t dataLength);
+    // The AIM identifier is the one the host set.
+    int32_t format(char* output, int32_t capacity, const char* data, int32_t dataLength)
+    {
+        return format(output, capacity, data, dataLength, mAim);
+    }
+    // The same with the AIM identifier `aim` holds, which the request passes with it,
+    // and where the request put it.
+    int32_t format(char* output, int32_t capacity, const char* data, int32_t dataLength, AimIdState& aim);
     // Why and where the last request failed; Reason::None after one that succeeded.
-    const Gs1::FormatFailure& lastFailure() const { return mResult.failure; }
+    const FormatFailure& lastFailure() const { return mResult.failure; }
 
 private:
-    int32_t fail(Gs1::FormatFailure::Reason reason);
+    int32_t fail(FormatFailure::Reason reason);
 
     Gs1::Gs1Formatter& mFormatter;
     AimIdState& mAim;

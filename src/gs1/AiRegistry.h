@@ -83,6 +83,7 @@ public:
 
     // Written by the GS1 menu; read by the formatter and the format request.
     Gs1FormatSettings& settings() { return mSettings; }
+    const Gs1FormatSettings& settings() const { return mSettings; }
     // formatElementString is what a format request calls.
     Gs1Formatter& formatter() { return mFormatter; }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "util/Result.h"
+#include "interface/Result.h"
 
 #include <cstdint>
 #include <cstring>

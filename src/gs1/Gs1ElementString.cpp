@@ -1,6 +1,6 @@
 #include "gs1/Gs1ElementString.h"
 
-#include "util/Result.h"
+#include "interface/Result.h"
 #include "util/StringUtil.h"
 
 #include <cstring>

@@ -3,26 +3,25 @@
 #include "gs1/AiTable.h"
 #include "gs1/Gs1AiCode.h"
 #include "gs1/UserText.h"
+#include "interface/AiSyntax.h"
+#include "interface/Result.h"
+#include "interface/SettingKinds.h"
 #include "util/OutputText.h"
-#include "util/Result.h"
 
 #include <cstdint>
 #include <cstring>
 
 namespace Zalvoria::Gs1 {
 
-// GS, which stands for FNC1 in transmitted data and ends a variable-length field that
-// another AI follows.
-constexpr char kGroupSeparator = 29;
+using Zalvoria::kGroupSeparator;
+using Zalvoria::kTextKindCount;
+using Zalvoria::TextKind;
 
 // A run of characters that stays where it is until the next parse.
 struct TextRun {
     const char* text = nullptr;
     int32_t length = 0;
 };
-
-// The three texts a definition keeps for its AI's output.
-enum class TextKind : int32_t { Header, Separator, Trailer };
 
 // What the library knows of one AI: its code, the length rule of its data field, a
 // description and its three output texts; and, as a one-slot result holder, the AI and

@@ -1,7 +1,9 @@
 #include "gs1/Gs1FormatSettings.h"
 
 #include "gs1/AiRegistry.h"
-#include "util/Result.h"
+#include "interface/Result.h"
+
+#include <cstring>
 
 namespace Zalvoria::Gs1 {
 
@@ -93,6 +95,94 @@ void Gs1FormatSettings::restoreFormatDefaults()
     clearFnc1Text();
     setFullDate(true);
     mOrderOnly = false;
+}
+
+void Gs1FormatSettings::copyState(State& state) const
+{
+    state.enabled = mEnabled;
+    state.orderCount = mOrderCount;
+    for (int32_t i = 0; i < kOrderCapacity; ++i)
+        state.orderList[i] = i < mOrderCount ? mOrderList[i] : 0;
+    state.orderOnly = mOrderOnly;
+    state.fnc1 = mFnc1;
+    state.headerOnFirst = mHeaderOnFirst;
+    state.trailerOnLast = mTrailerOnLast;
+    state.gtinMode = mGtinMode;
+    state.urlMode = mUrlMode;
+    state.gtinCheckDigit = mGtinCheckDigit;
+    state.format = mAiFormat;
+    for (int32_t i = 0; i < kAiCount; ++i)
+        state.frames[i] = mFrames[i];
+    state.framesHoldNul = mFramesHoldNul;
+    int32_t position = 0;
+    for (const Gs1ElementString* definition : mRegistry.definitions()) {
+        for (TextKind kind : kTextKinds)
+            state.ownTexts[position][static_cast<int32_t>(kind)] = definition->text(kind);
+        ++position;
+    }
+    // Every date and every measure follows one switch.
+    AiRegistry::DatePool& dates = mRegistry.dates();
+    AiRegistry::DimensionPool& dimensions = mRegistry.dimensions();
+    state.fullDate = dates.count() == 0 || dates.at(0).fullDate();
+    state.decimalPoint = dimensions.count() > 0 && dimensions.at(0).decimalPoint();
+}
+
+void Gs1FormatSettings::restoreState(const State& state)
+{
+    mEnabled = state.enabled;
+    clearOrderList();
+    mOrderCount = state.orderCount;
+    for (int32_t i = 0; i < mOrderCount; ++i)
+        mOrderList[i] = state.orderList[i];
+    mOrderOnly = state.orderOnly;
+    mFnc1 = state.fnc1;
+    mHeaderOnFirst = state.headerOnFirst;
+    mTrailerOnLast = state.trailerOnLast;
+    mGtinMode = state.gtinMode;
+    mUrlMode = state.urlMode;
+    mGtinCheckDigit = state.gtinCheckDigit;
+    mAiFormat = state.format;
+    for (int32_t i = 0; i < kAiCount; ++i)
+        mFrames[i] = state.frames[i];
+    mFramesHoldNul = state.framesHoldNul;
+    int32_t position = 0;
+    for (Gs1ElementString* definition : mRegistry.definitions()) {
+        for (TextKind kind : kTextKinds)
+            definition->text(kind) = state.ownTexts[position][static_cast<int32_t>(kind)];
+        ++position;
+    }
+    setFullDate(state.fullDate);
+    setDecimalPoint(state.decimalPoint);
+}
+
+namespace {
+
+bool sameText(const UserText& a, const UserText& b)
+{
+    return a.length() == b.length() && std::memcmp(a.text(), b.text(), static_cast<size_t>(a.length())) == 0;
+}
+
+} // namespace
+
+bool Gs1FormatSettings::State::sameTextAs(const State& other) const
+{
+    if (!sameText(fnc1.mText, other.fnc1.mText) || orderCount != other.orderCount
+        || std::memcmp(orderList, other.orderList, sizeof orderList) != 0)
+        return false;
+    for (TextKind kind : kTextKinds) {
+        const UserText& common = format.commonText(kind);
+        if (!sameText(common, other.format.commonText(kind)))
+            return false;
+        // A common text is written alone, in place of every AI's own.
+        if (!common.isEmpty())
+            continue;
+        const auto k = static_cast<int32_t>(kind);
+        for (int32_t i = 0; i < kAiCount; ++i) {
+            if (!sameText(ownTexts[i][k], other.ownTexts[i][k]))
+                return false;
+        }
+    }
+    return true;
 }
 
 int32_t Gs1FormatSettings::setFnc1Text(const char* text, int32_t length)

@@ -86,6 +86,35 @@ public:
     // the text's length, or -1 when there is no such AI.
     int32_t aiTextAt(TextKind kind, int32_t* aiValue, char* buffer, int32_t capacity, int32_t index) const;
 
+    // Everything the settings hold, as a snapshot keeps it: the output settings, each
+    // definition's own texts, the date and measure switches and the frames composed
+    // from them, so that a restore has nothing to compose.
+    struct State {
+        bool enabled;
+        int32_t orderCount;
+        int32_t orderList[kOrderCapacity];
+        bool orderOnly;
+        Fnc1Replacement fnc1;
+        bool headerOnFirst;
+        bool trailerOnLast;
+        int32_t gtinMode;
+        int32_t urlMode;
+        bool gtinCheckDigit;
+        AiOutputFormat format;
+        ElementFrame frames[kAiCount];
+        bool framesHoldNul;
+        UserText ownTexts[kAiCount][kTextKindCount];
+        bool fullDate;
+        bool decimalPoint;
+
+        // Whether the GS1 menu's settings text would be the same for both: the FNC1
+        // text, the order list, and of each kind the common text, or the AIs' own while
+        // it is empty.
+        bool sameTextAs(const State& other) const;
+    };
+    void copyState(State& state) const;
+    void restoreState(const State& state);
+
     bool mEnabled = true;
     int32_t mOrderCount = 0;
     int32_t mOrderList[kOrderCapacity] = {};

@@ -2,7 +2,7 @@
 
 #include "gs1/AiRegistry.h"
 #include "gs1/Gs1FormatSettings.h"
-#include "util/Result.h"
+#include "interface/Result.h"
 #include "util/StringUtil.h"
 
 #include <cstring>

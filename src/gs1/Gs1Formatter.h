@@ -3,6 +3,7 @@
 #include "gs1/ElementFrame.h"
 #include "gs1/Gs1ElementString.h"
 #include "gs1/Gs1FormatSettings.h"
+#include "interface/Failures.h"
 #include "util/OutputText.h"
 
 #include <cstdint>
@@ -11,34 +12,6 @@ namespace Zalvoria::Gs1 {
 
 class AiRegistry;
 class Gs1FormatSettings;
-
-// Why a request failed and where, for hosts that explain it to a person.
-struct FormatFailure {
-    enum class Reason : int32_t {
-        None, // the request succeeded
-        NoAi, // no AI starts at the position: a character that starts none, or AI digits that are not digits
-        DataEndsInAi, // the data ends inside the AI's digits
-        UnknownAi, // the registry does not know the AI
-        NoData, // the data ends right after the AI
-        FieldTooShort, // fewer characters follow than the AI's fixed length
-        FieldTooLong, // the variable field runs past its maximum without a GS
-        NulInField, // the field holds a NUL
-        TooManyAis, // more AIs than a request takes
-        NulInData, // GS1 formatting is off and the data holds a NUL
-        OutputTooSmall, // the text does not fit in the buffer
-        InvalidArguments, // no buffer, or no data where a length says there is some
-    };
-    Reason reason = Reason::None;
-    // Where the AI (for the parse's reasons) begins in the data; -1 for none.
-    int32_t position = -1;
-    // The AI's digits as found, when the reason is about a recognised one.
-    char ai[Gs1AiCode::kTextCapacity] = {};
-    // The fixed length, or the maximum, of that AI's field.
-    int32_t fieldLength = 0;
-    // The characters that follow the AI: all of them for a fixed field, those up to
-    // the next GS for a variable one.
-    int32_t available = 0;
-};
 
 // What one request found besides its text, for the request that frames it.
 struct FormatResult {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "util/Limits.h"
+#include "interface/Limits.h"
 
 #include <cstdint>
 

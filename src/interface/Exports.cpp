@@ -4,23 +4,12 @@
 
 namespace {
 
-struct LoadedLibrary {
-    LoadedLibrary()
-    {
-#if !defined(_WIN32)
-        // No loader entry point runs here; the load is its only notification.
-        library.onLoaderNotification();
-#endif
-    }
-    Zalvoria::Library library;
-};
-
 // Built by the first call that needs it, so that a call from another static
 // constructor, which may run before this file's, finds it whole; destroyed at unload,
 // after every static object built before it was.
-LoadedLibrary& loaded()
+Zalvoria::Library& loaded()
 {
-    static LoadedLibrary instance;
+    static Zalvoria::Library instance;
     return instance;
 }
 
@@ -33,7 +22,7 @@ namespace Zalvoria {
 
 Library& loadedLibrary()
 {
-    return loaded().library;
+    return loaded();
 }
 
 } // namespace Zalvoria
@@ -42,22 +31,22 @@ extern "C" {
 
 ZALMENU_API int32_t ZALMENU_CALL ZalMenuExecuteCommand(const char* commandLine)
 {
-    return loaded().library.executeCommand(commandLine);
+    return loaded().executeCommand(commandLine);
 }
 
 ZALMENU_API int32_t ZALMENU_CALL ZalMenuLoadFromFile(const char* path)
 {
-    return loaded().library.loadFromFile(path);
+    return loaded().loadFromFile(path);
 }
 
 ZALMENU_API int32_t ZALMENU_CALL ZalMenuWriteToFile(const char* path, const void* /*reserved*/)
 {
-    return loaded().library.writeToFile(path);
+    return loaded().writeToFile(path);
 }
 
 ZALMENU_API int32_t ZALMENU_CALL ZalMenuItemCount(void)
 {
-    return loaded().library.itemCount();
+    return loaded().itemCount();
 }
 
 ZALMENU_API int32_t ZALMENU_CALL ZalMenuAffixCharCountMax(void)
@@ -78,12 +67,12 @@ ZALMENU_API int32_t ZALMENU_CALL ZalMenuFncUserDefinedCharCountMax(void)
 ZALMENU_API int32_t ZALMENU_CALL ZalMenuGs1Format(
     char* output, int32_t capacity, const char* data, int32_t dataLength)
 {
-    return loaded().library.gs1Format(output, capacity, data, dataLength);
+    return loaded().gs1Format(output, capacity, data, dataLength);
 }
 
 ZALMENU_API int32_t ZALMENU_CALL ZalMenuSetAimId(int32_t c1, int32_t c2)
 {
-    return loaded().library.setAimId(c1, c2);
+    return loaded().setAimId(c1, c2);
 }
 
 } // extern "C"

@@ -1,31 +1,25 @@
 #include "interface/Library.h"
 
-#include "util/Result.h"
+#include "interface/Result.h"
 #include "util/StringUtil.h"
 
 namespace Zalvoria {
 
-Library::Library(Platform::TraceSink& trace)
+Library::Library(TraceSink& trace)
     : mMenus(&mRegistry, trace)
     , mGs1Request(mMenus.affixMenu().affixes(), mRegistry.formatter(), mAimId)
+    , mReader(mMenus, mGs1Request, mMenus.affixMenu().affixes())
 {
     mAimId.reset();
     // The output settings start as the menus' defaults say, before any line or load.
     mMenus.refreshAll();
 }
 
-void Library::onLoaderNotification()
-{
-    mMenus.setOptionAll(true);
-}
-
-int32_t Library::executeCommand(const char* commandLine)
+int32_t Library::executeCommand(const char* commandLine, LineObserver* observer)
 {
     if (!commandLine)
         return kFailure;
-    // Hosts pass bare command lines; the "9900" lead-in is for scanned menu sheets.
-    mMenus.setRequirePrefix(false);
-    if (mMenus.executeLine(commandLine, StringUtil::Length(commandLine), nullptr) != kSuccess)
+    if (mMenus.executeLine(commandLine, StringUtil::Length(commandLine), nullptr, observer) != kSuccess)
         return kFailure;
     mMenus.refreshAll();
     return kSuccess;
@@ -37,6 +31,19 @@ int32_t Library::loadFromFile(const char* path)
         return kFailure;
     mMenus.refreshAll();
     return kSuccess;
+}
+
+int32_t Library::loadFromBytes(const char* bytes, int32_t length)
+{
+    if (mMenus.loadFromBytes(bytes, length) != kSuccess)
+        return kFailure;
+    mMenus.refreshAll();
+    return kSuccess;
+}
+
+int32_t Library::writeTo(ByteSink& sink)
+{
+    return mMenus.writeTo(sink) == kSuccess ? kSuccess : kFailure;
 }
 
 int32_t Library::writeToFile(const char* path)

@@ -1,9 +1,7 @@
 #include "menu/AffixMenu.h"
 
-#include "menu/MultiMenu.h"
+#include "interface/Result.h"
 #include "menu/SettingsElement.h"
-#include "util/Limits.h"
-#include "util/Result.h"
 #include "util/StringUtil.h"
 
 namespace Zalvoria::Menu {
@@ -16,7 +14,7 @@ struct CommandRule {
     const char* name;
     AffixKind kind;
     Action action;
-    int32_t sequences; // byte sequences the command takes
+    int32_t sequences; // byte sequences the command takes: the symbology list, then the affix
 };
 
 // In identifier order.
@@ -28,6 +26,7 @@ constexpr CommandRule kRules[AffixMenu::kCommandCount] = {
     {"SUFCL2", AffixKind::Suffix, Action::Clear, 1},
     {"SUFCA2", AffixKind::Suffix, Action::ClearAll, 0},
 };
+constexpr SequenceKind kSequenceKinds[] = {SequenceKind::SymbologyList, SequenceKind::Text};
 
 // The command under which each kind of affix is saved.
 const char* lineName(AffixKind kind)
@@ -38,19 +37,11 @@ const char* lineName(AffixKind kind)
 constexpr char kAllName[] = "ALL";
 constexpr char kSettingsName[] = "UNM";
 constexpr char kEntryName[] = "KK";
-constexpr int32_t kMaxNameLength = 10;
+constexpr int32_t kMaxNameLength = AffixMenu::kMaxNameLength;
 // An entry's symbology name and its affix in hexadecimal, each with its NUL.
 constexpr int32_t kEntryCmCapacity = kMaxNameLength + 1;
 constexpr int32_t kEntryContentCapacity = 2 * kUserTextMaxLength + 1;
-
-// Both lines with a 30-byte affix of every kind for every entry of the table, and the
-// line feed between them, fit the line of the settings file.
-constexpr int32_t kLargestTextLength = 2
-        * SettingsElement::writtenLength(sizeof kSettingsName - 1, sizeof "PREBK2" - 1,
-            AffixTable::kCapacity* SettingsElement::writtenLength(
-                sizeof kEntryName - 1, kMaxNameLength, 2 * kUserTextMaxLength))
-    + 1;
-static_assert(kLargestTextLength < MultiMenu::kLineCapacity);
+static_assert(sizeof kSettingsName - 1 == 3 && sizeof kEntryName - 1 == 2);
 
 bool isAll(const char* bytes, int32_t length)
 {
@@ -66,6 +57,36 @@ AffixMenu::AffixMenu()
         mMenuCommand.addAction(kRules[id].name, id);
     for (int32_t i = 0; i < mSymbologies.count(); ++i)
         mAffixes.addCode(mSymbologies.codeAt(i));
+}
+
+void AffixMenu::copyState(State& state) const
+{
+    mEntry.copyState(state.entry);
+    state.affixes = mAffixes;
+    state.selectAll = mSelectAll;
+    state.selectedCount = mSelectedCount;
+    for (int32_t i = 0; i < kMaxSelected; ++i)
+        state.selected[i] = mSelected[i];
+}
+
+void AffixMenu::restoreState(const State& state)
+{
+    mEntry.restoreState(state.entry);
+    mAffixes = state.affixes;
+    mSelectAll = state.selectAll;
+    mSelectedCount = state.selectedCount;
+    for (int32_t i = 0; i < kMaxSelected; ++i)
+        mSelected[i] = state.selected[i];
+}
+
+int32_t AffixMenu::sequenceCount(int32_t command) const
+{
+    return command >= 0 && command < kCommandCount ? kRules[command].sequences : 0;
+}
+
+SequenceKind AffixMenu::sequenceKind(int32_t /*command*/, int32_t step) const
+{
+    return step >= 0 && step < 2 ? kSequenceKinds[step] : SequenceKind::Text;
 }
 
 int32_t AffixMenu::applyCommand(int32_t id)

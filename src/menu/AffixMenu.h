@@ -1,7 +1,9 @@
 #pragma once
 
+#include "interface/Limits.h"
 #include "menu/ByteTextMenu.h"
 #include "menu/MenuCommand.h"
+#include "menu/SettingsElement.h"
 #include "symbology/AffixTable.h"
 #include "symbology/ZalId.h"
 
@@ -26,7 +28,16 @@ public:
         ClearAllSuffixes = 5,
     };
     static constexpr int32_t kCommandCount = 6;
-    static constexpr int32_t kMaxSelected = 7;
+    static constexpr int32_t kMaxSelected = kMaxSymbologiesPerList;
+    // The longest symbology name an entry of the settings file may carry.
+    static constexpr int32_t kMaxNameLength = 10;
+    // Both lines ("UNM" elements of "KK" entries) with a 30-byte affix of every kind for
+    // every entry of the table, and the line feed between them.
+    static constexpr int32_t kLargestTextLength = 2
+            * SettingsElement::writtenLength(3, sizeof "PREBK2" - 1,
+                AffixTable::kCapacity* SettingsElement::writtenLength(
+                    2, kMaxNameLength, 2 * kUserTextMaxLength))
+        + 1;
 
     AffixMenu();
 
@@ -35,9 +46,22 @@ public:
     int32_t loadLine(const char* line, int32_t size) override;
     // Two lines: the prefixes, a line feed, the suffixes.
     int32_t saveLine(char* buffer, int32_t capacity) override;
-    int32_t describeValues(char* /*buffer*/, int32_t /*capacity*/) override { return kSuccess; }
+    int32_t sequenceCount(int32_t command) const override;
+    SequenceKind sequenceKind(int32_t command, int32_t step) const override;
 
     const AffixTable& affixes() const { return mAffixes; }
+
+    // The menu's state, as a snapshot keeps it: the affixes, a command's entry and the
+    // symbology list it took.
+    struct State {
+        ByteEntry::State entry;
+        AffixTable affixes;
+        bool selectAll;
+        int32_t selectedCount;
+        int32_t selected[kMaxSelected];
+    };
+    void copyState(State& state) const;
+    void restoreState(const State& state);
 
 private:
     int32_t applyCommand(int32_t id) override;

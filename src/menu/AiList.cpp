@@ -1,7 +1,7 @@
 #include "menu/AiList.h"
 
 #include "gs1/Gs1FormatSettings.h"
-#include "util/Result.h"
+#include "interface/Result.h"
 #include "util/StringUtil.h"
 
 namespace Zalvoria::Menu {

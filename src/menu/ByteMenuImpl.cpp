@@ -1,6 +1,6 @@
 #include "menu/ByteMenuImpl.h"
 
-#include "util/Result.h"
+#include "interface/Result.h"
 #include "util/StringUtil.h"
 
 #include <cstring>
@@ -9,11 +9,12 @@ namespace Zalvoria::Menu {
 
 namespace {
 
-// True when `name` stands at the start of the text and, with an echo, fits there.
-bool recognise(const char* name, char* echo, int32_t echoCapacity, const char* text)
+constexpr int32_t kWordLength = sizeof kSaveWord - 1;
+static_assert(sizeof kAbortWord == sizeof kSaveWord);
+
+bool startsWith(const char* text, const char* word)
 {
-    return StringUtil::StartsWith(text, name, StringUtil::Length(name))
-        && (!echo || StringUtil::CopyAll(name, echo, echoCapacity) == kSuccess);
+    return StringUtil::StartsWith(text, word, kWordLength);
 }
 
 } // namespace
@@ -27,55 +28,63 @@ ByteMenuImpl::ByteMenuImpl(
 {
 }
 
-int32_t ByteMenuImpl::doCommand(char* echo, int32_t echoCapacity, const char* text)
+// An entry runs from its letter K to the next K.
+int32_t ByteMenuImpl::entryLength(const char* text)
 {
     if (!text)
-        return kFailure;
-    if (recognise(kSave, echo, echoCapacity, text)) {
-        if (mExecute)
-            commit();
-        return kSuccess;
-    }
-    if (recognise(kAbort, echo, echoCapacity, text)) {
-        if (mExecute)
-            dropEntry();
-        return kSuccess;
-    }
-    return doEntry(echo, echoCapacity, text);
-}
-
-// The entry runs from its letter K to the next K; its digits are read only when it
-// is executed, so a check accepts any entry that is closed and fits the echo.
-int32_t ByteMenuImpl::doEntry(char* echo, int32_t echoCapacity, const char* text)
-{
+        return 0;
+    if (startsWith(text, kSave) || startsWith(text, kAbort))
+        return kWordLength;
     if (text[0] != kEntryLetter)
-        return kFailure;
+        return 0;
     const char* close = std::strchr(text + 1, kEntryLetter);
-    if (!close)
-        return kFailure;
-    const auto length = static_cast<int32_t>(close - text) + 1;
-    if (echo && StringUtil::Copy(text, length, echo, echoCapacity) != kSuccess)
-        return kFailure;
-    if (!mExecute)
-        return kSuccess;
-    return appendDigits(text + 1, length - 2);
+    return close ? static_cast<int32_t>(close - text) + 1 : 0;
 }
 
-// Appends one byte per group of mDigitsPerByte digits, or nothing at all. A group
-// that is not all hexadecimal digits stands for the byte 0xFF.
-int32_t ByteMenuImpl::appendDigits(const char* digits, int32_t count)
+CommandAnswer ByteMenuImpl::checkCommand(const char* text)
 {
-    if (mDigitsPerByte <= 0 || count % mDigitsPerByte != 0)
-        return kFailure;
+    const int32_t length = entryLength(text);
+    if (length == 0)
+        return CommandAnswer::notMine();
+    if (text[0] != kEntryLetter)
+        return CommandAnswer::taken(length);
+    // Longer than any command a line may carry: no menu takes it.
+    if (length > kLongestCommand)
+        return CommandAnswer::notMine(Refusal::EntryTooLong, length);
+    const int32_t digits = length - 2;
+    if (mDigitsPerByte <= 0 || digits % mDigitsPerByte != 0)
+        return CommandAnswer::refused(Refusal::OddHexDigits, length);
+    if (digits / mDigitsPerByte > mCapacity - mLength)
+        return CommandAnswer::refused(Refusal::EntryTooLong, length);
+    return CommandAnswer::taken(length);
+}
+
+CommandAnswer ByteMenuImpl::doCommand(const char* command, CommandReport& report)
+{
+    const CommandAnswer answer = checkCommand(command);
+    if (!answer.isTaken())
+        return answer;
+    if (startsWith(command, kSave))
+        commit();
+    else if (startsWith(command, kAbort))
+        dropEntry();
+    else
+        appendDigits(command + 1, answer.length - 2, report);
+    return answer;
+}
+
+// Appends one byte per group of mDigitsPerByte digits, which the check found whole and
+// within the capacity. A group that is not all hexadecimal digits stands for 0xFF.
+void ByteMenuImpl::appendDigits(const char* digits, int32_t count, CommandReport& report)
+{
     const int32_t bytes = count / mDigitsPerByte;
-    if (bytes > mCapacity - mLength)
-        return kFailure;
     for (int32_t i = 0; i < bytes; ++i) {
         const int32_t value = StringUtil::ParseHex(digits + i * mDigitsPerByte, mDigitsPerByte);
+        if (value < 0)
+            report.pairNotHexadecimal(1 + i * mDigitsPerByte);
         mBuffer[mLength + i] = static_cast<char>(static_cast<uint8_t>(value & 0xFF));
     }
     mLength += bytes;
-    return kSuccess;
 }
 
 void ByteMenuImpl::commit()

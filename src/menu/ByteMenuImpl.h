@@ -1,5 +1,6 @@
 #pragma once
 
+#include "interface/CommandWords.h"
 #include "menu/DecoderMenu.h"
 
 namespace Zalvoria::Menu {
@@ -16,24 +17,29 @@ public:
 
     // The words of an entry: the letter around the hexadecimal digits, and the commands
     // that end it.
-    static constexpr char kEntryLetter = 'K';
-    static constexpr char kSave[] = "MNUSAV";
-    static constexpr char kAbort[] = "MNUABT";
+    static constexpr char kEntryLetter = Zalvoria::kEntryLetter;
+    static constexpr const char* kSave = kSaveWord;
+    static constexpr const char* kAbort = kAbortWord;
 
     // Both buffers hold `capacity` bytes and belong to the owner.
     ByteMenuImpl(char* collectBuffer, char* committedBuffer, int32_t capacity, int32_t digitsPerByte);
     ByteMenuImpl(const ByteMenuImpl&) = delete;
     ByteMenuImpl& operator=(const ByteMenuImpl&) = delete;
 
-    void setExecute(bool execute) override { mExecute = execute; }
-    int32_t doCommand(char* echo, int32_t echoCapacity, const char* text) override;
+    // Takes "MNUSAV", "MNUABT" and a K entry whose digits make whole bytes that fit the
+    // sequence; refuses an entry whose digits do not, or that would overfill it.
+    CommandAnswer checkCommand(const char* text) override;
+    CommandAnswer doCommand(const char* command, CommandReport& report) override;
     int32_t getState() override { return mState; }
 
     // The entry has nothing of its own in the settings file: its owner saves what it
     // made of the bytes.
     int32_t loadLine(const char* /*line*/, int32_t /*size*/) override { return kSuccess; }
     int32_t saveLine(char* /*buffer*/, int32_t /*capacity*/) override { return kSuccess; }
-    int32_t describeValues(char* /*buffer*/, int32_t /*capacity*/) override { return kSuccess; }
+
+    // The characters of the entry command at the start of the text (a K entry, MNUSAV
+    // or MNUABT); 0 for none.
+    static int32_t entryLength(const char* text);
 
     // Starts an entry, or continues the one that runs.
     void startEntry() { mState = Collecting; }
@@ -48,14 +54,28 @@ public:
     // Bytes collected so far in the running entry.
     int32_t collectedLength() const { return mLength; }
 
+    // Where the entry stands, without the owner's buffers, as a snapshot keeps it.
+    struct Progress {
+        int32_t length;
+        int32_t committedLength;
+        int32_t state;
+        bool aborted;
+    };
+    Progress progress() const { return {mLength, mCommittedLength, mState, mAborted}; }
+    void restoreProgress(const Progress& progress)
+    {
+        mLength = progress.length;
+        mCommittedLength = progress.committedLength;
+        mState = progress.state;
+        mAborted = progress.aborted;
+    }
+
 private:
-    int32_t doEntry(char* echo, int32_t echoCapacity, const char* text);
-    int32_t appendDigits(const char* digits, int32_t count);
+    void appendDigits(const char* digits, int32_t count, CommandReport& report);
     void commit();
     void dropEntry();
     void endEntry();
 
-    bool mExecute = true;
     int32_t mLength = 0;
     char* mBuffer;
     int32_t mCommittedLength = 0;

@@ -1,34 +1,94 @@
 #include "menu/ByteTextMenu.h"
 
-#include "util/Result.h"
+#include "interface/Limits.h"
+#include "interface/Result.h"
+#include "menu/ByteMenuImpl.h"
 
 namespace Zalvoria::Menu {
 
-int32_t ByteTextMenu::doCommand(char* echo, int32_t echoCapacity, const char* text)
+CommandAnswer ByteTextMenu::checkCommand(const char* text)
 {
     if (mEntry.running())
-        return doEntryCommand(echo, echoCapacity, text);
-    if (mMenuCommand.Search(echo, echoCapacity, text) != kSuccess)
-        return kFailure;
-    if (!mExecute)
-        return kSuccess;
-    return applyCommand(mMenuCommand.foundId());
+        return checkEntryCommand(text);
+    const CommandAnswer own = mMenuCommand.check(text);
+    if (own.isTaken() || own.why != Refusal::None)
+        return own;
+    // An entry command means a text command this menu would wait with.
+    if (const int32_t entry = ByteMenuImpl::entryLength(text))
+        return CommandAnswer::notMine(Refusal::NoTextWaiting, entry);
+    return own;
 }
 
-int32_t ByteTextMenu::doEntryCommand(char* echo, int32_t echoCapacity, const char* text)
+// While an entry runs only its commands are taken; one of the table's own commands
+// then waits for the entry to end.
+CommandAnswer ByteTextMenu::checkEntryCommand(const char* text)
 {
-    switch (mEntry.offer(mExecute, echo, echoCapacity, text)) {
+    const CommandAnswer entry = mEntry.check(text);
+    if (entry.kind != CommandAnswer::Kind::NotMine)
+        return entry;
+    const CommandAnswer own = mMenuCommand.check(text);
+    if (own.isTaken())
+        return CommandAnswer::notMine(Refusal::WaitingForBytes, own.length, own.command);
+    return own.why != Refusal::None ? own : entry;
+}
+
+CommandAnswer ByteTextMenu::doCommand(const char* command, CommandReport& report)
+{
+    if (mEntry.running())
+        return doEntryCommand(command, report);
+    const CommandAnswer own = mMenuCommand.check(command);
+    if (!own.isTaken())
+        return CommandAnswer::refused(Refusal::None, own.length, own.command);
+    if (applyCommand(mMenuCommand.foundId()) != kSuccess)
+        return CommandAnswer::refused(Refusal::None, own.length, own.command);
+    return own;
+}
+
+CommandAnswer ByteTextMenu::doEntryCommand(const char* command, CommandReport& report)
+{
+    ExecutedCommand& executed = report.command();
+    const int32_t pending = mEntry.pendingCommand();
+    executed.textCommand = pending;
+    executed.step = currentStep();
+    executed.sequence = sequenceKind(pending, executed.step);
+    const int32_t length = ByteMenuImpl::entryLength(command);
+    switch (mEntry.apply(command, report)) {
     case ByteEntry::Offer::Refused:
-        return kFailure;
+        return CommandAnswer::refused(Refusal::None, length);
     case ByteEntry::Offer::Taken:
-        return kSuccess;
+        executed.entry = ExecutedCommand::Entry::Bytes;
+        return CommandAnswer::taken(length);
+    case ByteEntry::Offer::Dropped:
+        executed.entry = ExecutedCommand::Entry::Abort;
+        return CommandAnswer::taken(length);
     case ByteEntry::Offer::SequenceEnded:
         break;
     }
-    const int32_t command = mEntry.pendingCommand();
-    if (command < 0 || command >= mMenuCommand.count())
-        return kFailure;
-    return takeSequence(command, mEntry.pendingSteps(), mEntry.sequence(), mEntry.sequenceLength());
+    if (pending < 0 || pending >= mMenuCommand.count()
+        || takeSequence(pending, mEntry.pendingSteps(), mEntry.sequence(), mEntry.sequenceLength())
+            != kSuccess)
+        return CommandAnswer::refused(Refusal::ListRefused, length);
+    executed.entry = ExecutedCommand::Entry::Save;
+    executed.bytes = mEntry.sequence();
+    executed.byteCount = mEntry.sequenceLength();
+    if (executed.sequence == SequenceKind::Text && executed.byteCount > kUserTextMaxLength)
+        report.textCut(executed.byteCount);
+    return CommandAnswer::taken(length);
+}
+
+int32_t ByteTextMenu::currentStep() const
+{
+    return sequenceCount(mEntry.pendingCommand()) - mEntry.pendingSteps();
+}
+
+bool ByteTextMenu::waitsForBytes(int32_t& command, int32_t& step, SequenceKind& kind) const
+{
+    if (!mEntry.running())
+        return false;
+    command = mEntry.pendingCommand();
+    step = currentStep();
+    kind = sequenceKind(command, step);
+    return true;
 }
 
 } // namespace Zalvoria::Menu

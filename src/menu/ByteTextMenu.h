@@ -12,12 +12,13 @@ namespace Zalvoria::Menu {
 // own commands go on to the next menu.
 class ByteTextMenu : public DecoderMenu {
 public:
-    void setExecute(bool execute) override { mExecute = execute; }
-    int32_t doCommand(char* echo, int32_t echoCapacity, const char* text) final;
+    CommandAnswer checkCommand(const char* text) final;
+    CommandAnswer doCommand(const char* command, CommandReport& report) final;
     const MenuCommand* commandTable() const override { return &mMenuCommand; }
+    bool waitsForBytes(int32_t& command, int32_t& step, SequenceKind& kind) const final;
 
     // Whether the menu is waiting for the byte sequences of a text command.
-    bool entryRunning() { return mEntry.running(); }
+    bool entryRunning() const { return mEntry.running(); }
 
 protected:
     ByteTextMenu(const char* prefix, int32_t capacity)
@@ -31,12 +32,14 @@ protected:
     // Acts on a sequence that has ended for `command`; `stepsLeft` more will follow.
     virtual int32_t takeSequence(int32_t command, int32_t stepsLeft, const char* bytes, int32_t length) = 0;
 
-    bool mExecute = true;
     ByteEntry mEntry;
     MenuCommand mMenuCommand;
 
 private:
-    int32_t doEntryCommand(char* echo, int32_t echoCapacity, const char* text);
+    CommandAnswer checkEntryCommand(const char* text);
+    CommandAnswer doEntryCommand(const char* command, CommandReport& report);
+    // The sequence of the pending command that the entry now collects, from 0.
+    int32_t currentStep() const;
 };
 
 } // namespace Zalvoria::Menu

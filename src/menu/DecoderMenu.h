@@ -1,6 +1,7 @@
 #pragma once
 
-#include "util/Result.h"
+#include "interface/Result.h"
+#include "menu/CommandAnswer.h"
 
 #include <cstdint>
 
@@ -9,18 +10,15 @@ namespace Zalvoria::Menu {
 class MenuCommand;
 
 // The interface of every settings menu. The container offers each command of a
-// command line to its menus through doCommand, first only checking it
-// (setExecute(false)), then applying it on the menu that recognised it; the
-// settings file saves and loads the menus through saveLine, beginLoad and loadLine.
+// command line to its menus through checkCommand, which changes nothing, and applies
+// it with doCommand on the first menu that took it; the settings file saves and
+// loads the menus through saveLine, beginLoad and loadLine.
 class DecoderMenu {
 public:
     virtual ~DecoderMenu() = default;
 
     // Switches the menu as a whole on or off.
     virtual void setEnabled(bool /*on*/) { }
-
-    // false: doCommand only checks a command and changes nothing; true: it applies it.
-    virtual void setExecute(bool /*execute*/) { }
 
     // Called once before the settings file is read for this menu.
     virtual void beginLoad() { }
@@ -37,18 +35,15 @@ public:
     // Publishes the menu's current values to whatever the rest of the library reads.
     virtual void refresh() { }
 
-    // Recognises a command at the start of `text`; writes its characters into the
-    // echo when one is given, applies it when executing. kSuccess when taken.
-    virtual int32_t doCommand(char* /*echo*/, int32_t /*echoCapacity*/, const char* /*text*/)
+    // Whether a command of this menu stands at the start of `text`, and which
+    // characters it takes. Changes no setting and no entry state.
+    virtual CommandAnswer checkCommand(const char* /*text*/) { return {}; }
+    // Applies a command that checkCommand took, given as exactly its characters; what
+    // it does beyond its settings goes to `report`.
+    virtual CommandAnswer doCommand(const char* /*command*/, CommandReport& /*report*/)
     {
-        return kFailure;
+        return CommandAnswer::refused(Refusal::None, 0);
     }
-
-    // Every command's value as '0' + value, comma-separated.
-    virtual int32_t describeValues(char* /*buffer*/, int32_t /*capacity*/) { return kFailure; }
-
-    // A per-menu switch that the loader sets; no menu's behaviour depends on it.
-    virtual void setOption(bool /*on*/) { }
 
     // The entry state of a byte-sequence menu: 0 collecting, 2 idle.
     virtual int32_t getState() { return 0; }
@@ -59,6 +54,21 @@ public:
     // The menu's command table, for hosts that explain a refused command; null for a
     // menu without one.
     virtual const MenuCommand* commandTable() const { return nullptr; }
+
+    // The byte sequences a command of the table (by index) takes, and what each holds;
+    // none for a command that takes none.
+    virtual int32_t sequenceCount(int32_t /*command*/) const { return 0; }
+    virtual SequenceKind sequenceKind(int32_t /*command*/, int32_t /*step*/) const
+    {
+        return SequenceKind::Text;
+    }
+
+    // Whether a text command of this menu waits for a byte sequence: which (its index
+    // in the table), for which of its sequences, and what that one holds.
+    virtual bool waitsForBytes(int32_t& /*command*/, int32_t& /*step*/, SequenceKind& /*kind*/) const
+    {
+        return false;
+    }
 };
 
 } // namespace Zalvoria::Menu

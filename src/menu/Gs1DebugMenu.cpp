@@ -1,11 +1,10 @@
 #include "menu/Gs1DebugMenu.h"
 
-#include "platform/TraceSink.h"
-#include "util/StringUtil.h"
+#include "interface/TraceSink.h"
 
 namespace Zalvoria::Menu {
 
-Gs1DebugMenu::Gs1DebugMenu(Platform::TraceSink& trace)
+Gs1DebugMenu::Gs1DebugMenu(TraceSink& trace)
     : TableMenu("DBG", 2)
     , mTrace(trace)
 {
@@ -13,26 +12,31 @@ Gs1DebugMenu::Gs1DebugMenu(Platform::TraceSink& trace)
     mMenuCommand.addCommand("WRNSAME", WarnSame, CommandKind::Value, 1, 0);
 }
 
-int32_t Gs1DebugMenu::doCommand(char* echo, int32_t echoCapacity, const char* text)
+// The trace names the text it was given: the rest of the line while a command is
+// checked, the command itself while it is applied.
+CommandAnswer Gs1DebugMenu::checkCommand(const char* text)
 {
-    // The recognised command goes to a scratch echo first, so that it can be traced
-    // when it does not fit the caller's.
-    char recognised[100];
-    if (mMenuCommand.Search(recognised, sizeof recognised, text) != kSuccess) {
+    const CommandAnswer answer = mMenuCommand.check(text);
+    if (!answer.isTaken()) {
         mTrace.writeLine("Failed in mMenuCommand.Search() for ", text);
-        return kFailure;
+        return answer;
     }
     mTrace.writeLine("Succeeded in mMenuCommand.Search() for ", text);
-
-    if (echo
-        && StringUtil::Copy(recognised, StringUtil::Length(recognised), echo, echoCapacity) != kSuccess) {
-        mTrace.writeLine("Failed in StringUtil::Copy() for ", recognised);
-        return kFailure;
-    }
-    if (mExecute)
-        applyFound();
     mTrace.writeLine("Succeededin Gs1DebugMenu::doCommand() for ", text);
-    return kSuccess;
+    return answer;
+}
+
+CommandAnswer Gs1DebugMenu::doCommand(const char* command, CommandReport& /*report*/)
+{
+    const CommandAnswer answer = mMenuCommand.check(command);
+    if (!answer.isTaken()) {
+        mTrace.writeLine("Failed in mMenuCommand.Search() for ", command);
+        return CommandAnswer::refused(Refusal::None, answer.length, answer.command);
+    }
+    mTrace.writeLine("Succeeded in mMenuCommand.Search() for ", command);
+    applyFound();
+    mTrace.writeLine("Succeededin Gs1DebugMenu::doCommand() for ", command);
+    return answer;
 }
 
 } // namespace Zalvoria::Menu

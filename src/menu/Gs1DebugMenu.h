@@ -2,7 +2,7 @@
 
 #include "menu/TableMenu.h"
 
-namespace Zalvoria::Platform {
+namespace Zalvoria {
 class TraceSink;
 }
 
@@ -15,12 +15,13 @@ class Gs1DebugMenu final : public TableMenu {
 public:
     enum CommandId : int32_t { Defaults = kDefaultsId, WarnSame = 1 };
 
-    explicit Gs1DebugMenu(Platform::TraceSink& trace);
+    explicit Gs1DebugMenu(TraceSink& trace);
 
-    int32_t doCommand(char* echo, int32_t echoCapacity, const char* text) override;
+    CommandAnswer checkCommand(const char* text) override;
+    CommandAnswer doCommand(const char* command, CommandReport& report) override;
 
 private:
-    Platform::TraceSink& mTrace;
+    TraceSink& mTrace;
 };
 
 } // namespace Zalvoria::Menu

@@ -1,7 +1,7 @@
 #include "menu/Gs1Menu.h"
 
 #include "gs1/AiRegistry.h"
-#include "util/Result.h"
+#include "interface/Result.h"
 
 namespace Zalvoria::Menu {
 
@@ -95,9 +95,26 @@ template <int32_t N> int32_t mapped(int32_t value, const int32_t (&settings)[N],
     return value >= 0 && value < N ? settings[value] : fallback;
 }
 
-int32_t sequencesOf(Action action)
+// The byte sequences each text action takes, in order; none for the others.
+struct Sequences {
+    int32_t count;
+    SequenceKind kinds[2];
+};
+
+constexpr Sequences sequencesOf(Action action)
 {
-    return action == Action::SetTexts ? 2 : 1;
+    switch (action) {
+    case Action::SetOrder:
+        return {1, {SequenceKind::OrderList, SequenceKind::Text}};
+    case Action::SetTexts:
+        return {2, {SequenceKind::AiList, SequenceKind::Text}};
+    case Action::ClearTexts:
+        return {1, {SequenceKind::AiList, SequenceKind::Text}};
+    case Action::SetFnc1:
+        return {1, {SequenceKind::Text, SequenceKind::Text}};
+    default:
+        return {0, {SequenceKind::Text, SequenceKind::Text}};
+    }
 }
 
 } // namespace
@@ -114,6 +131,20 @@ Gs1Menu::Gs1Menu(Gs1::AiRegistry* registry)
     }
 }
 
+void Gs1Menu::copyState(State& state) const
+{
+    mMenuCommand.copyValues(state.values);
+    mEntry.copyState(state.entry);
+    state.list = mAiList;
+}
+
+void Gs1Menu::restoreState(const State& state)
+{
+    mMenuCommand.restoreValues(state.values);
+    mEntry.restoreState(state.entry);
+    mAiList = state.list;
+}
+
 Gs1FormatSettings& Gs1Menu::settings()
 {
     return mRegistry->settings();
@@ -121,8 +152,19 @@ Gs1FormatSettings& Gs1Menu::settings()
 
 void Gs1Menu::setEnabled(bool on)
 {
-    if (mExecute)
-        mMenuCommand.setValueOfId(Enable, on ? 1 : 0);
+    mMenuCommand.setValueOfId(Enable, on ? 1 : 0);
+}
+
+int32_t Gs1Menu::sequenceCount(int32_t command) const
+{
+    return command >= 0 && command < kCommandCount ? sequencesOf(kRules[command].action).count : 0;
+}
+
+SequenceKind Gs1Menu::sequenceKind(int32_t command, int32_t step) const
+{
+    if (command < 0 || command >= kCommandCount || step < 0 || step > 1)
+        return SequenceKind::Text;
+    return sequencesOf(kRules[command].action).kinds[step];
 }
 
 int32_t Gs1Menu::loadLine(const char* line, int32_t size)
@@ -134,11 +176,6 @@ void Gs1Menu::restoreDefaults()
 {
     settings().restoreFormatDefaults();
     mMenuCommand.restoreValues();
-}
-
-int32_t Gs1Menu::describeValues(char* buffer, int32_t capacity)
-{
-    return mMenuCommand.describeValues(buffer, capacity);
 }
 
 void Gs1Menu::refresh()
@@ -181,7 +218,7 @@ int32_t Gs1Menu::applyCommand(int32_t id)
     case Action::SetTexts:
     case Action::ClearTexts:
     case Action::SetFnc1:
-        mEntry.start(id, sequencesOf(rule.action));
+        mEntry.start(id, sequencesOf(rule.action).count);
         break;
     }
     return kSuccess;

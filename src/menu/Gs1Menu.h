@@ -56,7 +56,18 @@ public:
     int32_t saveLine(char* buffer, int32_t capacity) override { return mSettingsText.save(buffer, capacity); }
     void restoreDefaults() override;
     void refresh() override;
-    int32_t describeValues(char* buffer, int32_t capacity) override;
+    int32_t sequenceCount(int32_t command) const override;
+    SequenceKind sequenceKind(int32_t command, int32_t step) const override;
+
+    // The menu's own state, as a snapshot keeps it: its values, a text command's entry
+    // and the AI list it took. The output settings it writes are the registry's.
+    struct State {
+        int32_t values[MenuCommand::kMaxCommands];
+        ByteEntry::State entry;
+        AiList list;
+    };
+    void copyState(State& state) const;
+    void restoreState(const State& state);
 
 private:
     int32_t applyCommand(int32_t id) override;

@@ -1,9 +1,9 @@
 #include "menu/Gs1SettingsText.h"
 
 #include "gs1/Gs1FormatSettings.h"
+#include "interface/Result.h"
 #include "menu/MenuCommand.h"
 #include "menu/SettingsElement.h"
-#include "util/Result.h"
 #include "util/StringUtil.h"
 
 namespace Zalvoria::Menu {

@@ -11,8 +11,6 @@ public:
     enum CommandId : int32_t { Defaults = kDefaultsId, Alt = 1 };
 
     KeyboardMenu();
-
-    int32_t doCommand(char* echo, int32_t echoCapacity, const char* text) override;
 };
 
 } // namespace Zalvoria::Menu

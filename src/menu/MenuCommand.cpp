@@ -1,7 +1,7 @@
 #include "menu/MenuCommand.h"
 
+#include "interface/Result.h"
 #include "menu/SettingsElement.h"
-#include "util/Result.h"
 #include "util/StringUtil.h"
 
 namespace Zalvoria::Menu {
@@ -40,6 +40,8 @@ void MenuCommand::addCommand(
 int32_t MenuCommand::Search(char* echo, int32_t echoCapacity, const char* text)
 {
     mFoundIndex = -1;
+    mFoundLength = 0;
+    mValueMissingIndex = -1;
     if (!mPrefix || !text)
         return kFailure;
 
@@ -57,10 +59,25 @@ int32_t MenuCommand::Search(char* echo, int32_t echoCapacity, const char* text)
         const int32_t result = mKinds[i] == CommandKind::Action
             ? matchAction(i, nameEcho, nameCapacity, text + p)
             : matchValue(i, nameEcho, nameCapacity, text + p);
-        if (result != kNoMatch)
+        if (result != kNoMatch) {
+            mFoundLength += p;
             return result;
+        }
     }
     return kFailure;
+}
+
+CommandAnswer MenuCommand::check(const char* text)
+{
+    if (Search(nullptr, 0, text) == kSuccess)
+        return CommandAnswer::taken(mFoundLength, mFoundIndex);
+    if (mFoundIndex >= 0)
+        return CommandAnswer::notMine(Refusal::AboveMaximum, mFoundLength, mFoundIndex);
+    if (mValueMissingIndex >= 0) {
+        const int32_t length = StringUtil::Length(mPrefix) + StringUtil::Length(mNames[mValueMissingIndex]);
+        return CommandAnswer::notMine(Refusal::NoValue, length, mValueMissingIndex);
+    }
+    return CommandAnswer::notMine();
 }
 
 // An action matches its name at the start of the text; what follows is left for
@@ -74,6 +91,7 @@ int32_t MenuCommand::matchAction(int32_t index, char* echo, int32_t echoCapacity
         return kNoMatch;
     mFoundIndex = index;
     mFoundValue = 0;
+    mFoundLength = StringUtil::Length(name);
     return kSuccess;
 }
 
@@ -83,19 +101,26 @@ int32_t MenuCommand::matchValue(int32_t index, char* echo, int32_t echoCapacity,
 {
     const char* name = mNames[index];
     const int32_t nameLength = StringUtil::Length(name);
-    if (!StringUtil::StartsWith(text, name, nameLength) || !isDigit(text[nameLength]))
+    if (!StringUtil::StartsWith(text, name, nameLength))
         return kNoMatch;
+    if (!isDigit(text[nameLength])) {
+        if (mValueMissingIndex < 0)
+            mValueMissingIndex = index;
+        return kNoMatch;
+    }
     if (echo && StringUtil::CopyAll(name, echo, echoCapacity) != kSuccess)
         return kNoMatch;
 
     const int32_t maxDigits = StringUtil::DecimalDigits(mMaxima[index]);
     int32_t value = 0;
-    for (int32_t d = 0; d < maxDigits && isDigit(text[nameLength + d]); ++d) {
+    int32_t d = 0;
+    for (; d < maxDigits && isDigit(text[nameLength + d]); ++d) {
         const char digit[2] = {text[nameLength + d], '\0'};
         if (echo && StringUtil::Append(digit, echo, echoCapacity) != kSuccess)
             return kNoMatch;
         value = value * 10 + (digit[0] - '0');
     }
+    mFoundLength = nameLength + d;
     mFoundIndex = index;
     mFoundValue = static_cast<int16_t>(value);
     return value > mMaxima[index] ? kFailure : kSuccess;
@@ -135,6 +160,18 @@ void MenuCommand::restoreValues()
         mValues[i] = mDefaults[i];
 }
 
+void MenuCommand::copyValues(int32_t (&values)[kMaxCommands]) const
+{
+    for (int32_t i = 0; i < kMaxCommands; ++i)
+        values[i] = i < mCount ? mValues[i] : 0;
+}
+
+void MenuCommand::restoreValues(const int32_t (&values)[kMaxCommands])
+{
+    for (int32_t i = 0; i < mCount; ++i)
+        mValues[i] = values[i];
+}
+
 int32_t MenuCommand::valueCommandCount() const
 {
     int32_t count = 0;
@@ -143,21 +180,6 @@ int32_t MenuCommand::valueCommandCount() const
             ++count;
     }
     return count;
-}
-
-int32_t MenuCommand::describeValues(char* buffer, int32_t capacity) const
-{
-    // n values and n - 1 commas; an empty table still needs room for its NUL.
-    const int32_t length = mCount > 0 ? 2 * mCount - 1 : 0;
-    if (!buffer || capacity <= length)
-        return kFailure;
-    for (int32_t i = 0; i < mCount; ++i) {
-        buffer[2 * i] = static_cast<char>('0' + static_cast<uint8_t>(mValues[i]));
-        if (i + 1 < mCount)
-            buffer[2 * i + 1] = ',';
-    }
-    buffer[length] = '\0';
-    return kSuccess;
 }
 
 int32_t MenuCommand::saveValues(char* buffer, int32_t capacity) const

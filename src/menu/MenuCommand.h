@@ -1,5 +1,7 @@
 #pragma once
 
+#include "menu/CommandAnswer.h"
+
 #include <cstdint>
 
 namespace Zalvoria::Menu {
@@ -29,15 +31,20 @@ public:
     int32_t foundId() const;
     int16_t foundValue() const { return mFoundValue; }
     int32_t foundIndex() const { return mFoundIndex; }
+    // The characters of the text that the command the last Search recognised takes:
+    // prefix, name and the digits read.
+    int32_t foundLength() const { return mFoundLength; }
     void applyFound();
+
+    // What the table says of the command at the start of `text`: taken, or not its own
+    // with a hint when the text names one of its commands (a value above the maximum,
+    // a value command without digits).
+    CommandAnswer check(const char* text);
 
     int16_t valueOfId(int32_t id) const;
     void setValueOfId(int32_t id, int16_t value);
     void restoreValues();
     int32_t valueCommandCount() const;
-
-    // Every command's value as '0' + its low byte, comma-separated, NUL-terminated.
-    int32_t describeValues(char* buffer, int32_t capacity) const;
 
     // The settings-file line of the value commands, `<PREFIX cm="NAME">value</PREFIX>`
     // each, written from the start of the buffer.
@@ -46,12 +53,17 @@ public:
     // holds all of them. Values are taken as they stand, without a range check.
     int32_t loadValues(const char* line, int32_t size);
 
+    // The current values in table order, as a snapshot keeps them.
+    void copyValues(int32_t (&values)[kMaxCommands]) const;
+    void restoreValues(const int32_t (&values)[kMaxCommands]);
+
     const char* prefix() const { return mPrefix; }
     int32_t count() const { return mCount; }
     const char* nameAt(int32_t index) const { return mNames[index]; }
     CommandKind kindAt(int32_t index) const { return mKinds[index]; }
     int16_t maximumAt(int32_t index) const { return mMaxima[index]; }
     int32_t valueAt(int32_t index) const { return mValues[index]; }
+    int32_t defaultAt(int32_t index) const { return mDefaults[index]; }
 
 private:
     bool isValidIndex(int32_t index) const { return index >= 0 && index < mCount; }
@@ -69,6 +81,9 @@ private:
     int32_t mCount = 0;
     int32_t mFoundIndex = -1;
     int16_t mFoundValue = -1;
+    int32_t mFoundLength = 0;
+    // The first value command that the last Search found without its digits; -1 for none.
+    int32_t mValueMissingIndex = -1;
 };
 
 } // namespace Zalvoria::Menu

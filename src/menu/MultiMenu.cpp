@@ -1,18 +1,31 @@
 #include "menu/MultiMenu.h"
+#include "interface/CommandWords.h"
 
+#include "interface/Result.h"
 #include "menu/DecoderMenu.h"
 #include "menu/SettingsFile.h"
-#include "util/Result.h"
+#include "platform/AtomicFile.h"
+#include "platform/FileContents.h"
 #include "util/StringUtil.h"
+
+#include <cstring>
 
 namespace Zalvoria::Menu {
 
 namespace {
 
-constexpr char kLinePrefix[] = "9900";
-constexpr int32_t kLinePrefixLength = 4;
+constexpr const char* kLinePrefix = kMenuCodeLeadIn;
+constexpr int32_t kLinePrefixLength = kMenuCodeLeadInLength;
 
 } // namespace
+
+MultiMenu::MultiMenu(char* lineBuffer, int32_t lineCapacity, char* fileBuffer, int32_t fileCapacity)
+    : mLineBuffer(lineBuffer)
+    , mLineCapacity(lineBuffer ? lineCapacity : 0)
+    , mFileBuffer(fileBuffer)
+    , mFileCapacity(fileBuffer ? fileCapacity : 0)
+{
+}
 
 void MultiMenu::addMenu(DecoderMenu* menu)
 {
@@ -20,31 +33,34 @@ void MultiMenu::addMenu(DecoderMenu* menu)
         mMenus[mCount++] = menu;
 }
 
-int32_t MultiMenu::executeLine(const char* text, int32_t length, const char* savePath)
+int32_t MultiMenu::executeLine(const char* text, int32_t length, const char* savePath, LineObserver* observer)
 {
-    if (runCommands(text, length) == LineEnd::Failed)
+    if (runCommands(text, length, 0, observer) == LineEnd::Failed)
         return kFailure;
     if (mSaveRequested && savePath)
         return writeToFile(savePath);
     return kSuccess;
 }
 
-MultiMenu::LineEnd MultiMenu::runCommands(const char* text, int32_t length)
+int32_t MultiMenu::executeMenuCode(const char* text, int32_t length, LineObserver* observer)
+{
+    mSaveRequested = false;
+    if (text && length >= 0 && !StringUtil::StartsWith(text, kLinePrefix, kLinePrefixLength)) {
+        fail(LineFailure::Reason::MissingLeadIn, 0);
+        return kFailure;
+    }
+    return runCommands(text, length, kLinePrefixLength, observer) == LineEnd::Failed ? kFailure : kSuccess;
+}
+
+MultiMenu::LineEnd MultiMenu::runCommands(
+    const char* text, int32_t length, int32_t start, LineObserver* observer)
 {
     mSaveRequested = false;
     if (!text || length < 0)
         return fail(LineFailure::Reason::Unrecognised, 0);
 
-    int32_t p = 0;
-    if (mRequirePrefix) {
-        if (!StringUtil::StartsWith(text, kLinePrefix, kLinePrefixLength))
-            return fail(LineFailure::Reason::MissingLeadIn, 0);
-        p = kLinePrefixLength;
-    }
-
-    char echo[kEchoCapacity];
-    for (int32_t executed = 0;;) {
-        const int32_t l = executeCommandAt(text, p, length, echo);
+    for (int32_t p = start, executed = 0;;) {
+        const int32_t l = executeCommandAt(text, p, length, observer);
         if (l == 0)
             return LineEnd::Failed;
         ++executed;
@@ -63,41 +79,99 @@ MultiMenu::LineEnd MultiMenu::runCommands(const char* text, int32_t length)
             return fail(LineFailure::Reason::TooManyCommands, p);
     }
     mLastFailure = {};
+    if (observer)
+        reportWaitingEntries(*observer);
     return LineEnd::Complete;
 }
 
-int32_t MultiMenu::executeCommandAt(const char* text, int32_t position, int32_t length, char* echo)
+int32_t MultiMenu::executeCommandAt(
+    const char* text, int32_t position, int32_t length, LineObserver* observer)
 {
-    const int32_t menu = findMenuFor(text + position, echo);
-    if (menu < 0) {
-        fail(LineFailure::Reason::Unrecognised, position);
+    CommandAnswer answer;
+    const int32_t menu = findMenuFor(text + position, position, answer);
+    if (menu < 0)
+        return 0;
+    // The command must be a non-empty piece of the line itself, or the loop would
+    // stand still or run past the end; it is applied from a copy of its characters.
+    const int32_t l = answer.length;
+    if (l <= 0 || l >= kEchoCapacity || l > length - position) {
+        fail(LineFailure::Reason::Refused, position, menu, CommandAnswer::refused(Refusal::None, 0));
         return 0;
     }
-    // The echo must be a non-empty piece of the line itself, or the loop would
-    // stand still or run past the end.
-    const int32_t l = StringUtil::Length(echo);
-    mMenus[menu]->setExecute(true);
-    if (l == 0 || l > length - position || mMenus[menu]->doCommand(nullptr, 0, echo) != kSuccess) {
-        fail(LineFailure::Reason::Refused, position, menu);
+    char echo[kEchoCapacity];
+    std::memcpy(echo, text + position, static_cast<size_t>(l));
+    echo[l] = '\0';
+    ExecutedCommand executed;
+    executed.position = position;
+    executed.length = l;
+    executed.menu = menu;
+    executed.command = answer.command;
+    CommandReport report(observer, executed);
+    const CommandAnswer applied = mMenus[menu]->doCommand(echo, report);
+    if (!applied.isTaken()) {
+        fail(LineFailure::Reason::Refused, position, menu,
+            CommandAnswer::refused(applied.why, l, answer.command));
         return 0;
     }
+    if (observer)
+        observer->executed(executed);
     return l;
 }
 
-int32_t MultiMenu::findMenuFor(const char* text, char* echo)
+namespace {
+
+// Which of two hints names the command better: one from a menu's table beats the mere
+// shape of a byte entry.
+int32_t weightOf(Refusal hint)
 {
-    for (int32_t i = 0; i < mCount; ++i) {
-        echo[0] = '\0';
-        mMenus[i]->setExecute(false);
-        if (mMenus[i]->doCommand(echo, kEchoCapacity, text) == kSuccess)
-            return i;
+    switch (hint) {
+    case Refusal::None:
+        return 0;
+    case Refusal::NoTextWaiting:
+        return 1;
+    default:
+        return 2;
     }
+}
+
+} // namespace
+
+int32_t MultiMenu::findMenuFor(const char* text, int32_t position, CommandAnswer& answer)
+{
+    CommandAnswer hint;
+    int32_t hintMenu = -1;
+    for (int32_t i = 0; i < mCount; ++i) {
+        answer = mMenus[i]->checkCommand(text);
+        if (answer.kind == CommandAnswer::Kind::Taken)
+            return i;
+        if (answer.kind == CommandAnswer::Kind::Refused) {
+            fail(LineFailure::Reason::Refused, position, i, answer);
+            return -1;
+        }
+        if (weightOf(answer.why) > weightOf(hint.why)) {
+            hint = answer;
+            hintMenu = i;
+        }
+    }
+    fail(LineFailure::Reason::Unrecognised, position, hintMenu, hint);
     return -1;
 }
 
-MultiMenu::LineEnd MultiMenu::fail(LineFailure::Reason reason, int32_t position, int32_t menu)
+void MultiMenu::reportWaitingEntries(LineObserver& observer) const
 {
-    mLastFailure = {reason, position, menu};
+    for (int32_t i = 0; i < mCount; ++i) {
+        int32_t command = -1;
+        int32_t step = 0;
+        SequenceKind kind = SequenceKind::Text;
+        if (mMenus[i]->waitsForBytes(command, step, kind))
+            observer.lineEndsInEntry(i, command, step, kind);
+    }
+}
+
+MultiMenu::LineEnd MultiMenu::fail(
+    LineFailure::Reason reason, int32_t position, int32_t menu, const CommandAnswer& answer)
+{
+    mLastFailure = {reason, position, menu, answer.why, answer.length, answer.command};
     return LineEnd::Failed;
 }
 
@@ -109,32 +183,43 @@ void MultiMenu::refreshAll()
 
 int32_t MultiMenu::loadFromFile(const char* path)
 {
-    return SettingsFile(mMenus, mCount, mLineBuffer, kLineCapacity, mFileFailure).load(path);
+    using Step = SettingsFileFailure::Step;
+    Platform::FileContents file(mFileBuffer, mFileCapacity);
+    if (!file.read(path)) {
+        mFileFailure = {file.failedToOpen() ? Step::Open : Step::Read, 0, file.error()};
+        return kFailure;
+    }
+    return loadFromBytes(mFileBuffer, file.length());
+}
+
+int32_t MultiMenu::loadFromBytes(const char* bytes, int32_t length)
+{
+    return SettingsFile(mMenus, mCount, mLineBuffer, mLineCapacity, mFileFailure).load(bytes, length);
 }
 
 int32_t MultiMenu::writeToFile(const char* path)
 {
-    return SettingsFile(mMenus, mCount, mLineBuffer, kLineCapacity, mFileFailure).write(path);
-}
-
-int32_t MultiMenu::saveToBuffer(char* buffer, int32_t capacity)
-{
-    if (!buffer || capacity <= 0)
+    using Step = SettingsFileFailure::Step;
+    Platform::AtomicFile file;
+    if (!file.create(path)) {
+        mFileFailure = {Step::Create, -1, file.error()};
         return kFailure;
-    buffer[0] = '\0';
-    for (int32_t i = 0; i < mCount; ++i) {
-        const int32_t used = StringUtil::Length(buffer);
-        if (mMenus[i]->saveLine(buffer + used, capacity - used) != kSuccess
-            || StringUtil::Append("\r\n", buffer, capacity) != kSuccess)
-            return kFailure;
+    }
+    if (writeTo(file) != kSuccess) {
+        if (mFileFailure.step == Step::Write)
+            mFileFailure.error = file.error();
+        return kFailure;
+    }
+    if (!file.commit()) {
+        mFileFailure = {Step::Replace, -1, file.error()};
+        return kFailure;
     }
     return kSuccess;
 }
 
-void MultiMenu::setOptionAll(bool on)
+int32_t MultiMenu::writeTo(ByteSink& sink)
 {
-    for (int32_t i = 0; i < mCount; ++i)
-        mMenus[i]->setOption(on);
+    return SettingsFile(mMenus, mCount, mLineBuffer, mLineCapacity, mFileFailure).write(sink);
 }
 
 int32_t MultiMenu::countValueItems() const

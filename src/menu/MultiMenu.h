@@ -1,7 +1,10 @@
 #pragma once
 
-#include "menu/Gs1SettingsText.h"
-#include "menu/SettingsFile.h"
+#include "interface/ByteSink.h"
+#include "interface/Failures.h"
+#include "interface/Limits.h"
+#include "interface/LineObserver.h"
+#include "menu/CommandAnswer.h"
 
 #include <cstdint>
 
@@ -9,36 +12,26 @@ namespace Zalvoria::Menu {
 
 class DecoderMenu;
 
-// Why the last command line stopped, for hosts that explain a failure to a person.
-struct LineFailure {
-    enum class Reason : int32_t {
-        None, // the whole line was executed
-        MissingLeadIn, // the line lacks the required "9900"
-        Unrecognised, // no menu took the command
-        Refused, // the menu that recognised the command could not apply it
-        TooManyCommands, // the line holds more commands than one line may carry
-    };
-    Reason reason = Reason::None;
-    int32_t position = -1; // where the command that ended the line begins
-    int32_t menu = -1; // for Refused: the index of the menu that refused it
-};
-
 // Holds the menus of one reader and executes command lines over them: each command
 // is offered to the menus in their order, checked by the first that recognises it,
-// then applied; the line stops at the first command that no menu takes.
+// then applied; the line stops at the first command that no menu takes. A line that a
+// host gives is executed as it stands; a menu code, scanned from a menu sheet, only
+// with its lead-in "9900".
 class MultiMenu {
 public:
     static constexpr int32_t kMaxMenus = 12;
-    static constexpr int32_t kMaxCommandsPerLine = 100;
-    static constexpr int32_t kEchoCapacity = 400;
-    // One menu's settings text while it is written, or one line of the file while it
-    // is read, with its NUL: room for the largest text a menu of the library writes,
-    // the GS1 menu's, so that every state the menus can reach is saved and read whole.
-    static constexpr int32_t kLineCapacity = Gs1SettingsText::kLargestTextLength + 1;
-    // Every file whose lines fit the 1999 characters of earlier readers reads as before.
-    static_assert(kLineCapacity >= 2000);
+    static constexpr int32_t kMaxCommandsPerLine = Zalvoria::kMaxCommandsPerLine;
+    // Each command is applied from a copy of its characters, with a NUL.
+    static constexpr int32_t kEchoCapacity = kLongestCommand + 1;
 
-    MultiMenu() = default;
+    // `lineBuffer` holds one menu's settings text while it is written, or one line of
+    // the file while it is read; `fileBuffer` the bytes of a file while it is loaded.
+    // A container without them can neither save nor load.
+    MultiMenu(char* lineBuffer, int32_t lineCapacity, char* fileBuffer, int32_t fileCapacity);
+    MultiMenu()
+        : MultiMenu(nullptr, 0, nullptr, 0)
+    {
+    }
     virtual ~MultiMenu() = default;
     MultiMenu(const MultiMenu&) = delete;
     MultiMenu& operator=(const MultiMenu&) = delete;
@@ -49,21 +42,25 @@ public:
     // Executes `length` characters of `text`. kSuccess when every command of the
     // line was executed; kFailure otherwise, the commands before the failing one
     // staying executed. A line that ends with "." then writes the settings to
-    // `savePath` when one is given, and returns what the write returns.
-    virtual int32_t executeLine(const char* text, int32_t length, const char* savePath);
+    // `savePath` when one is given, and returns what the write returns. `observer`,
+    // when given, hears every command executed.
+    virtual int32_t executeLine(
+        const char* text, int32_t length, const char* savePath, LineObserver* observer = nullptr);
+    // The same for a menu code: the line must begin with the lead-in, which is no
+    // command; nothing is saved.
+    int32_t executeMenuCode(const char* text, int32_t length, LineObserver* observer = nullptr);
 
     // Publishes every menu's values; the container runs it after a line or a load
     // that succeeded.
     virtual void refreshAll();
 
-    // The settings file of every menu; a failed write leaves the old file as it was.
+    // The settings file of every menu, read once and loaded from its bytes; a failed
+    // write leaves the old file as it was.
     virtual int32_t loadFromFile(const char* path);
     virtual int32_t writeToFile(const char* path);
-    // Every menu's settings text, each followed by CR LF.
-    virtual int32_t saveToBuffer(char* buffer, int32_t capacity);
-
-    virtual void setRequirePrefix(bool require) { mRequirePrefix = require; }
-    virtual void setOptionAll(bool on);
+    // The same from a settings file's bytes in memory and into a sink.
+    int32_t loadFromBytes(const char* bytes, int32_t length);
+    int32_t writeTo(ByteSink& sink);
 
     // The sum of the menus' countValueItems.
     int32_t countValueItems() const;
@@ -82,20 +79,26 @@ public:
 private:
     enum class LineEnd { Failed, Complete };
 
-    LineEnd runCommands(const char* text, int32_t length);
+    LineEnd runCommands(const char* text, int32_t length, int32_t start, LineObserver* observer);
     // Checks the command at `position`, then executes it on the first menu that took
     // it; its length, or 0 when it was not executed.
-    int32_t executeCommandAt(const char* text, int32_t position, int32_t length, char* echo);
-    // The index of the first menu that recognises the command at `text`; -1 for none.
-    int32_t findMenuFor(const char* text, char* echo);
-    LineEnd fail(LineFailure::Reason reason, int32_t position, int32_t menu = -1);
+    int32_t executeCommandAt(const char* text, int32_t position, int32_t length, LineObserver* observer);
+    // The first menu that takes the command at `text`, with its answer; -1 when none
+    // does, with the failure recorded.
+    int32_t findMenuFor(const char* text, int32_t position, CommandAnswer& answer);
+    // Tells the observer of every text command that still waits for bytes.
+    void reportWaitingEntries(LineObserver& observer) const;
+    LineEnd fail(
+        LineFailure::Reason reason, int32_t position, int32_t menu = -1, const CommandAnswer& answer = {});
 
 protected:
     int32_t mCount = 0;
     DecoderMenu* mMenus[kMaxMenus] = {};
-    char mLineBuffer[kLineCapacity] = {};
+    char* mLineBuffer;
+    int32_t mLineCapacity;
+    char* mFileBuffer;
+    int32_t mFileCapacity;
     bool mSaveRequested = false;
-    bool mRequirePrefix = true;
 
 private:
     LineFailure mLastFailure;

@@ -1,6 +1,6 @@
 #include "menu/SettingsElement.h"
 
-#include "util/Result.h"
+#include "interface/Result.h"
 #include "util/StringUtil.h"
 
 #include <cstring>

@@ -1,8 +1,9 @@
 #include "menu/SettingsFile.h"
 
+#include "interface/Result.h"
 #include "menu/DecoderMenu.h"
-#include "platform/TextFile.h"
-#include "util/Result.h"
+#include "menu/FileLines.h"
+#include "util/StringUtil.h"
 
 #include <cstring>
 
@@ -10,23 +11,7 @@ namespace Zalvoria::Menu {
 
 namespace {
 
-bool writeFileLine(Platform::AtomicTextFile& file, const char* text)
-{
-    return file.write(text) && file.write("\n");
-}
-
-// A menu's text, when it has one, and a line end; the writer makes every line feed
-// a CR LF.
-bool appendMenuToFile(Platform::AtomicTextFile& file, DecoderMenu& menu, char* lineBuffer, int32_t capacity)
-{
-    lineBuffer[0] = '\0';
-    if (menu.saveLine(lineBuffer, capacity) != kSuccess)
-        return false;
-    // A text that does not end inside the buffer is not a text.
-    if (!std::memchr(lineBuffer, '\0', static_cast<size_t>(capacity)))
-        return false;
-    return lineBuffer[0] == '\0' || writeFileLine(file, lineBuffer);
-}
+constexpr char kLineEnd[] = "\r\n";
 
 } // namespace
 
@@ -35,60 +20,81 @@ SettingsFile::SettingsFile(DecoderMenu* const* menus, int32_t count, char* lineB
     : mMenus(menus)
     , mCount(count)
     , mLineBuffer(lineBuffer)
-    , mLineCapacity(lineCapacity)
+    , mLineCapacity(lineBuffer ? lineCapacity : 0)
     , mFailure(failure)
 {
 }
 
-int32_t SettingsFile::write(const char* path)
+int32_t SettingsFile::write(ByteSink& sink)
 {
     using Step = SettingsFileFailure::Step;
     mFailure = {};
-    Platform::AtomicTextFile file;
-    if (!file.create(path))
-        return fail(Step::Create, -1, file.error());
-    if (!writeFileLine(file, kDeclaration) || !writeFileLine(file, kRootStart))
-        return fail(Step::Write, -1, file.error());
+    if (!writeFileLine(sink, kDeclaration) || !writeFileLine(sink, kRootStart))
+        return fail(Step::Write, -1);
     for (int32_t i = 0; i < mCount; ++i) {
-        if (!appendMenuToFile(file, *mMenus[i], mLineBuffer, mLineCapacity))
-            return fail(file.error().kind == Platform::FileError::Kind::None ? Step::MenuText : Step::Write,
-                i, file.error());
+        if (appendMenuToFile(sink, i) != kSuccess)
+            return kFailure;
     }
-    if (!writeFileLine(file, kRootEnd))
-        return fail(Step::Write, -1, file.error());
-    return file.commit() ? kSuccess : fail(Step::Replace, -1, file.error());
+    return writeFileLine(sink, kRootEnd) ? kSuccess : fail(Step::Write, -1);
 }
 
-int32_t SettingsFile::load(const char* path)
+// A text and a line end, every line feed inside it a CR LF, as the file holds it.
+bool SettingsFile::writeFileLine(ByteSink& sink, const char* text)
+{
+    for (const char* line = text;;) {
+        const char* feed = std::strchr(line, '\n');
+        const auto length = static_cast<int32_t>(feed ? feed - line : StringUtil::Length(line));
+        if (!sink.write(line, length) || !sink.write(kLineEnd, 2))
+            return false;
+        if (!feed)
+            return true;
+        line = feed + 1;
+    }
+}
+
+// A menu's text, when it has one, and a line end.
+int32_t SettingsFile::appendMenuToFile(ByteSink& sink, int32_t index)
+{
+    using Step = SettingsFileFailure::Step;
+    if (mLineCapacity <= 0)
+        return fail(Step::MenuText, index);
+    mLineBuffer[0] = '\0';
+    // A text that does not end inside the buffer is not a text.
+    if (mMenus[index]->saveLine(mLineBuffer, mLineCapacity) != kSuccess
+        || !std::memchr(mLineBuffer, '\0', static_cast<size_t>(mLineCapacity)))
+        return fail(Step::MenuText, index);
+    if (mLineBuffer[0] != '\0' && !writeFileLine(sink, mLineBuffer))
+        return fail(Step::Write, -1);
+    return kSuccess;
+}
+
+int32_t SettingsFile::load(const char* bytes, int32_t length)
 {
     mFailure = {};
     for (int32_t i = 0; i < mCount; ++i) {
-        if (readMenuFromFile(path, i) != kSuccess)
+        if (readMenuFromFile(bytes, length, i) != kSuccess)
             return kFailure;
     }
     return kSuccess;
 }
 
 // Offers the menu every line of the file, from the first, until it has all it needs.
-int32_t SettingsFile::readMenuFromFile(const char* path, int32_t index)
+int32_t SettingsFile::readMenuFromFile(const char* bytes, int32_t length, int32_t index)
 {
     DecoderMenu& menu = *mMenus[index];
     menu.beginLoad();
-    Platform::TextFileReader reader;
-    if (!reader.open(path))
-        return fail(SettingsFileFailure::Step::Open, index, reader.error());
-    while (reader.readLine(mLineBuffer, mLineCapacity)) {
+    FileLines lines(bytes, length);
+    while (lines.next(mLineBuffer, mLineCapacity)) {
         if (menu.loadLine(mLineBuffer, mLineCapacity) == kSuccess)
             return kSuccess;
     }
-    if (reader.error().kind != Platform::FileError::Kind::None)
-        return fail(SettingsFileFailure::Step::Read, index, reader.error());
     return fail(SettingsFileFailure::Step::MenuNotFound, index);
 }
 
-int32_t SettingsFile::fail(SettingsFileFailure::Step step, int32_t menu, const Platform::FileError& error)
+int32_t SettingsFile::fail(SettingsFileFailure::Step step, int32_t menu)
 {
-    mFailure = {step, menu, error};
+    mFailure.step = step;
+    mFailure.menu = menu;
     return kFailure;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/TextFile.h"
+#include "interface/ByteSink.h"
+#include "interface/Failures.h"
 
 #include <cstdint>
 
@@ -8,26 +9,10 @@ namespace Zalvoria::Menu {
 
 class DecoderMenu;
 
-// Why the last load or write of a settings file failed, for hosts that explain it.
-struct SettingsFileFailure {
-    enum class Step : int32_t {
-        None, // the last load or write succeeded
-        Open, // the file could not be opened for reading
-        Read, // the file opened but could not be read to its end
-        MenuNotFound, // `menu` did not find its lines before the end of the file
-        Create, // the new file could not be created beside the target
-        MenuText, // `menu`'s settings text could not be composed
-        Write, // writing the new file failed
-        Replace, // the new file could not be put on the disk or in the target's place
-    };
-    Step step = Step::None;
-    int32_t menu = -1; // the index of the menu a step names
-    Platform::FileError error; // the system's reason for the file steps
-};
-
 // The settings file around the menus' own texts: a declaration, the root element and
-// each menu's settings text in the container's order. Every menu then reads the
-// whole file for itself, taking the lines it knows.
+// each menu's settings text in the container's order, every line ending in CR LF. The
+// file is written to a byte sink and read from bytes; every menu then reads all the
+// lines for itself, taking those it knows.
 class SettingsFile {
 public:
     static constexpr const char* kDeclaration = "<?xml version=\"1.0\" encoding=\"Shift-Jis\" ?>";
@@ -39,14 +24,18 @@ public:
     SettingsFile(DecoderMenu* const* menus, int32_t count, char* lineBuffer, int32_t lineCapacity,
         SettingsFileFailure& failure);
 
-    // Replaces the file at `path` only when every menu's text was written.
-    int32_t write(const char* path);
-    // Loads the menus in order and stops at the first that does not find its lines.
-    int32_t load(const char* path);
+    // Every menu's text into the sink. A sink that refuses bytes fails the step Write,
+    // whose system reason the sink's owner knows.
+    int32_t write(ByteSink& sink);
+    // Loads the menus in order from the file's bytes and stops at the first that does
+    // not find its lines.
+    int32_t load(const char* bytes, int32_t length);
 
 private:
-    int32_t readMenuFromFile(const char* path, int32_t index);
-    int32_t fail(SettingsFileFailure::Step step, int32_t menu, const Platform::FileError& error = {});
+    bool writeFileLine(ByteSink& sink, const char* text);
+    int32_t appendMenuToFile(ByteSink& sink, int32_t index);
+    int32_t readMenuFromFile(const char* bytes, int32_t length, int32_t index);
+    int32_t fail(SettingsFileFailure::Step step, int32_t menu);
 
     DecoderMenu* const* mMenus;
     int32_t mCount;

@@ -4,13 +4,16 @@ namespace Zalvoria::Menu {
 
 void TableMenu::restoreDefaults()
 {
-    mExecute = true;
     mMenuCommand.restoreValues();
 }
 
-int32_t TableMenu::describeValues(char* buffer, int32_t capacity)
+CommandAnswer TableMenu::doCommand(const char* command, CommandReport& /*report*/)
 {
-    return mMenuCommand.describeValues(buffer, capacity);
+    const CommandAnswer answer = mMenuCommand.check(command);
+    if (!answer.isTaken())
+        return CommandAnswer::refused(Refusal::None, answer.length, answer.command);
+    applyFound();
+    return answer;
 }
 
 void TableMenu::applyFound()

@@ -11,17 +11,26 @@ class TableMenu : public DecoderMenu {
 public:
     static constexpr int32_t kDefaultsId = 0;
 
-    void setExecute(bool execute) override { mExecute = execute; }
     int32_t loadLine(const char* line, int32_t size) override { return mMenuCommand.loadValues(line, size); }
     int32_t saveLine(char* buffer, int32_t capacity) override
     {
         return mMenuCommand.saveValues(buffer, capacity);
     }
     void restoreDefaults() override;
-    int32_t describeValues(char* buffer, int32_t capacity) override;
+    // Takes the commands of the table; a value above its maximum, or without its
+    // digits, is not taken.
+    CommandAnswer checkCommand(const char* text) override { return mMenuCommand.check(text); }
+    CommandAnswer doCommand(const char* command, CommandReport& report) override;
     int32_t countValueItems() override { return mMenuCommand.valueCommandCount(); }
 
     const MenuCommand* commandTable() const override { return &mMenuCommand; }
+
+    // The values, as a snapshot keeps them.
+    void copyValues(int32_t (&values)[MenuCommand::kMaxCommands]) const { mMenuCommand.copyValues(values); }
+    void restoreValues(const int32_t (&values)[MenuCommand::kMaxCommands])
+    {
+        mMenuCommand.restoreValues(values);
+    }
 
 protected:
     TableMenu(const char* prefix, int32_t capacity)
@@ -33,7 +42,6 @@ protected:
     void applyFound();
 
     MenuCommand mMenuCommand;
-    bool mExecute = true;
 };
 
 } // namespace Zalvoria::Menu

@@ -1,13 +1,18 @@
 #include "platform/OsFile.h"
 
-#include "util/Result.h"
+#include "interface/Result.h"
 #include "util/StringUtil.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#if defined(__linux__)
+#include <dirent.h>
+#endif
 
 namespace Zalvoria::Platform {
 
@@ -28,10 +33,29 @@ bool directoryOf(const char* path, char* directory, int32_t capacity)
 bool OsFile::openForReading(const char* path)
 {
     close();
+    // Without O_NONBLOCK, opening a named pipe waits until a program opens it for
+    // writing, which may be never.
     do {
-        mDescriptor = ::open(path, O_RDONLY | O_CLOEXEC);
+        mDescriptor = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     } while (mDescriptor < 0 && errno == EINTR);
     return mDescriptor >= 0;
+}
+
+OsFile::Kind OsFile::kind(int64_t& size) const
+{
+    struct stat status { };
+    size = 0;
+    if (::fstat(mDescriptor, &status) != 0)
+        return Kind::Device;
+    if (S_ISREG(status.st_mode)) {
+        size = static_cast<int64_t>(status.st_size);
+        return Kind::Regular;
+    }
+    if (S_ISDIR(status.st_mode))
+        return Kind::Directory;
+    if (S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode))
+        return Kind::Pipe;
+    return Kind::Device;
 }
 
 bool OsFile::createNew(const char* path)
@@ -55,6 +79,13 @@ int32_t OsFile::read(char* buffer, int32_t capacity)
         const ssize_t got = ::read(mDescriptor, buffer, static_cast<size_t>(capacity));
         if (got >= 0)
             return static_cast<int32_t>(got);
+        if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            // A pipe whose writer has not written yet: wait for its bytes or its end.
+            pollfd ready{mDescriptor, POLLIN, 0};
+            if (::poll(&ready, 1, -1) < 0 && errno != EINTR)
+                return -1;
+            continue;
+        }
         if (errno != EINTR)
             return -1;
     }
@@ -175,9 +206,63 @@ uint32_t processId()
     return static_cast<uint32_t>(::getpid());
 }
 
+bool isProcessGone(uint32_t process)
+{
+    // A process of another user that runs answers EPERM: it is not gone.
+    return process > 0 && process <= static_cast<uint32_t>(INT32_MAX)
+        && ::kill(static_cast<pid_t>(process), 0) != 0 && errno == ESRCH;
+}
+
 int32_t lastSystemError()
 {
     return errno;
 }
+
+#if defined(__linux__)
+
+OwnedFiles::OwnedFiles(const char* path)
+{
+    char directory[OsFile::kMaxResolvedPath + 1];
+    if (directoryOf(path, directory, sizeof directory))
+        mDirectory = ::open(directory, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+OwnedFiles::~OwnedFiles()
+{
+    if (mDirectory >= 0)
+        ::close(mDirectory);
+}
+
+// The next block of entries; readdir would allocate its buffer, getdents64 fills ours.
+bool OwnedFiles::fill()
+{
+    const ssize_t got = ::getdents64(mDirectory, mEntries, sizeof mEntries);
+    mUsed = got > 0 ? static_cast<int32_t>(got) : 0;
+    mOffset = 0;
+    return mUsed > 0;
+}
+
+const char* OwnedFiles::next()
+{
+    mCurrent = nullptr;
+    while (mDirectory >= 0 && (mOffset < mUsed || fill())) {
+        const auto* entry = reinterpret_cast<const struct dirent64*>(mEntries + mOffset);
+        mOffset += entry->d_reclen;
+        struct stat status { };
+        if (::fstatat(mDirectory, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode)
+            && status.st_uid == ::geteuid()) {
+            mCurrent = entry->d_name;
+            return mCurrent;
+        }
+    }
+    return nullptr;
+}
+
+bool OwnedFiles::removeCurrent()
+{
+    return mCurrent && ::unlinkat(mDirectory, mCurrent, 0) == 0;
+}
+
+#endif
 
 } // namespace Zalvoria::Platform

@@ -1,6 +1,6 @@
 #include "platform/OsFile.h"
 
-#include "util/Result.h"
+#include "interface/Result.h"
 #include "util/StringUtil.h"
 
 // GetFinalPathNameByHandleW came with Windows Vista.
@@ -119,6 +119,27 @@ bool OsFile::openForReading(const char* path)
     return mHandle != nullptr;
 }
 
+OsFile::Kind OsFile::kind(int64_t& size) const
+{
+    size = 0;
+    switch (GetFileType(handleOf(mHandle))) {
+    case FILE_TYPE_DISK: {
+        BY_HANDLE_FILE_INFORMATION information{};
+        if (GetFileInformationByHandle(handleOf(mHandle), &information)
+            && (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+            return Kind::Directory;
+        LARGE_INTEGER bytes{};
+        if (GetFileSizeEx(handleOf(mHandle), &bytes))
+            size = static_cast<int64_t>(bytes.QuadPart);
+        return Kind::Regular;
+    }
+    case FILE_TYPE_PIPE:
+        return Kind::Pipe;
+    default:
+        return Kind::Device;
+    }
+}
+
 bool OsFile::createNew(const char* path)
 {
     close();
@@ -134,7 +155,8 @@ int32_t OsFile::read(char* buffer, int32_t capacity)
 {
     DWORD got = 0;
     if (!ReadFile(handleOf(mHandle), buffer, static_cast<DWORD>(capacity), &got, nullptr))
-        return -1;
+        // A pipe whose writer has closed it has ended.
+        return GetLastError() == ERROR_BROKEN_PIPE ? 0 : -1;
     return static_cast<int32_t>(got);
 }
 
@@ -254,6 +276,13 @@ bool removeFile(const char* path)
 uint32_t processId()
 {
     return static_cast<uint32_t>(GetCurrentProcessId());
+}
+
+// A save leaves what its killed runs left: telling a gone process and the owner of
+// a file apart is not done here.
+bool isProcessGone(uint32_t /*process*/)
+{
+    return false;
 }
 
 int32_t lastSystemError()

@@ -1,6 +1,6 @@
 #include "symbology/AffixTable.h"
 
-#include "util/Result.h"
+#include "interface/Result.h"
 
 #include <cstring>
 
@@ -77,6 +77,24 @@ int32_t AffixTable::copy(AffixKind kind, int32_t code, char* buffer, int32_t cap
     std::memcpy(buffer, affix->bytes, static_cast<size_t>(affix->length));
     buffer[affix->length] = '\0';
     return kSuccess;
+}
+
+bool AffixTable::sameTextAs(const AffixTable& other) const
+{
+    if (mCount != other.mCount)
+        return false;
+    for (int32_t i = 0; i < mCount; ++i) {
+        if (mCodes[i] != other.mCodes[i])
+            return false;
+        for (int32_t kind = 0; kind < 2; ++kind) {
+            const Affix& mine = mAffixes[kind][i];
+            const Affix& theirs = other.mAffixes[kind][i];
+            if (mine.textLength != theirs.textLength
+                || std::memcmp(mine.bytes, theirs.bytes, static_cast<size_t>(mine.textLength)) != 0)
+                return false;
+        }
+    }
+    return true;
 }
 
 const AffixTable::Affix* AffixTable::find(AffixKind kind, int32_t code) const

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "util/Limits.h"
+#include "interface/Limits.h"
+#include "interface/SettingKinds.h"
 
 #include <cstdint>
 
 namespace Zalvoria::Format {
 
-enum class AffixKind : int32_t { Prefix = 0, Suffix = 1 };
+using Zalvoria::AffixKind;
 
 // The affix that stands for the AIM symbology identifier: the byte 0xFF, then "AIM".
 constexpr char kAimMarker[] = "\377AIM";
@@ -52,6 +53,10 @@ public:
 
     int32_t count() const { return mCount; }
     int32_t codeAt(int32_t index) const { return mCodes[index]; }
+
+    // Whether both tables hold the same codes with the same affixes read as texts, up
+    // to a NUL they may hold: what the settings file keeps of them.
+    bool sameTextAs(const AffixTable& other) const;
 
 private:
     // The index of the entry with `code`; -1 for none.

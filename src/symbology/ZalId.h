@@ -1,12 +1,12 @@
 #pragma once
 
-#include "symbology/SymbologyId.h"
+#include <cstdint>
 
 namespace Zalvoria::Format {
 
 // The three-letter symbology names a user writes in affix commands ("GS1", "QRC"),
 // and the codes under which the affixes of those symbologies are kept.
-class ZalId final : public SymbologyId {
+class ZalId final {
 public:
     static constexpr int32_t kCapacity = 10;
     static constexpr int32_t kGs1 = 6;
@@ -14,8 +14,6 @@ public:
     static constexpr int32_t kUnknown = 7;
 
     ZalId();
-
-    bool supports(int32_t /*code*/, int32_t /*feature*/) const override { return false; }
 
     // The code of the name spelt by exactly the first `length` characters of `name`
     // (which need not end there), compared case by case; kUnknown for none.

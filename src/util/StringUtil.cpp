@@ -1,6 +1,6 @@
 #include "util/StringUtil.h"
 
-#include "util/Result.h"
+#include "interface/Result.h"
 
 #include <cstring>
 

@@ -1,6 +1,5 @@
 #include "ChangeList.h"
 #include "SettingLine.h"
-#include "SettingsBytes.h"
 #include "SettingsLines.h"
 #include "SettingsReport.h"
 
@@ -17,12 +16,12 @@ namespace {
 
 class ChangeListTest : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(changes.restart(session.library()).ok()); }
+    void SetUp() override { changes.restart(session.engine()); }
 
-    std::string bytesOf(Library& library)
+    static std::string bytesOf(Session& of)
     {
         std::string bytes;
-        EXPECT_TRUE(files.save(library, bytes).ok());
+        EXPECT_TRUE(of.saveBytes(bytes).ok());
         return bytes;
     }
 
@@ -30,20 +29,17 @@ protected:
     // session's settings.
     void expectLinesReproduce(const std::string& start)
     {
-        Testing::CapturingTrace trace;
-        Library replay(trace);
-        ASSERT_TRUE(files.load(replay, start, "start.xml").ok());
+        Session replay;
+        ASSERT_TRUE(replay.loadBytes(start, "start.xml").ok());
         for (const std::string& line : changes.lines()) {
             SCOPED_TRACE(line);
-            ASSERT_EQ(replay.executeCommand(line.c_str()), kSuccess);
+            ASSERT_TRUE(replay.execute(line).outcome.ok());
         }
-        EXPECT_EQ(bytesOf(replay), bytesOf(session.library()));
+        EXPECT_EQ(bytesOf(replay), bytesOf(session));
     }
 
-    Testing::TempDir dir;
-    SettingsBytes files{dir.path("scratch.xml")};
     Session session;
-    ChangeList changes{files};
+    ChangeList changes;
 };
 
 struct Step {
@@ -85,9 +81,9 @@ TEST_F(ChangeListTest, KeepsTheLastChangeOfEachSettingWhereThatGivesTheSameSetti
     };
     for (const ChangeCase& c : cases) {
         SCOPED_TRACE(c.name);
-        session.library().executeCommand("GS1DFT;KBDDFT;PRECA2");
-        const std::string start = bytesOf(session.library());
-        ASSERT_TRUE(changes.restart(session.library()).ok());
+        session.engine().execute("GS1DFT;KBDDFT;PRECA2");
+        const std::string start = bytesOf(session);
+        changes.restart(session.engine());
         for (const Step& step : c.steps)
             ASSERT_TRUE(changes.apply(session, step.key, step.line).outcome.ok()) << step.line;
         EXPECT_EQ(changes.lines(), c.lines);
@@ -98,24 +94,24 @@ TEST_F(ChangeListTest, KeepsTheLastChangeOfEachSettingWhereThatGivesTheSameSetti
 TEST_F(ChangeListTest, ALineThatFailsChangesNothing)
 {
     ASSERT_TRUE(changes.apply(session, "GS1AIENA", "GS1AIENA3").outcome.ok());
-    const std::string before = bytesOf(session.library());
+    const std::string before = bytesOf(session);
     // Its first command was executed before the second failed.
     const LineOutcome failed = changes.apply(session, "KBDALT", "KBDALT1;KBDALT9");
     EXPECT_FALSE(failed.outcome.ok());
     EXPECT_NE(failed.outcome.why().find("KBDALT9"), std::string::npos);
-    EXPECT_EQ(bytesOf(session.library()), before);
+    EXPECT_EQ(bytesOf(session), before);
     EXPECT_EQ(changes.lines(), std::vector<std::string>{"GS1AIENA3"});
 }
 
 // Thirty texts of five commands each need two lines of at most 100 commands.
 TEST_F(ChangeListTest, SplitsTheChangesIntoLinesThatTheLibraryExecutes)
 {
-    const std::string start = bytesOf(session.library());
-    Gs1::AiRegistry& registry = session.library().registry();
+    const std::string start = bytesOf(session);
+    const SettingsView settings = session.settings();
     for (int32_t i = 0; i < 30; ++i) {
-        const std::string key = "GS1AITRLBK2 " + aiName(registry, registry.definitionAt(i)->aiValue());
+        const std::string key = "GS1AITRLBK2 " + aiName(settings, settings.ai(i).value);
         std::string line;
-        ASSERT_TRUE(settingLine(session.library(), key, "]", line).ok()) << key;
+        ASSERT_TRUE(settingLine(settings, key, "]", line).ok()) << key;
         ASSERT_TRUE(changes.apply(session, key, line).outcome.ok()) << line;
     }
     const std::vector<std::string> lines = changes.lines();
@@ -128,21 +124,21 @@ TEST_F(ChangeListTest, SplitsTheChangesIntoLinesThatTheLibraryExecutes)
 // Menu codes the reader scanned change the settings before the list hears of them.
 TEST_F(ChangeListTest, RecordsWhatScannedLinesChanged)
 {
-    const std::string start = bytesOf(session.library());
+    const std::string start = bytesOf(session);
     ASSERT_TRUE(changes.apply(session, "GS1AIENA", "GS1AIENA3").outcome.ok());
     ASSERT_TRUE(session.executeScanned("9900KBDALT1").outcome.ok());
-    ASSERT_TRUE(changes.record(session.library(), "9900KBDALT1", "KBDALT1").ok());
+    changes.record(session.engine(), "9900KBDALT1", "KBDALT1");
     EXPECT_EQ(changes.lines(), std::vector<std::string>{"GS1AIENA3;KBDALT1"});
     // The same code again changes nothing, and the list stays as it was.
     ASSERT_TRUE(session.executeScanned("9900KBDALT1").outcome.ok());
-    ASSERT_TRUE(changes.record(session.library(), "9900KBDALT1", "KBDALT1").ok());
+    changes.record(session.engine(), "9900KBDALT1", "KBDALT1");
     EXPECT_EQ(changes.lines(), std::vector<std::string>{"GS1AIENA3;KBDALT1"});
     expectLinesReproduce(start);
 
     // Refused at its second command, the line kept its first: the lines then restore
     // every default and give every setting.
     ASSERT_FALSE(session.executeScanned("9900GS1FNCENA2;KBDALT9").outcome.ok());
-    ASSERT_TRUE(changes.record(session.library(), "9900GS1FNCENA2;KBDALT9", "GS1FNCENA2;KBDALT9").ok());
+    changes.record(session.engine(), "9900GS1FNCENA2;KBDALT9", "GS1FNCENA2;KBDALT9");
     EXPECT_EQ(changes.lines(),
         std::vector<std::string>{std::string(SettingsLines::kRestoreLine) + ";GS1AIENA3;GS1FNCENA2;KBDALT1"});
     expectLinesReproduce(start);
@@ -156,9 +152,9 @@ TEST_F(ChangeListTest, StartsOverFromALoadedFile)
     ASSERT_TRUE(changes.apply(session, "KBDALT", "KBDALT2").outcome.ok());
     Session source;
     ASSERT_TRUE(source.execute("GS1AIENA1").outcome.ok());
-    const std::string file = bytesOf(source.library());
-    ASSERT_TRUE(files.load(session.library(), file, "reader.xml").ok());
-    ASSERT_TRUE(changes.restart(session.library()).ok());
+    const std::string file = bytesOf(source);
+    ASSERT_TRUE(session.loadBytes(file, "reader.xml").ok());
+    changes.restart(session.engine());
     EXPECT_TRUE(changes.lines().empty());
     ASSERT_TRUE(changes.apply(session, "GS1AIENA", "GS1AIENA3").outcome.ok());
     EXPECT_EQ(changes.lines(), std::vector<std::string>{"GS1AIENA3"});

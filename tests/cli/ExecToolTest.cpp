@@ -1,5 +1,9 @@
 #include "ToolFixture.h"
 
+#include <sys/inotify.h>
+
+#include <cstring>
+
 namespace Zalvoria::Testing {
 namespace {
 
@@ -329,6 +333,126 @@ TEST_F(ToolTest, ExecSaveMakesAFileThatDoesNotExistAndSaysWhyASaveFailed)
         "zalmenu: cannot write the settings file '" + longPath
             + "': the path is longer than the 255 characters a settings file's path may have\n");
     EXPECT_EQ(result.code, 2);
+}
+
+// A settings file is read once, so that a pipe serves as well as a file; a device, a
+// named pipe that nothing writes to and a file too large for any settings are refused
+// in words, at once.
+TEST_F(ToolTest, ExecReadsSettingsFromPipesAndRefusesWhatIsNoSettingsFile)
+{
+    std::string file = defaultFile();
+    const std::string alt = "<KBD cm=\"ALT\">0";
+    file.replace(file.find(alt), alt.size(), "<KBD cm=\"ALT\">2");
+    writeBytes(dir.path("reader.xml"), file);
+    const std::string changed = "KBDALT: 2 -> 1 (" + std::string(kAltMeaning1) + ")\n";
+    const std::string reader = "'" + dir.path("reader.xml") + "'";
+    for (const std::string& script : {"\"$ZALMENU\" exec --settings <(cat " + reader + ") KBDALT1",
+             "cat " + reader + " | \"$ZALMENU\" exec --settings /dev/stdin KBDALT1"}) {
+        SCOPED_TRACE(script);
+        const ToolRun result = runShell(script);
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(result.out, changed);
+        EXPECT_EQ(result.code, 0);
+    }
+
+    ASSERT_EQ(mkfifo(dir.path("pipe").c_str(), 0600), 0);
+    writeBytes(dir.path("large.xml"), file + std::string(1 << 20, ' '));
+    const Case cases[] = {
+        /* 0*/ {{"exec", "--settings", "/dev/zero", "KBDALT1"}, "",
+            "zalmenu: cannot read '/dev/zero': it is a device, not a file or a pipe\n", 2},
+        /* 1*/
+        {{"exec", "--settings", "@pipe", "KBDALT1"}, "",
+            "zalmenu: cannot read '" + dir.path("pipe") + "': it is a named pipe that no program writes to\n",
+            2},
+        /* 2*/
+        {{"exec", "--settings", "@large.xml", "KBDALT1"}, "",
+            "zalmenu: cannot read '" + dir.path("large.xml")
+                + "': it holds more than the 1048576 bytes a settings file may have\n",
+            2},
+    };
+    expectRuns(cases);
+}
+
+// How a save that a signal interrupted went: whether its temporary file was still
+// there when the signal was sent, and the tool's exit code (128 + the signal for one
+// that ended it).
+struct InterruptedSave {
+    bool midway = false;
+    int code = -1;
+};
+
+// Runs `zalmenu exec --settings <target> --save KBDALT1` and sends it `signal` the
+// moment its temporary file appears.
+InterruptedSave interruptSave(const TempDir& dir, const std::string& target, int signal)
+{
+    const int watch = inotify_init1(IN_CLOEXEC);
+    if (watch < 0 || inotify_add_watch(watch, dir.root().c_str(), IN_CREATE) < 0)
+        return {};
+    std::vector<std::string> words = {"exec", "--settings", target, "--save", "KBDALT1"};
+    std::vector<char*> argv = toolArguments(words);
+    const pid_t child = fork();
+    if (child == 0) {
+        const int null = open("/dev/null", O_RDWR);
+        for (int stream = 0; stream < 3; ++stream)
+            dup2(null, stream);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    InterruptedSave save;
+    alignas(inotify_event) char events[4096];
+    pollfd ready{watch, POLLIN, 0};
+    bool sent = false;
+    while (!sent && poll(&ready, 1, 10000) == 1) {
+        const ssize_t length = read(watch, events, sizeof events);
+        for (ssize_t offset = 0; !sent && offset < length;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + offset);
+            offset += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            if (event->len > 0 && std::strstr(event->name, ".zalmenu-")) {
+                kill(child, signal);
+                sent = true;
+                save.midway = std::filesystem::exists(dir.path(event->name));
+            }
+        }
+    }
+    close(watch);
+    save.code = exitCodeOf(child);
+    return save;
+}
+
+// Ctrl-C or SIGTERM during a save lets it end whole, and then ends the tool: no
+// temporary file is left. A run killed outright leaves its temporary file, and the
+// next save there removes it. The save looks through a directory of 20 000 files for
+// such files once its own is made, which gives the signal time to come midway.
+TEST_F(ToolTest, ASaveThatASignalInterruptsLeavesNoTemporaryFile)
+{
+    const std::string target = dir.path("reader.xml");
+    for (int i = 0; i < 20000; ++i)
+        close(open(dir.path("file" + std::to_string(i)).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+    const auto temporaries = [&] {
+        const std::vector<std::string> names = dir.entries();
+        return std::count_if(names.begin(), names.end(),
+            [](const std::string& name) { return name.find(".zalmenu-") != std::string::npos; });
+    };
+    const std::string saved = "<KBD cm=\"ALT\">1</KBD>";
+    for (const int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(strsignal(signal));
+        writeBytes(target, defaultFile());
+        const InterruptedSave save = interruptSave(dir, target, signal);
+        EXPECT_TRUE(save.midway);
+        EXPECT_EQ(save.code, 128 + signal);
+        EXPECT_EQ(temporaries(), 0);
+        EXPECT_NE(readBytes(target).find(saved), std::string::npos);
+    }
+
+    writeBytes(target, defaultFile());
+    const InterruptedSave killed = interruptSave(dir, target, SIGKILL);
+    EXPECT_TRUE(killed.midway);
+    EXPECT_EQ(killed.code, 128 + SIGKILL);
+    EXPECT_EQ(temporaries(), 1);
+    EXPECT_EQ(readBytes(target), defaultFile());
+    EXPECT_EQ(run({"exec", "--settings", "@reader.xml", "--save", "KBDALT1"}).code, 0);
+    EXPECT_EQ(temporaries(), 0);
+    EXPECT_NE(readBytes(target).find(saved), std::string::npos);
 }
 
 } // namespace

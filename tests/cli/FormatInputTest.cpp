@@ -1,5 +1,6 @@
 #include "FormatInput.h"
 
+#include "SettingsView.h"
 #include "interface/Library.h"
 #include "support/CapturingTrace.h"
 
@@ -68,7 +69,7 @@ TEST_F(FormatInputTest, MakesTheElementStringOfWhatAPersonPastes)
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE("case " + std::to_string(i));
-        ASSERT_TRUE(input.read(cases[i].typed, '^', library->registry())) << input.why();
+        ASSERT_TRUE(input.read(cases[i].typed, '^', SettingsView(*library))) << input.why();
         EXPECT_EQ(input.elementString(), cases[i].elements);
         EXPECT_EQ(input.aimId(), cases[i].aimId);
         EXPECT_EQ(input.typed(), cases[i].typed);
@@ -77,13 +78,13 @@ TEST_F(FormatInputTest, MakesTheElementStringOfWhatAPersonPastes)
 
 TEST_F(FormatInputTest, PlacesPositionsWhereTheyWereTyped)
 {
-    ASSERT_TRUE(input.read("]C1(01)04912345678904(10)ABC(21)1", '^', library->registry()));
+    ASSERT_TRUE(input.read("]C1(01)04912345678904(10)ABC(21)1", '^', SettingsView(*library)));
     EXPECT_EQ(input.typedPosition(0), 3);
     EXPECT_EQ(input.typedPosition(16), 21);
     EXPECT_EQ(input.typedPosition(22), 28);
-    ASSERT_TRUE(input.read("]C10104912345678904", '^', library->registry()));
+    ASSERT_TRUE(input.read("]C10104912345678904", '^', SettingsView(*library)));
     EXPECT_EQ(input.typedPosition(16), 19);
-    ASSERT_TRUE(input.read("0104912345678904", '^', library->registry()));
+    ASSERT_TRUE(input.read("0104912345678904", '^', SettingsView(*library)));
     EXPECT_EQ(input.typedPosition(16), 16);
 }
 
@@ -105,7 +106,7 @@ TEST_F(FormatInputTest, RefusesABrokenBracketedFormWithTheReason)
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE("case " + std::to_string(i));
-        EXPECT_FALSE(input.read(cases[i].typed, '^', library->registry()));
+        EXPECT_FALSE(input.read(cases[i].typed, '^', SettingsView(*library)));
         EXPECT_EQ(input.why(), cases[i].why);
     }
 }

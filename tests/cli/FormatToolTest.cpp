@@ -196,5 +196,39 @@ TEST_F(ToolTest, FormatFailsOnInputItCannotRead)
     EXPECT_EQ(result.code, 2);
 }
 
+// Input without line feeds is refused once a line passes 65 536 bytes, with its start
+// quoted: an endless one, such as /dev/zero, too. A line of 65 536 bytes, before LF or
+// CR LF or at the end, is still a line.
+TEST_F(ToolTest, AnInputLineLongerThanTheLongestIsRefusedWithItsStart)
+{
+    const auto refused = [](int line, const std::string& start) {
+        return "zalmenu: standard input line " + std::to_string(line)
+            + ": longer than the 65536 bytes a line may have; it begins \"" + start + "...\"\n";
+    };
+    std::string nuls;
+    for (int i = 0; i < 16; ++i)
+        nuls += "<NUL>";
+    ToolStreams zeros;
+    zeros.inputPath = "/dev/zero";
+    for (const auto& [command, first] :
+        std::vector<std::pair<std::string, std::string>>{{"format", "10AB\n"}, {"exec", "KBDALT1\n"}}) {
+        SCOPED_TRACE(command);
+        ToolRun result = run({command, "-"}, first + std::string(65537, '1') + "\n" + first);
+        EXPECT_THAT(result.err, testing::EndsWith(refused(2, std::string(16, '1'))));
+        EXPECT_EQ(result.code, 2);
+        result = run({command, "-"}, first + "0104912345678904" + std::string(80000, '0'));
+        EXPECT_THAT(result.err, testing::EndsWith(refused(2, "0104912345678904")));
+        EXPECT_EQ(result.code, 2);
+        for (const std::string end : {"\n", "\r\n", ""}) {
+            result = run({command, "-"}, first + std::string(65536, '1') + end);
+            EXPECT_EQ(result.err.find("bytes a line may have"), std::string::npos) << end.size();
+            EXPECT_EQ(result.code, 1) << end.size();
+        }
+        result = run({command, "-"}, zeros);
+        EXPECT_EQ(result.err, refused(1, nuls));
+        EXPECT_EQ(result.code, 2);
+    }
+}
+
 } // namespace
 } // namespace Zalvoria::Testing

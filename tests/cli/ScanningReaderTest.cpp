@@ -14,7 +14,7 @@ namespace {
 std::string settingsOf(Session& session)
 {
     std::string text;
-    EXPECT_TRUE(session.settingsText(text).ok());
+    EXPECT_TRUE(session.saveBytes(text).ok());
     return text;
 }
 
@@ -112,15 +112,6 @@ TEST(ScanningReader, SaysWhyAMenuCodeWithoutACommandIsRefused)
         EXPECT_EQ(response.kind, ReaderResponse::Kind::Settings) << c.data;
         EXPECT_EQ(response.outcome.why(), c.why) << c.data;
     }
-}
-
-TEST(ScanningReader, KnowsTheAffixNameOfAnIdentifiersSymbology)
-{
-    EXPECT_EQ(affixCodeOf("]Q1"), 1);
-    EXPECT_EQ(affixCodeOf("]d2"), 0);
-    EXPECT_EQ(affixCodeOf("]L0"), 2);
-    for (const char* none : {"]C0", "]E0", "]e0", "", "Q1", "]"})
-        EXPECT_EQ(affixCodeOf(none), -1) << none;
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "Session.h"
 #include "FormatInput.h"
+#include "SettingsStates.h"
 
-#include "interface/Library.h"
 #include "support/CapturingTrace.h"
 #include "support/TempDir.h"
 
@@ -10,21 +10,108 @@
 namespace Zalvoria::Tool {
 namespace {
 
-// The settings text is the file the library writes, at the defaults and after changes.
-TEST(Session, SettingsTextIsTheFileALoadTakes)
+std::string bytesOf(Session& session)
+{
+    std::string bytes;
+    EXPECT_TRUE(session.saveBytes(bytes).ok());
+    return bytes;
+}
+
+// Settings as bytes in memory are the settings file: written, they are the file the
+// library writes to a path; loaded, they give what a load of that file gives. A
+// snapshot, restored, gives them back, and tells two states apart exactly when their
+// files differ.
+TEST(Session, BytesInMemoryAreTheSettingsFile)
 {
     Testing::TempDir dir;
-    Session session;
-    for (const char* line :
-        {"KBDALT1", "GS1AIHDRBK2;K3130K;MNUSAV;K5BK;MNUSAV;PREBK2;K414C4CK;MNUSAV;K0AK;MNUSAV",
-            "GS1ORDBK2;K31372C3130K;MNUSAV;GS1FNCBK2;K0DK;MNUSAV"}) {
-        SCOPED_TRACE(line);
-        std::string text;
-        ASSERT_TRUE(session.settingsText(text).ok());
+    std::vector<std::vector<std::string>> states;
+    for (const StateCase& state : stateCases())
+        states.push_back(state.lines);
+    for (std::vector<std::string>& lines : randomStates(200))
+        states.push_back(std::move(lines));
+    std::string previousBytes;
+    SettingsSnapshot previous;
+    for (size_t i = 0; i < states.size(); ++i) {
+        SCOPED_TRACE("state " + std::to_string(i));
+        Session session;
+        for (const std::string& line : states[i])
+            ASSERT_TRUE(session.execute(line).outcome.ok()) << line;
+        const std::string bytes = bytesOf(session);
         const std::string path = dir.path("written.xml");
         ASSERT_TRUE(session.save(path).ok());
-        EXPECT_EQ(text, Testing::readBytes(path));
-        ASSERT_TRUE(session.execute(line).outcome.ok());
+        EXPECT_EQ(bytes, Testing::readBytes(path));
+
+        Session fromBytes;
+        ASSERT_TRUE(fromBytes.loadBytes(bytes, "written.xml").ok());
+        EXPECT_EQ(bytesOf(fromBytes), bytes);
+        Session fromFile;
+        ASSERT_TRUE(fromFile.load(path).ok());
+        EXPECT_EQ(bytesOf(fromFile), bytes);
+
+        SettingsSnapshot snapshot;
+        session.engine().takeSnapshot(snapshot);
+        Session restored;
+        restored.engine().restore(snapshot);
+        EXPECT_EQ(bytesOf(restored), bytes);
+        if (i > 0) {
+            EXPECT_EQ(snapshot.writesSameFileAs(previous), bytes == previousBytes);
+        }
+        SettingsSnapshot loaded;
+        fromBytes.engine().takeSnapshot(loaded);
+        EXPECT_TRUE(snapshot.writesSameFileAs(loaded));
+        previous = snapshot;
+        previousBytes = bytes;
+    }
+
+    // What the file leaves out: AIs' own texts under a common one, bytes of an affix
+    // after a NUL it holds.
+    const struct {
+        const char* first;
+        const char* second;
+    } sameFiles[] = {
+        {"GS1AIHDRBK2;K3130K;MNUSAV;K3CK;MNUSAV;GS1AIHDRBK2;K414C4CK;MNUSAV;K5BK;MNUSAV",
+            "GS1AIHDRBK2;K414C4CK;MNUSAV;K5BK;MNUSAV"},
+        {"PREBK2;K475331K;MNUSAV;K4142004344K;MNUSAV", "PREBK2;K475331K;MNUSAV;K4142K;MNUSAV"},
+    };
+    for (const auto& pair : sameFiles) {
+        SCOPED_TRACE(pair.first);
+        Session first;
+        Session second;
+        ASSERT_TRUE(first.execute(pair.first).outcome.ok());
+        ASSERT_TRUE(second.execute(pair.second).outcome.ok());
+        ASSERT_EQ(bytesOf(first), bytesOf(second));
+        SettingsSnapshot a;
+        SettingsSnapshot b;
+        first.engine().takeSnapshot(a);
+        second.engine().takeSnapshot(b);
+        EXPECT_TRUE(a.writesSameFileAs(b));
+    }
+}
+
+// A file the library loads only in part (here without the keyboard menu's line, so
+// that the GS1 menu before it would keep what it read) leaves every setting as it was.
+TEST(Session, BytesThatDoNotLoadChangeNothing)
+{
+    Session source;
+    ASSERT_TRUE(source.execute("GS1AIENA3").outcome.ok());
+    std::string partial = bytesOf(source);
+    const size_t keyboard = partial.find("<KBD");
+    partial.erase(keyboard, partial.find('\n', keyboard) + 1 - keyboard);
+
+    Session session;
+    const std::string before = bytesOf(session);
+    const Outcome loaded = session.loadBytes(partial, "partial.xml");
+    EXPECT_FALSE(loaded.ok());
+    EXPECT_NE(loaded.why().find("'partial.xml'"), std::string::npos);
+    EXPECT_NE(loaded.why().find("<KBD cm=\"ALT\">"), std::string::npos);
+    EXPECT_EQ(bytesOf(session), before);
+
+    for (const std::string& junk :
+        {std::string(), std::string("hello\n"), std::string("\x89PNG\r\n\0\x1a", 8)}) {
+        const Outcome refused = session.loadBytes(junk, "notes.txt");
+        EXPECT_FALSE(refused.ok());
+        EXPECT_NE(refused.why().find("'notes.txt' is not a complete settings file"), std::string::npos);
+        EXPECT_EQ(bytesOf(session), before);
     }
 }
 
@@ -46,7 +133,7 @@ TEST(Session, TakesTheAimIdentifierOfTheData)
     FormatInput input;
     std::string_view output;
     const auto format = [&](const char* typed) {
-        EXPECT_TRUE(input.read(typed, '^', session.library().registry()));
+        EXPECT_TRUE(input.read(typed, '^', session.settings()));
         EXPECT_TRUE(session.format(input, output));
         return std::string(output);
     };

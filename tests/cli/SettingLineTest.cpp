@@ -41,7 +41,7 @@ TEST_F(SettingLineTest, ComposesTheLineOfEachKindOfSetting)
     };
     for (const Case& c : cases) {
         std::string line;
-        EXPECT_TRUE(settingLine(library, c.key, c.entered, line).ok()) << c.key;
+        EXPECT_TRUE(settingLine(SettingsView(library), c.key, c.entered, line).ok()) << c.key;
         EXPECT_EQ(line, c.line) << c.key;
     }
 }
@@ -73,7 +73,7 @@ TEST_F(SettingLineTest, RefusesWhatNoSettingTakes)
     };
     for (const Case& c : cases) {
         std::string line = "unchanged";
-        const Outcome composed = settingLine(library, c.key, c.entered, line);
+        const Outcome composed = settingLine(SettingsView(library), c.key, c.entered, line);
         EXPECT_FALSE(composed.ok()) << c.key;
         EXPECT_THAT(composed.why(), HasSubstr(c.why)) << c.key;
         EXPECT_EQ(line, "unchanged");
@@ -90,15 +90,15 @@ TEST_F(SettingLineTest, EachRowEnteredAgainGivesTheSameSetting)
                   "GS1AIHDRBK2;K31302C3231K;MNUSAV;K3C00FFK;MNUSAV;"
                   "PREBK2;K414C4CK;MNUSAV;KFF41494DK;MNUSAV;SUFBK2;K515243K;MNUSAV;K0D0AK;MNUSAV"),
         kSuccess);
-    const SettingsReport report(library);
+    const SettingsReport report{SettingsView(library)};
     Testing::CapturingTrace freshTrace;
     Library fresh(freshTrace);
     for (const SettingRow& row : report.rows()) {
         std::string line;
-        ASSERT_TRUE(settingLine(fresh, row.key, row.entered, line).ok()) << row.key;
+        ASSERT_TRUE(settingLine(SettingsView(fresh), row.key, row.entered, line).ok()) << row.key;
         ASSERT_EQ(fresh.executeCommand(line.c_str()), kSuccess) << line;
     }
-    const SettingsReport again(fresh);
+    const SettingsReport again{SettingsView(fresh)};
     ASSERT_EQ(again.rows().size(), report.rows().size());
     for (size_t i = 0; i < report.rows().size(); ++i) {
         EXPECT_EQ(again.rows()[i].key, report.rows()[i].key);

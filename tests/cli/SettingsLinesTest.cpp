@@ -1,6 +1,5 @@
 #include "SettingsStates.h"
 
-#include "interface/Library.h"
 #include "support/ByteEntry.h"
 #include "support/TempDir.h"
 
@@ -19,7 +18,7 @@ using testing::ElementsAre;
 void expectReproduced(Session& state, const LineFits& fits = {})
 {
     const std::string expected = fileOf(state);
-    const SettingsLines plan(state.library(), fits);
+    const SettingsLines plan(state.settings(), fits);
     EXPECT_THAT(plan.unreproducible(), testing::IsEmpty());
     ASSERT_FALSE(plan.lines().empty());
     EXPECT_EQ(plan.lines().front().line, "GS1DFT;PRECA2;SUFCA2;KBDDFT;DBGDFT");
@@ -57,18 +56,17 @@ TEST(SettingsLines, ReproduceEachStateByteForByte)
 TEST(SettingsLines, SplitTheAisOfOneTextIntoListsOfOneByteEntry)
 {
     Session session;
-    const Gs1::AiRegistry& registry = session.library().registry();
+    const SettingsView settings = session.settings();
     std::string all;
-    for (int32_t i = 0; i < registry.definitionCount(); ++i)
-        all += (i > 0 ? "," : "")
-            + std::to_string(const_cast<Gs1::AiRegistry&>(registry).definitionAt(i)->aiValue());
+    for (int32_t i = 0; i < settings.aiCount(); ++i)
+        all += (i > 0 ? "," : "") + std::to_string(settings.ai(i).value);
     for (size_t start = 0; start < all.size();) {
         size_t end = start + 100 < all.size() ? all.rfind(',', start + 100) : all.size();
         ASSERT_TRUE(
             session.execute(textLine("GS1AISPRBK2", all.substr(start, end - start), run30(40))).outcome.ok());
         start = end + 1;
     }
-    const SettingsLines plan(session.library());
+    const SettingsLines plan(session.settings());
     // The restore line, then the separators.
     ASSERT_GT(plan.lines().size(), 3u);
     for (size_t i = 1; i < plan.lines().size(); ++i)
@@ -85,7 +83,7 @@ TEST(SettingsLines, SplitListsAndValueCommandsToFit)
              textLine("GS1AIHDRBK2", "01,10,17,21,11,13,15", "["), textLine("SUFBK2", "GS1,QRC,PDF", "X")})
         ASSERT_TRUE(session.execute(line).outcome.ok());
     const LineFits upTo44 = [](const std::string& line) { return line.size() <= 44; };
-    const SettingsLines plan(session.library(), upTo44);
+    const SettingsLines plan(session.settings(), upTo44);
     std::vector<std::string> lines;
     for (const PlannedLine& planned : plan.lines()) {
         lines.push_back(planned.line);
@@ -101,7 +99,7 @@ TEST(SettingsLines, SplitListsAndValueCommandsToFit)
     expectReproduced(session, upTo44);
 
     // Nothing splits a line of one command, or a text command with a list of one.
-    const SettingsLines tight(session.library(), [](const std::string& line) { return line.size() <= 10; });
+    const SettingsLines tight(session.settings(), [](const std::string& line) { return line.size() <= 10; });
     for (const PlannedLine& planned : tight.lines())
         EXPECT_EQ(planned.fits, planned.line.size() <= 10) << planned.line;
     EXPECT_EQ(tight.lines().at(1).line, "GS1ENA0");
@@ -118,7 +116,7 @@ TEST(SettingsLines, SayWhatEachLineSets)
                  "\xFF"
                  "AIM")})
         ASSERT_TRUE(session.execute(line).outcome.ok());
-    const SettingsLines plan(session.library());
+    const SettingsLines plan(session.settings());
     std::vector<std::vector<std::string>> sets;
     for (const PlannedLine& planned : plan.lines())
         sets.push_back(planned.sets);
@@ -165,7 +163,7 @@ TEST(SettingsLines, LeaveOutWhatOnlyAFileHolds)
     Session loaded;
     ASSERT_TRUE(loaded.load(dir.path("file.xml")).ok());
     ASSERT_EQ(fileOf(loaded), file);
-    const SettingsLines plan(loaded.library());
+    const SettingsLines plan(loaded.settings());
     ASSERT_EQ(plan.unreproducible().size(), 3u);
     EXPECT_EQ(plan.unreproducible()[0].setting, "GS1AIENA");
     EXPECT_EQ(
@@ -182,50 +180,12 @@ TEST(SettingsLines, LeaveOutWhatOnlyAFileHolds)
 // Random states of values, texts, the order list and affixes, each reproduced.
 TEST(SettingsLines, ReproduceRandomStates)
 {
-    std::mt19937 random(20240611);
-    const auto pick
-        = [&random](size_t count) { return std::uniform_int_distribution<size_t>(0, count - 1)(random); };
-    const auto bytes = [&](size_t most) {
-        std::string text(pick(most) + 1, '\0');
-        for (char& c : text)
-            c = static_cast<char>(pick(256));
-        return text;
-    };
-    const std::vector<std::string> values = {"GS1ENA", "GS1AIENA", "GS1FNCENA", "GS1DATENA", "GS1EXLENA",
-        "GS1GTINENA", "GS1URLENA", "GS1DCPENA", "KBDALT", "DBGWRNSAME"};
-    const int maxima[] = {1, 3, 2, 1, 1, 2, 2, 1, 2, 1};
-    const std::vector<std::string> ais
-        = {"00", "01", "10", "11", "17", "21", "3103", "3922", "400", "7003", "8200"};
-    const std::vector<std::string> textCommands = {"GS1AIHDRBK2", "GS1AISPRBK2", "GS1AITRLBK2"};
-    const std::vector<std::string> symbologies = {"GS1", "IDM", "QRC", "PDF", "ALL", "QRC,GS1"};
-    for (int round = 0; round < 200; ++round) {
+    const std::vector<std::vector<std::string>> states = randomStates(200);
+    for (size_t round = 0; round < states.size(); ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         Session session;
-        for (int step = 0; step < 12; ++step) {
-            std::string line;
-            switch (pick(5)) {
-            case 0: {
-                const size_t v = pick(values.size());
-                line = values[v] + std::to_string(pick(static_cast<size_t>(maxima[v]) + 1));
-                break;
-            }
-            case 1:
-                line = textLine(textCommands[pick(3)],
-                    pick(4) == 0 ? "ALL" : ais[pick(ais.size())] + "," + ais[pick(ais.size())], bytes(30));
-                break;
-            case 2:
-                line = "GS1ORDBK2;" + entry(ais[pick(ais.size())] + "," + ais[pick(ais.size())]);
-                break;
-            case 3:
-                line = textLine(
-                    pick(2) ? "PREBK2" : "SUFBK2", symbologies[pick(symbologies.size())], bytes(30));
-                break;
-            default:
-                line = "GS1FNCBK2;" + entry(bytes(30));
-                break;
-            }
+        for (const std::string& line : states[round])
             ASSERT_TRUE(session.execute(line).outcome.ok()) << line;
-        }
         expectReproduced(session);
     }
 }

@@ -15,7 +15,7 @@ protected:
     // The value shown for a key, or "missing".
     std::string valueOf(const std::string& key)
     {
-        const SettingsReport report(*library);
+        const SettingsReport report{SettingsView(*library)};
         for (const SettingRow& row : report.rows()) {
             if (row.key == key)
                 return row.value;
@@ -49,13 +49,14 @@ TEST_F(SettingsReportTest, ShowsTheOrderListByAiAndTextsQuotedAndReadable)
 
 TEST_F(SettingsReportTest, ListsTheChangesBetweenTwoReports)
 {
-    const SettingsReport before(*library);
+    const SettingsReport before{SettingsView(*library)};
     ASSERT_EQ(library->executeCommand("KBDALT2"), kSuccess);
     settings.setAiText(Gs1::TextKind::Header, "01", 2, "<", 1);
-    const SettingsReport changed(*library);
+    const SettingsReport changed{SettingsView(*library)};
     settings.clearAiText(Gs1::TextKind::Header, "01", 2);
 
-    const std::string text = before.changes(changed) + changed.changes(SettingsReport(*library));
+    const std::string text
+        = before.changes(changed) + changed.changes(SettingsReport(SettingsView(*library)));
     EXPECT_EQ(text,
         "KBDALT: 0 -> 2 (keyboard setting 2; no output depends on it)\n"
         "GS1AIHDRBK2 01: (none) -> \"<\" (the header of AI 01, Global Trade Item Number(GTIN))\n"

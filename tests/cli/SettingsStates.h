@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@ using Testing::entry;
 inline std::string fileOf(Session& session)
 {
     std::string text;
-    EXPECT_TRUE(session.settingsText(text).ok());
+    EXPECT_TRUE(session.saveBytes(text).ok());
     return text;
 }
 
@@ -119,6 +120,57 @@ inline const std::vector<StateCase>& stateCases()
         {"one prefix for every symbology, named one by one", {textLine("PREBK2", "GS1,IDM,QRC,PDF", "*")}},
     };
     return cases;
+}
+
+// The lines of `count` random states of values, texts, the order list and affixes,
+// always the same ones.
+inline std::vector<std::vector<std::string>> randomStates(int count)
+{
+    std::mt19937 random(20240611);
+    const auto pick
+        = [&random](size_t choices) { return std::uniform_int_distribution<size_t>(0, choices - 1)(random); };
+    const auto bytes = [&](size_t most) {
+        std::string text(pick(most) + 1, '\0');
+        for (char& c : text)
+            c = static_cast<char>(pick(256));
+        return text;
+    };
+    const std::vector<std::string> values = {"GS1ENA", "GS1AIENA", "GS1FNCENA", "GS1DATENA", "GS1EXLENA",
+        "GS1GTINENA", "GS1URLENA", "GS1DCPENA", "KBDALT", "DBGWRNSAME"};
+    const int maxima[] = {1, 3, 2, 1, 1, 2, 2, 1, 2, 1};
+    const std::vector<std::string> ais
+        = {"00", "01", "10", "11", "17", "21", "3103", "3922", "400", "7003", "8200"};
+    const std::vector<std::string> textCommands = {"GS1AIHDRBK2", "GS1AISPRBK2", "GS1AITRLBK2"};
+    const std::vector<std::string> symbologies = {"GS1", "IDM", "QRC", "PDF", "ALL", "QRC,GS1"};
+    std::vector<std::vector<std::string>> states;
+    for (int round = 0; round < count; ++round) {
+        std::vector<std::string> lines;
+        for (int step = 0; step < 12; ++step) {
+            switch (pick(5)) {
+            case 0: {
+                const size_t v = pick(values.size());
+                lines.push_back(values[v] + std::to_string(pick(static_cast<size_t>(maxima[v]) + 1)));
+                break;
+            }
+            case 1:
+                lines.push_back(textLine(textCommands[pick(3)],
+                    pick(4) == 0 ? "ALL" : ais[pick(ais.size())] + "," + ais[pick(ais.size())], bytes(30)));
+                break;
+            case 2:
+                lines.push_back("GS1ORDBK2;" + entry(ais[pick(ais.size())] + "," + ais[pick(ais.size())]));
+                break;
+            case 3:
+                lines.push_back(textLine(
+                    pick(2) ? "PREBK2" : "SUFBK2", symbologies[pick(symbologies.size())], bytes(30)));
+                break;
+            default:
+                lines.push_back("GS1FNCBK2;" + entry(bytes(30)));
+                break;
+            }
+        }
+        states.push_back(std::move(lines));
+    }
+    return states;
 }
 
 } // namespace Zalvoria::Tool

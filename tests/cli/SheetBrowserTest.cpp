@@ -2,6 +2,8 @@
 #include "SettingsLines.h"
 #include "ToolFixture.h"
 
+#include "CommandWords.h"
+
 #include "support/RunQuietly.h"
 
 #include <chrono>
@@ -61,7 +63,7 @@ TEST_F(ToolTest, SheetPageInABrowserReadsBackAsTheSettings)
         ToolRun rebuilt = run({"defaults", "-o", "@rebuilt.xml"});
         std::vector<std::string> execute = {"exec", "--settings", "@rebuilt.xml", "--save"};
         for (const Tool::DecodedBarcode& barcode : found)
-            execute.push_back(barcode.bytes.substr(std::strlen(Tool::SettingsLines::kScanLeadIn)));
+            execute.push_back(barcode.bytes.substr(std::strlen(kMenuCodeLeadIn)));
         rebuilt = run(execute);
         EXPECT_EQ(rebuilt.code, 0) << rebuilt.err;
         EXPECT_EQ(readBytes(dir.path("rebuilt.xml")), expected);

@@ -4,6 +4,8 @@
 #include "ZintRenderer.h"
 #include "ZxingReader.h"
 
+#include "CommandWords.h"
+
 #include <gtest/gtest.h>
 
 namespace Zalvoria::Tool {
@@ -49,7 +51,7 @@ TEST(SymbolRoundTrip, EveryLineReadBackGivesTheStateInEverySymbology)
         SCOPED_TRACE(symbologyName(symbology.symbology));
         const LineFits fits = [&](const std::string& line) {
             BarcodeShape shape;
-            return renderer.render(symbology.symbology, SettingsLines::kScanLeadIn + line, shape).ok();
+            return renderer.render(symbology.symbology, kMenuCodeLeadIn + line, shape).ok();
         };
         size_t reproduced = 0;
         for (size_t i = 0; i < stateCases().size(); ++i) {
@@ -57,7 +59,7 @@ TEST(SymbolRoundTrip, EveryLineReadBackGivesTheStateInEverySymbology)
             Session state;
             for (const std::string& line : stateCases()[i].lines)
                 ASSERT_TRUE(state.execute(line).outcome.ok()) << line;
-            const SettingsLines plan(state.library(), fits);
+            const SettingsLines plan(state.settings(), fits);
             bool allFit = true;
             for (const PlannedLine& line : plan.lines())
                 allFit = allFit && line.fits;
@@ -67,7 +69,7 @@ TEST(SymbolRoundTrip, EveryLineReadBackGivesTheStateInEverySymbology)
             }
             Session fresh;
             for (const PlannedLine& line : plan.lines()) {
-                const std::string scanned = SettingsLines::kScanLeadIn + line.line;
+                const std::string scanned = kMenuCodeLeadIn + line.line;
                 const DecodedBarcode read = readBack(symbology, scanned);
                 ASSERT_EQ(read.bytes, scanned);
                 EXPECT_EQ(read.symbologyIdentifier, symbology.identifier);

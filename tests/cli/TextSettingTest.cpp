@@ -68,7 +68,7 @@ TEST_F(TextSettingTest, ReadsWhatAPersonWritesIntoTheLineItStandsFor)
         SCOPED_TRACE("case " + std::to_string(i));
         TextSetting setting(TextOption::Prefix, "old", "old");
         const Outcome read
-            = TextSetting::parse(cases[i].option, cases[i].value, library->registry(), setting);
+            = TextSetting::parse(cases[i].option, cases[i].value, SettingsView(*library), setting);
         ASSERT_TRUE(read.ok()) << read.why();
         EXPECT_EQ(setting.option(), cases[i].option);
         EXPECT_EQ(setting.list(), cases[i].list);
@@ -81,33 +81,17 @@ TEST_F(TextSettingTest, ReadsWhatAPersonWritesIntoTheLineItStandsFor)
 TEST_F(TextSettingTest, TheComposedLineSetsTheText)
 {
     TextSetting setting(TextOption::Prefix, {}, {});
-    ASSERT_TRUE(TextSetting::parse(TextOption::Prefix, "QRC=<CR><LF>", library->registry(), setting).ok());
+    ASSERT_TRUE(TextSetting::parse(TextOption::Prefix, "QRC=<CR><LF>", SettingsView(*library), setting).ok());
     ASSERT_EQ(library->executeCommand(setting.commandLine().c_str()), kSuccess);
     char affix[8] = {};
     ASSERT_EQ(library->menus().affixMenu().affixes().copy(Format::AffixKind::Prefix, 1, affix, sizeof affix),
         kSuccess);
     EXPECT_STREQ(affix, "\r\n");
-    ASSERT_TRUE(TextSetting::parse(TextOption::Prefix, "QRC=", library->registry(), setting).ok());
+    ASSERT_TRUE(TextSetting::parse(TextOption::Prefix, "QRC=", SettingsView(*library), setting).ok());
     ASSERT_EQ(library->executeCommand(setting.commandLine().c_str()), kSuccess);
     ASSERT_EQ(library->menus().affixMenu().affixes().copy(Format::AffixKind::Prefix, 1, affix, sizeof affix),
         kSuccess);
     EXPECT_STREQ(affix, "");
-}
-
-TEST(TextCommandSequences, NameWhatEachTextCommandTakes)
-{
-    SequenceKind kinds[2] = {};
-    EXPECT_EQ(sequencesOf("PREBK2", kinds), 2);
-    EXPECT_EQ(kinds[0], SequenceKind::SymbologyList);
-    EXPECT_EQ(kinds[1], SequenceKind::Text);
-    EXPECT_EQ(sequencesOf("GS1AITRLCL2", kinds), 1);
-    EXPECT_EQ(kinds[0], SequenceKind::AiList);
-    EXPECT_EQ(sequencesOf("GS1FNCBK2", kinds), 1);
-    EXPECT_EQ(kinds[0], SequenceKind::Text);
-    EXPECT_EQ(sequencesOf("GS1ORDBK2", kinds), 1);
-    EXPECT_EQ(kinds[0], SequenceKind::OrderList);
-    for (const char* none : {"GS1ORDCL2", "GS1FNCCL2", "PRECA2", "KBDALT", "GS1AIENA"})
-        EXPECT_EQ(sequencesOf(none, kinds), -1) << none;
 }
 
 } // namespace

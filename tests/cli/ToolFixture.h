@@ -3,9 +3,9 @@
 #include "ToolRunner.h"
 
 #include "interface/Library.h"
+#include "interface/Result.h"
 #include "support/CapturingTrace.h"
 #include "support/TempDir.h"
-#include "util/Result.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

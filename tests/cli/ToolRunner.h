@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -122,6 +123,30 @@ inline ToolRun runTool(const std::vector<std::string>& arguments, const std::str
     ToolStreams streams;
     streams.input = input;
     return runTool(arguments, streams);
+}
+
+// Runs a bash script in which "$ZALMENU" names the tool, for what only a shell sets up:
+// pipes and process substitution.
+inline ToolRun runShell(const std::string& script)
+{
+    TempDir dir;
+    const std::string out = dir.path("out");
+    const std::string err = dir.path("err");
+    const pid_t child = fork();
+    if (child == 0) {
+        const int fds[2] = {open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600),
+            open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600)};
+        dup2(fds[0], 1);
+        dup2(fds[1], 2);
+        setenv("ZALMENU", ZALMENU_TOOL_PATH, 1);
+        execl("/bin/bash", "bash", "-c", script.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    ToolRun run;
+    run.code = exitCodeOf(child);
+    run.out = readBytes(out);
+    run.err = readBytes(err);
+    return run;
 }
 
 // The tool between two pipes, as in `scanner | zalmenu format | app`: the test

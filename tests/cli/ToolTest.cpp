@@ -222,6 +222,24 @@ TEST_F(ToolTest, AFailedWriteToStandardOutputIsAnErrorWithCodeTwo)
     }
 }
 
+// exec --save saves settings whose every line succeeded though their report cannot be
+// written, and says so.
+TEST_F(ToolTest, ExecSaveSavesWhenStandardOutputFailsAndSaysSo)
+{
+    ToolStreams full;
+    full.outputPath = "/dev/full";
+    const ToolRun result
+        = run({"exec", "--settings", "@reader.xml", "--save", "--show-line", "KBDALT1"}, full);
+    EXPECT_EQ(result.err,
+        "zalmenu: '" + dir.path("reader.xml")
+            + "' does not exist: starting from every default, and --save creates it\n"
+              "zalmenu: cannot write to standard output: No space left on device\n"
+              "zalmenu: '"
+            + dir.path("reader.xml") + "' is saved all the same, since every line succeeded\n");
+    EXPECT_EQ(result.code, 2);
+    EXPECT_THAT(readBytes(dir.path("reader.xml")), HasSubstr("<KBD cm=\"ALT\">1</KBD>"));
+}
+
 TEST_F(ToolTest, HelpGivesAnExampleEverywhereAndVersionItsNumber)
 {
     for (const std::string command : {"", "exec", "format", "show", "defaults", "commands", "help"}) {

@@ -1,6 +1,6 @@
 #include "format/AimIdState.h"
+#include "interface/Result.h"
 #include "symbology/ZalId.h"
-#include "util/Result.h"
 
 #include <gtest/gtest.h>
 

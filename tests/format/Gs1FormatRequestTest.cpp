@@ -1,8 +1,8 @@
 #include "interface/Library.h"
+#include "interface/Result.h"
 #include "support/CapturingTrace.h"
 #include "support/Gs1Text.h"
 #include "support/TempDir.h"
-#include "util/Result.h"
 #include "util/StringUtil.h"
 
 #include <zalmenu/zalmenu.h>

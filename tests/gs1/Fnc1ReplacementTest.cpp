@@ -1,5 +1,5 @@
 #include "gs1/Fnc1Replacement.h"
-#include "util/Result.h"
+#include "interface/Result.h"
 
 #include <gtest/gtest.h>
 

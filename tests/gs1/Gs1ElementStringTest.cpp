@@ -1,8 +1,8 @@
 #include "gs1/Gs1Date.h"
 #include "gs1/Gs1Dimension.h"
 #include "gs1/Gs1PlainDefinitions.h"
+#include "interface/Result.h"
 #include "support/Gs1Text.h"
-#include "util/Result.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "gs1/AiRegistry.h"
-#include "util/Result.h"
+#include "interface/Result.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "gs1/AiRegistry.h"
+#include "interface/Result.h"
 #include "support/Gs1Text.h"
-#include "util/Result.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Faults of the file system met through the exported functions: each time the write
 // fails, the settings file that was there survives byte for byte, still loads, and
 // no temporary file is left behind.
+#include "interface/Failures.h"
 #include "interface/Library.h"
-#include "menu/SettingsFile.h"
 #include "support/TempDir.h"
 
 #include <zalmenu/zalmenu.h>
@@ -24,8 +24,8 @@
 
 namespace {
 
-using Zalvoria::Menu::SettingsFileFailure;
-using Zalvoria::Platform::FileError;
+using Zalvoria::FileError;
+using Zalvoria::SettingsFileFailure;
 using Zalvoria::Testing::readBytes;
 using Zalvoria::Testing::TempDir;
 using Zalvoria::Testing::writeBytes;
@@ -195,6 +195,68 @@ TEST_F(ExportedFileFaults, ATmpfsThatIsFullFailsTheWrite)
     if (outcome == Skipped)
         GTEST_SKIP() << "no tmpfs can be mounted here";
     EXPECT_EQ(outcome, Kept) << "1: the write succeeded, 2: the old file changed, 3: a file was left";
+}
+
+// A load reads the file once, so a save that replaces it half-way through a load is
+// either all seen or not at all: each load gives one of the two states saved, whole.
+TEST_F(ExportedFileFaults, ALoadRacingSavesGetsOneStateWholeEachTime)
+{
+    const std::string target = dir.path("raced.xml");
+    const std::string stateA = settingsFileFor(
+        "GS1AIENA3;GS1FNCBK2;K2AK;MNUSAV;PREBK2;K475331K;MNUSAV;K41K;MNUSAV;KBDALT1;DBGWRNSAME1", target);
+    const std::string stateB = settingsFileFor("GS1DFT;PRECA2;KBDDFT;DBGDFT", target);
+    ASSERT_NE(stateA, stateB);
+    constexpr int kSaves = 400;
+    const pid_t saver = fork();
+    if (saver == 0) {
+        for (int i = 0; i < kSaves; ++i) {
+            ZalMenuExecuteCommand(i % 2 == 0
+                    ? "GS1AIENA3;GS1FNCBK2;K2AK;MNUSAV;PREBK2;K475331K;MNUSAV;K41K;MNUSAV;"
+                      "KBDALT1;DBGWRNSAME1"
+                    : "GS1DFT;PRECA2;KBDDFT;DBGDFT");
+            ZalMenuWriteToFile(target.c_str(), nullptr);
+        }
+        _exit(0);
+    }
+    int loads = 0;
+    int mixed = 0;
+    int status = 0;
+    const std::string copy = dir.path("loaded.xml");
+    while (waitpid(saver, &status, WNOHANG) == 0) {
+        ASSERT_EQ(ZalMenuLoadFromFile(target.c_str()), 0);
+        ASSERT_EQ(ZalMenuWriteToFile(copy.c_str(), nullptr), 0);
+        const std::string loaded = readBytes(copy);
+        mixed += loaded != stateA && loaded != stateB ? 1 : 0;
+        ++loads;
+    }
+    EXPECT_GT(loads, 0);
+    EXPECT_EQ(mixed, 0) << "of " << loads << " loads";
+}
+
+// A pipe is a settings file like any: process substitution names one /dev/fd/N, and
+// standard input may be one.
+TEST_F(ExportedFileFaults, LoadsFromAPipeAndFromStandardInput)
+{
+    const std::string file = settingsFileFor("KBDALT2;DBGWRNSAME1", dir.path("s.xml"));
+    ZalMenuExecuteCommand("KBDDFT;DBGDFT");
+    for (const std::string path : {"/dev/fd/", "/dev/stdin"}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(inChild([&] {
+            int ends[2];
+            if (pipe(ends) != 0
+                || write(ends[1], file.data(), file.size()) != static_cast<ssize_t>(file.size()))
+                return 2;
+            close(ends[1]);
+            if (path == "/dev/stdin" && dup2(ends[0], 0) != 0)
+                return 3;
+            const std::string named = path == "/dev/stdin" ? path : path + std::to_string(ends[0]);
+            if (ZalMenuLoadFromFile(named.c_str()) != 0)
+                return 4;
+            const std::string again = dir.path("again.xml");
+            return ZalMenuWriteToFile(again.c_str(), nullptr) == 0 && readBytes(again) == file ? 0 : 5;
+        }),
+            0);
+    }
 }
 
 } // namespace

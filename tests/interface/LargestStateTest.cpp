@@ -2,11 +2,11 @@
 // it is written, loaded into a fresh library and into changed settings, and written
 // again into the same bytes, and the output of a format request does not change.
 #include "interface/Library.h"
+#include "interface/Result.h"
 #include "support/ByteEntry.h"
 #include "support/CapturingTrace.h"
 #include "support/Gs1Text.h"
 #include "support/TempDir.h"
-#include "util/Result.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
 #include "interface/Library.h"
+#include "interface/Result.h"
 #include "support/CapturingTrace.h"
+#include "support/MenuProtocol.h"
 #include "support/TempDir.h"
-#include "util/Result.h"
 
 #include <zalmenu/zalmenu.h>
 
@@ -14,12 +15,7 @@ namespace {
 
 class LibraryTest : public testing::Test {
 protected:
-    std::string keyboardValues()
-    {
-        char buffer[8];
-        return library->menus().keyboardMenu().describeValues(buffer, sizeof buffer) == kSuccess ? buffer
-                                                                                                 : "?";
-    }
+    std::string keyboardValues() { return Testing::valuesOf(library->menus().keyboardMenu()); }
 
     Testing::CapturingTrace trace;
     std::unique_ptr<Library> library = std::make_unique<Library>(trace);

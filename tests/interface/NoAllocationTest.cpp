@@ -2,14 +2,19 @@
 // process's allocator. The library allocates only while it starts; the calls a host
 // makes after that must allocate nothing. Only the calls under test are counted: the
 // test framework allocates as it likes around them.
+#include "interface/Engine.h"
 #include "support/AllocationCounter.h"
 #include "support/TempDir.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <zalmenu/zalmenu.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace {
@@ -80,6 +85,54 @@ TEST(NoAllocation, WriteAndLoadOfTheSettingsFile)
     EXPECT_EQ(results[3], 1);
     EXPECT_EQ(results[4], 1);
     ZalMenuExecuteCommand("KBDDFT;DBGDFT;GS1DFT");
+}
+
+// What a front end does with an engine once it is made: lines heard by an observer,
+// settings to bytes and back, snapshots, a save that removes what a killed run left
+// beside its target, and symbols read.
+TEST(NoAllocation, TheEnginesCalls)
+{
+    TempDir dir;
+    const std::string path = dir.path("settings.xml");
+    const pid_t gone = fork();
+    if (gone == 0)
+        _exit(0);
+    waitpid(gone, nullptr, 0);
+    Zalvoria::Testing::writeBytes(
+        dir.path(".settings.xml.zalmenu-" + std::to_string(gone) + "-0.tmp"), "left");
+
+    // The debug menu traces the refused command; a trace that keeps it would allocate.
+    struct DroppedTrace final : Zalvoria::TraceSink {
+        void writeLine(const char*, const char*) override { }
+    } trace;
+    const auto engine = std::make_unique<Zalvoria::Engine>(trace);
+    const auto snapshot = std::make_unique<Zalvoria::SettingsSnapshot>();
+    Zalvoria::LineObserver observer;
+    static char bytes[Zalvoria::kSettingsFileCapacity];
+    char output[128];
+    const char menuCode[] = "9900GS1AIENA3;PREBK2;K515243K;MNUSAV;KFF41494DK;MNUSAV";
+    const char gs1[] = "0104912345678904";
+    int32_t results[5] = {};
+    const uint64_t allocations = allocationsOf([&] {
+        results[0] = engine->execute("GS1AITRLBK2;K414C4CK;MNUSAV;K5DK;MNUSAV;KBDALT9", &observer);
+        Zalvoria::BufferSink sink(bytes, sizeof bytes);
+        results[1] = engine->writeTo(sink);
+        engine->takeSnapshot(*snapshot);
+        results[2] = engine->loadFromBytes(bytes, sink.length());
+        engine->restore(*snapshot);
+        results[3] = engine->writeToFile(path.c_str());
+        results[4]
+            = engine->readSymbol({menuCode, sizeof menuCode - 1, "]Q1", false}, output, sizeof output).done;
+        engine->readSymbol({gs1, sizeof gs1 - 1, "]Q3", true}, output, sizeof output);
+        engine->readSymbol({"ABC", 3, "]Q1", false}, output, sizeof output);
+    });
+    EXPECT_EQ(allocations, 0u);
+    EXPECT_EQ(results[0], Zalvoria::kFailure);
+    EXPECT_EQ(results[1], Zalvoria::kSuccess);
+    EXPECT_EQ(results[2], Zalvoria::kSuccess);
+    EXPECT_EQ(results[3], Zalvoria::kSuccess);
+    EXPECT_EQ(results[4], 1);
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"settings.xml"});
 }
 
 TEST(NoAllocation, FormatRequests)

@@ -1,10 +1,11 @@
 #include "menu/AffixMenu.h"
 #include "gs1/AiRegistry.h"
+#include "interface/Result.h"
 #include "menu/Gs1MultiMenu.h"
 #include "support/CapturingTrace.h"
 #include "support/DefaultSettings.h"
+#include "support/MenuProtocol.h"
 #include "support/TempDir.h"
-#include "util/Result.h"
 #include "util/StringUtil.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +61,6 @@ protected:
     void startOver()
     {
         menus = std::make_unique<Gs1MultiMenu>(registry.get(), trace);
-        menus->setRequirePrefix(false);
         ASSERT_EQ(run(kSetup), kSuccess);
         ASSERT_EQ(prefixes(), kAllP);
         ASSERT_EQ(suffixes(), kAllS);
@@ -182,18 +182,14 @@ TEST_F(AffixCommandTest, OtherMenusTakeWhatARunningEntryRefuses)
 {
     ASSERT_EQ(run("PREBK2;K475331K;MNUSAV;DBGWRNSAME1;K41K;MNUSAV;KBDALT1"), kSuccess);
     EXPECT_EQ(prefixes(), "GS1=41 IDM=50 QRC=50 PDF=50");
-    char values[8];
-    ASSERT_EQ(menus->debugMenu().describeValues(values, sizeof values), kSuccess);
-    EXPECT_STREQ(values, "0,1");
+    EXPECT_EQ(Testing::valuesOf(menus->debugMenu()), "0,1");
 
     // While an entry runs, a command that begins with K and has a K after it is a
     // byte entry: here "KBDALT1;K" with an odd number of digits.
     EXPECT_EQ(run("PREBK2;K475331K;MNUSAV;KBDALT1;K42K"), kFailure);
-    ASSERT_EQ(menus->keyboardMenu().describeValues(values, sizeof values), kSuccess);
-    EXPECT_STREQ(values, "0,1");
+    EXPECT_EQ(Testing::valuesOf(menus->keyboardMenu()), "0,1");
     ASSERT_EQ(run("KBDALT0;MNUABT"), kSuccess);
-    ASSERT_EQ(menus->keyboardMenu().describeValues(values, sizeof values), kSuccess);
-    EXPECT_STREQ(values, "0,0");
+    EXPECT_EQ(Testing::valuesOf(menus->keyboardMenu()), "0,0");
 
     // Neither the other menus' defaults nor the affix menu's own touch the affixes.
     ASSERT_EQ(run("KBDDFT;DBGDFT"), kSuccess);
@@ -239,25 +235,17 @@ TEST_F(AffixCommandTest, AFileWithoutTheAffixLinesFailsAtTheAffixMenu)
     EXPECT_EQ(menus->loadFromFile(path.c_str()), kFailure);
     EXPECT_EQ(prefixes(), kAllP);
     EXPECT_EQ(suffixes(), "GS1=0D"); // the line it found was read
-    char values[8];
-    ASSERT_EQ(menus->keyboardMenu().describeValues(values, sizeof values), kSuccess);
-    EXPECT_STREQ(values, "0,0");
+    EXPECT_EQ(Testing::valuesOf(menus->keyboardMenu()), "0,0");
 }
 
 TEST(AffixMenuCheck, CheckingChangesNeitherAffixesNorTheEntry)
 {
     AffixMenu menu;
-    auto check = [&menu](const char* text, const char* echo) {
+    auto check = [&menu](const char* text, const char* taken) {
         SCOPED_TRACE(text);
-        char written[16] = "stale";
-        menu.setExecute(false);
-        EXPECT_EQ(menu.doCommand(written, sizeof written, text), kSuccess);
-        EXPECT_STREQ(written, echo);
+        EXPECT_EQ(Testing::check(menu, text), taken);
     };
-    auto execute = [&menu](const char* text) {
-        menu.setExecute(true);
-        return menu.doCommand(nullptr, 0, text);
-    };
+    auto execute = [&menu](const char* text) { return Testing::execute(menu, text); };
 
     check("PREBK2;K41K", "PREBK2");
     check("PRECA2", "PRECA2");
@@ -282,9 +270,8 @@ TEST(AffixMenuCheck, CheckingChangesNeitherAffixesNorTheEntry)
 // Sets affixes on a menu of its own by executing command lines' commands one by one.
 void executeAll(AffixMenu& menu, std::initializer_list<const char*> commands)
 {
-    menu.setExecute(true);
     for (const char* command : commands)
-        ASSERT_EQ(menu.doCommand(nullptr, 0, command), kSuccess) << command;
+        ASSERT_EQ(Testing::execute(menu, command), kSuccess) << command;
 }
 
 constexpr char kDefaultText[] = "<UNM cm=\"PREBK2\"></UNM>\n<UNM cm=\"SUFBK2\"></UNM>";

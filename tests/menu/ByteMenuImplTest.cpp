@@ -1,5 +1,6 @@
 #include "menu/ByteMenuImpl.h"
-#include "util/Result.h"
+#include "interface/Result.h"
+#include "support/MenuProtocol.h"
 
 #include <gtest/gtest.h>
 
@@ -32,17 +33,8 @@ protected:
         }
     }
 
-    int32_t execute(const char* command)
-    {
-        entry.setExecute(true);
-        return entry.doCommand(nullptr, 0, command);
-    }
-
-    int32_t check(const char* command, char* echo, int32_t echoCapacity)
-    {
-        entry.setExecute(false);
-        return entry.doCommand(echo, echoCapacity, command);
-    }
+    int32_t execute(const char* command) { return Testing::execute(entry, command); }
+    std::string check(const char* text) { return Testing::check(entry, text); }
 
     std::string collected() const
     {
@@ -58,57 +50,58 @@ protected:
     ByteMenuImpl entry{collect, committed, kCapacity, 2};
 };
 
-TEST_F(ByteMenuTest, CheckingEchoesTheCommandAndChangesNothing)
+TEST_F(ByteMenuTest, CheckingNamesTheCommandAndChangesNothing)
 {
     execute("K41K");
     struct Case {
         const char* text;
-        const char* echo;
+        const char* taken;
     } cases[] = {
         /* 0*/ {"K4142K", "K4142K"},
         /* 1*/ {"K4142K;MNUSAV", "K4142K"},
-        /* 2*/ {"K414K", "K414K"}, // an odd digit count is found out only when executed
-        /* 3*/ {"KZZK", "KZZK"},
-        /* 4*/ {"KK", "KK"},
-        /* 5*/ {"MNUSAV", "MNUSAV"},
-        /* 6*/ {"MNUSAVX", "MNUSAV"},
-        /* 7*/ {"MNUABT;K41K", "MNUABT"},
+        /* 2*/ {"KZZK", "KZZK"},
+        /* 3*/ {"KK", "KK"},
+        /* 4*/ {"MNUSAV", "MNUSAV"},
+        /* 5*/ {"MNUSAVX", "MNUSAV"},
+        /* 6*/ {"MNUABT;K41K", "MNUABT"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        char echo[16] = "stale";
-        ASSERT_EQ(check(c.text, echo, sizeof echo), kSuccess);
-        EXPECT_STREQ(echo, c.echo);
+        EXPECT_EQ(check(c.text), c.taken);
         EXPECT_EQ(entry.getState(), ByteMenuImpl::Collecting);
         EXPECT_EQ(collected(), "A");
         EXPECT_EQ(entry.committedLength(), 0);
     }
 }
 
-TEST_F(ByteMenuTest, RefusesWhatIsNoEntryCommand)
+// An entry that cannot be applied is refused when checked, with its reason.
+TEST_F(ByteMenuTest, RefusesWhatIsNoEntryCommandOrCannotBeApplied)
 {
     for (const char* text : {"K4142", "k4142K", "K", "", "MNUSA", "mnusav", "XK41K", "KBDALT1"}) {
         SCOPED_TRACE(text);
-        char echo[16] = "stale";
-        EXPECT_EQ(check(text, echo, sizeof echo), kFailure);
+        EXPECT_EQ(check(text), "<not mine>");
         EXPECT_EQ(execute(text), kFailure);
     }
-    EXPECT_EQ(entry.doCommand(nullptr, 0, nullptr), kFailure);
+    EXPECT_EQ(entry.checkCommand(nullptr).kind, CommandAnswer::Kind::NotMine);
+    const struct {
+        std::string text;
+        CommandAnswer::Kind kind;
+        Refusal why;
+    } refusals[] = {
+        /* 0*/ {"K414K", CommandAnswer::Kind::Refused, Refusal::OddHexDigits},
+        /* 1*/ {"K" + std::string(202, '3') + "K", CommandAnswer::Kind::Refused, Refusal::EntryTooLong},
+        // Longer than a command may be: not taken at all, and the hint says why.
+        /* 2*/ {"K" + std::string(400, '3') + "K", CommandAnswer::Kind::NotMine, Refusal::EntryTooLong},
+    };
+    for (const auto& c : refusals) {
+        SCOPED_TRACE(c.text);
+        const CommandAnswer answer = entry.checkCommand(c.text.c_str());
+        EXPECT_EQ(answer.kind, c.kind);
+        EXPECT_EQ(answer.why, c.why);
+        EXPECT_EQ(answer.length, static_cast<int32_t>(c.text.size()));
+    }
     EXPECT_EQ(entry.getState(), ByteMenuImpl::Collecting);
     EXPECT_EQ(entry.collectedLength(), 0);
-}
-
-TEST_F(ByteMenuTest, RefusesAnEchoThatDoesNotFit)
-{
-    char echo[8];
-    std::memset(echo, kGuardByte, sizeof echo);
-    EXPECT_EQ(check("K4142K", echo, 6), kFailure);
-    EXPECT_EQ(echo[0], kGuardByte);
-    EXPECT_EQ(check("K4142K", echo, 7), kSuccess);
-    EXPECT_STREQ(echo, "K4142K");
-    EXPECT_EQ(check("MNUSAV", echo, 6), kFailure);
-    EXPECT_EQ(check("MNUSAV", echo, 7), kSuccess);
-    EXPECT_EQ(echo[7], kGuardByte);
 }
 
 TEST_F(ByteMenuTest, ExecutingAppendsOneBytePerPairOfDigits)
@@ -211,7 +204,6 @@ TEST_F(ByteMenuTest, HasNothingOfItsOwnInTheSettingsFile)
 {
     char buffer[8] = "stale";
     EXPECT_EQ(entry.saveLine(buffer, sizeof buffer), kSuccess);
-    EXPECT_EQ(entry.describeValues(buffer, sizeof buffer), kSuccess);
     EXPECT_STREQ(buffer, "stale");
     EXPECT_EQ(entry.loadLine("<KBD cm=\"ALT\">1</KBD>", 32), kSuccess);
 }

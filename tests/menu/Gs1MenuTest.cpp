@@ -1,9 +1,10 @@
 #include "interface/Library.h"
+#include "interface/Result.h"
 #include "support/ByteEntry.h"
 #include "support/CapturingTrace.h"
 #include "support/Gs1Text.h"
+#include "support/MenuProtocol.h"
 #include "support/TempDir.h"
-#include "util/Result.h"
 
 #include <gtest/gtest.h>
 
@@ -32,12 +33,7 @@ protected:
         return length < 0 ? "<-1>" : std::string(output, static_cast<size_t>(length));
     }
 
-    std::string values()
-    {
-        char buffer[64];
-        return library->menus().gs1Menu().describeValues(buffer, sizeof buffer) == kSuccess ? buffer
-                                                                                            : "<failed>";
-    }
+    std::string values() { return Testing::valuesOf(library->menus().gs1Menu()); }
 
     Gs1::Gs1FormatSettings& settings() { return library->registry().settings(); }
     Gs1Menu& menu() { return library->menus().gs1Menu(); }
@@ -169,10 +165,7 @@ TEST_F(Gs1MenuTest, DefaultsRestoreTextsOrderAndValuesAtOnce)
 TEST_F(Gs1MenuTest, WhileWaitingForBytesTheMenuTakesOnlyEntryCommands)
 {
     // Checked only, the command changes nothing and starts no entry.
-    char echo[32];
-    menu().setExecute(false);
-    EXPECT_EQ(menu().doCommand(echo, sizeof echo, "GS1FNCBK2"), kSuccess);
-    EXPECT_STREQ(echo, "GS1FNCBK2");
+    EXPECT_EQ(Testing::check(menu(), "GS1FNCBK2"), "GS1FNCBK2");
     EXPECT_FALSE(menu().entryRunning());
 
     ASSERT_EQ(run("GS1FNCBK2"), kSuccess);
@@ -237,19 +230,12 @@ TEST_F(Gs1MenuTest, ValuesOnlyASettingsFileCanBringAreMappedSafely)
     EXPECT_EQ(settings().mFnc1.mMode, Gs1::Fnc1Replacement::kGs);
 }
 
-TEST_F(Gs1MenuTest, DescribesItsValuesAndSwitchesOnlyWhileExecuting)
+TEST_F(Gs1MenuTest, SwitchesFormattingAsAWhole)
 {
-    char buffer[50];
-    EXPECT_EQ(menu().describeValues(buffer, 49), kFailure);
-    EXPECT_EQ(menu().describeValues(buffer, 50), kSuccess);
-    EXPECT_EQ(std::string(buffer).size(), 49u);
-
-    menu().setExecute(true);
     menu().setEnabled(false);
     EXPECT_EQ(values().substr(0, 3), "0,0");
-    menu().setExecute(false);
     menu().setEnabled(true);
-    EXPECT_EQ(values().substr(0, 3), "0,0");
+    EXPECT_EQ(values().substr(0, 3), "0,1");
     EXPECT_EQ(menu().countValueItems(), 0);
 }
 

@@ -1,9 +1,9 @@
 #include "interface/Library.h"
+#include "interface/Result.h"
 #include "support/ByteEntry.h"
 #include "support/CapturingTrace.h"
 #include "support/DefaultSettings.h"
 #include "support/TempDir.h"
-#include "util/Result.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ protected:
     Gs1::Gs1FormatSettings& settings() { return library->registry().settings(); }
 
     // The menu's six lines, one string each; empty when saving fails.
-    std::vector<std::string> saved(int32_t capacity = MultiMenu::kLineCapacity)
+    std::vector<std::string> saved(int32_t capacity = Gs1MultiMenu::kLineCapacity)
     {
         std::vector<char> buffer(static_cast<size_t>(capacity));
         if (menu().saveLine(buffer.data(), capacity) != kSuccess)

@@ -1,5 +1,5 @@
+#include "interface/Result.h"
 #include "menu/MenuCommand.h"
-#include "util/Result.h"
 
 #include <gtest/gtest.h>
 

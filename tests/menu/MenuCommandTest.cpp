@@ -1,5 +1,5 @@
 #include "menu/MenuCommand.h"
-#include "util/Result.h"
+#include "interface/Result.h"
 
 #include <gtest/gtest.h>
 
@@ -140,23 +140,6 @@ TEST(MenuCommandValues, CommandsBeyondTheCapacityAreIgnored)
     table.addCommand("ALT", Alt, CommandKind::Value, 2, 0);
     EXPECT_EQ(table.count(), 1);
     EXPECT_EQ(table.Search(nullptr, 0, "KBDALT1"), kFailure);
-}
-
-TEST(MenuCommandDescribe, WritesOneCharacterPerCommand)
-{
-    MenuCommand table("KBD", 2);
-    table.addCommand("A", 0, CommandKind::Value, 9, 0);
-    table.addCommand("B", 1, CommandKind::Value, 9, 2);
-    char buffer[8] = "xxxxxxx";
-    EXPECT_EQ(table.describeValues(buffer, 3), kFailure);
-    EXPECT_STREQ(buffer, "xxxxxxx");
-    EXPECT_EQ(table.describeValues(buffer, 4), kSuccess);
-    EXPECT_STREQ(buffer, "0,2");
-
-    MenuCommand empty("KBD", 0);
-    EXPECT_EQ(empty.describeValues(buffer, 0), kFailure);
-    EXPECT_EQ(empty.describeValues(buffer, 1), kSuccess);
-    EXPECT_STREQ(buffer, "");
 }
 
 } // namespace

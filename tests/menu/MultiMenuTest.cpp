@@ -1,7 +1,8 @@
 #include "gs1/AiRegistry.h"
+#include "interface/Result.h"
 #include "menu/Gs1MultiMenu.h"
 #include "support/CapturingTrace.h"
-#include "util/Result.h"
+#include "support/MenuProtocol.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@
 namespace Zalvoria::Menu {
 namespace {
 
-// Takes every command that begins with its letter: one character, echoed as it is.
+// Takes every command that begins with its letter: one character.
 class LetterMenu final : public DecoderMenu {
 public:
     explicit LetterMenu(char letter)
@@ -20,24 +21,19 @@ public:
     {
     }
 
-    void setExecute(bool execute) override { mExecute = execute; }
-    int32_t doCommand(char* echo, int32_t echoCapacity, const char* text) override
+    CommandAnswer checkCommand(const char* text) override
     {
         if (text[0] != mLetter)
-            return kFailure;
-        if (echo) {
-            if (echoCapacity < 2)
-                return kFailure;
-            echo[0] = mLetter;
-            echo[1] = '\0';
-        }
-        if (!mExecute)
-            ++checks;
-        else if (refuseExecution)
-            return kFailure;
-        else
-            executed.emplace_back(text);
-        return kSuccess;
+            return CommandAnswer::notMine();
+        ++checks;
+        return CommandAnswer::taken(1);
+    }
+    CommandAnswer doCommand(const char* command, CommandReport& /*report*/) override
+    {
+        if (refuseExecution)
+            return CommandAnswer::refused(Refusal::ListRefused, 1);
+        executed.emplace_back(command);
+        return CommandAnswer::taken(1);
     }
     void refresh() override { ++refreshes; }
 
@@ -48,7 +44,6 @@ public:
 
 private:
     char mLetter;
-    bool mExecute = true;
 };
 
 class LetterContainer : public MultiMenu {
@@ -71,7 +66,6 @@ public:
 
 class ContainerProtocol : public testing::Test {
 protected:
-    void SetUp() override { menus.setRequirePrefix(false); }
     LetterContainer menus;
 };
 
@@ -110,7 +104,6 @@ TEST_F(ContainerProtocol, SeparatorsAndTheFinalFullStop)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         LetterContainer fresh;
-        fresh.setRequirePrefix(false);
         EXPECT_EQ(fresh.run(c.line), c.result);
         EXPECT_EQ(fresh.a.executed.size(), c.executed);
         EXPECT_EQ(fresh.saveRequested(), c.saveRequested);
@@ -127,6 +120,7 @@ TEST_F(ContainerProtocol, ACommandRefusedWhenAppliedEndsTheLineAndNamesTheMenu)
     EXPECT_EQ(menus.lastFailure().reason, LineFailure::Reason::Refused);
     EXPECT_EQ(menus.lastFailure().position, 1);
     EXPECT_EQ(menus.lastFailure().menu, 1);
+    EXPECT_EQ(menus.lastFailure().why, Refusal::ListRefused);
 }
 
 TEST_F(ContainerProtocol, ExecutesAtMostOneHundredCommandsAndFailsALongerLine)
@@ -136,7 +130,6 @@ TEST_F(ContainerProtocol, ExecutesAtMostOneHundredCommandsAndFailsALongerLine)
     EXPECT_EQ(menus.a.executed.size(), 100u);
 
     LetterContainer longer;
-    longer.setRequirePrefix(false);
     EXPECT_EQ(longer.run(hundred + "B"), kFailure);
     EXPECT_EQ(longer.a.executed.size(), 100u);
     EXPECT_TRUE(longer.b.executed.empty());
@@ -145,7 +138,6 @@ TEST_F(ContainerProtocol, ExecutesAtMostOneHundredCommandsAndFailsALongerLine)
 
     // The 100 commands are all there is when only the full stop follows.
     LetterContainer saved;
-    saved.setRequirePrefix(false);
     EXPECT_EQ(saved.run(hundred + "."), kSuccess);
     EXPECT_TRUE(saved.saveRequested());
 }
@@ -171,15 +163,25 @@ TEST_F(ContainerProtocol, RefreshAllRefreshesEveryMenu)
     EXPECT_EQ(menus.a.refreshes + menus.b.refreshes + menus.alsoA.refreshes, 3);
 }
 
-TEST(ContainerPrefix, ALineMustBeginWith9900WhileThePrefixIsRequired)
+// A menu code is told apart from a host's line by the call, which requires the lead-in.
+TEST(ContainerPrefix, AMenuCodeMustBeginWith9900)
 {
     LetterContainer menus;
-    EXPECT_EQ(menus.run("9900AB"), kSuccess);
+    const auto scan = [&menus](const std::string& line) {
+        return menus.executeMenuCode(line.c_str(), static_cast<int32_t>(line.size()));
+    };
+    EXPECT_EQ(scan("9900AB"), kSuccess);
     EXPECT_EQ(menus.a.executed.size(), 1u);
-    EXPECT_EQ(menus.run("AB"), kFailure);
+    EXPECT_EQ(scan("AB"), kFailure);
     EXPECT_EQ(menus.lastFailure().reason, LineFailure::Reason::MissingLeadIn);
     EXPECT_EQ(menus.a.executed.size(), 1u);
-    EXPECT_EQ(menus.run("9900"), kFailure);
+    EXPECT_EQ(scan("9900"), kFailure);
+    EXPECT_EQ(menus.lastFailure().reason, LineFailure::Reason::Unrecognised);
+    EXPECT_EQ(menus.lastFailure().position, 4);
+    // A host's line has no lead-in: "9900" is no command there.
+    EXPECT_EQ(menus.run("9900AB"), kFailure);
+    EXPECT_EQ(menus.lastFailure().reason, LineFailure::Reason::Unrecognised);
+    EXPECT_EQ(menus.a.executed.size(), 1u);
 }
 
 TEST(ContainerCapacity, HoldsAtMostTwelveMenus)
@@ -188,7 +190,6 @@ TEST(ContainerCapacity, HoldsAtMostTwelveMenus)
         LetterMenu('E'), LetterMenu('F'), LetterMenu('G'), LetterMenu('H'), LetterMenu('I'), LetterMenu('J'),
         LetterMenu('K'), LetterMenu('L'), LetterMenu('M')};
     MultiMenu menus;
-    menus.setRequirePrefix(false);
     for (LetterMenu& menu : letters)
         menus.addMenu(&menu);
     EXPECT_EQ(menus.menuCount(), 12);
@@ -198,16 +199,11 @@ TEST(ContainerCapacity, HoldsAtMostTwelveMenus)
 
 class Gs1Container : public testing::Test {
 protected:
-    void SetUp() override { menus.setRequirePrefix(false); }
-    int32_t run(const char* line)
+    int32_t run(const std::string& line)
     {
-        return menus.executeLine(line, static_cast<int32_t>(std::strlen(line)), nullptr);
+        return menus.executeLine(line.c_str(), static_cast<int32_t>(line.size()), nullptr);
     }
-    std::string values(DecoderMenu& menu)
-    {
-        char buffer[8];
-        return menu.describeValues(buffer, sizeof buffer) == kSuccess ? buffer : "<failed>";
-    }
+    static std::string values(DecoderMenu& menu) { return Testing::valuesOf(menu); }
 
     Testing::CapturingTrace trace;
     Gs1::AiRegistry registry;
@@ -237,6 +233,129 @@ TEST_F(Gs1Container, TheDebugMenuTracesEveryCommandTheOthersRefused)
     EXPECT_EQ(run("KBDALT1;XYZ1"), kFailure);
     EXPECT_EQ(values(menus.keyboardMenu()), "0,1");
     EXPECT_EQ(trace.take(), "Failed in mMenuCommand.Search() for XYZ1\r\n");
+}
+
+// The failure record says why the line stopped where it did: the command that no menu
+// took with what the menu that knows it found, or the reason a menu refused it.
+TEST_F(Gs1Container, TheFailureRecordsWhyAMenuDidNotTakeTheCommand)
+{
+    using Reason = LineFailure::Reason;
+    const std::string tooLong = "K" + std::string(202, '4') + "K";
+    const struct {
+        std::string setUp; // a line executed first, leaving an entry waiting
+        std::string line;
+        Reason reason;
+        int32_t position;
+        int32_t menu;
+        Refusal why;
+        int32_t length;
+    } cases[] = {
+        /* 0*/ {"", "KBDALT9", Reason::Unrecognised, 0, 2, Refusal::AboveMaximum, 7},
+        /* 1*/ {"", "KBDALT1;GS1AIENA45", Reason::Unrecognised, 8, 0, Refusal::AboveMaximum, 9},
+        /* 2*/ {"", "KBDALT", Reason::Unrecognised, 0, 2, Refusal::NoValue, 6},
+        /* 3*/ {"", "DBGWRNSAME", Reason::Unrecognised, 0, 3, Refusal::NoValue, 10},
+        /* 4*/ {"", "XYZ", Reason::Unrecognised, 0, -1, Refusal::None, 0},
+        /* 5*/ {"", "K41K", Reason::Unrecognised, 0, 0, Refusal::NoTextWaiting, 4},
+        /* 6*/ {"", "MNUSAV", Reason::Unrecognised, 0, 0, Refusal::NoTextWaiting, 6},
+        /* 7*/ {"PREBK2", "PRECA2", Reason::Unrecognised, 0, 1, Refusal::WaitingForBytes, 6},
+        /* 8*/ {"GS1FNCBK2", "GS1ENA0", Reason::Unrecognised, 0, 0, Refusal::WaitingForBytes, 7},
+        /* 9*/ {"GS1FNCBK2", "K41K;K414K", Reason::Refused, 5, 0, Refusal::OddHexDigits, 5},
+        /*10*/ {"GS1FNCBK2", tooLong, Reason::Refused, 0, 0, Refusal::EntryTooLong, 204},
+        /*11*/ {"PREBK2", "K58K;MNUSAV", Reason::Refused, 5, 1, Refusal::ListRefused, 6},
+        /*12*/ {"GS1ORDBK2", "K414C4CK;MNUSAV", Reason::Refused, 9, 0, Refusal::ListRefused, 6},
+        // A table's hint names the command better than the shape of a byte entry.
+        /*13*/ {"", "KBDALTK", Reason::Unrecognised, 0, 2, Refusal::NoValue, 6},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE("case " + std::to_string(i));
+        Gs1::AiRegistry ownRegistry;
+        Gs1MultiMenu own{&ownRegistry, trace};
+        if (!cases[i].setUp.empty()) {
+            ASSERT_EQ(
+                own.executeLine(cases[i].setUp.c_str(), static_cast<int32_t>(cases[i].setUp.size()), nullptr),
+                kSuccess);
+        }
+        EXPECT_EQ(own.executeLine(cases[i].line.c_str(), static_cast<int32_t>(cases[i].line.size()), nullptr),
+            kFailure);
+        const LineFailure& failure = own.lastFailure();
+        EXPECT_EQ(failure.reason, cases[i].reason);
+        EXPECT_EQ(failure.position, cases[i].position);
+        EXPECT_EQ(failure.menu, cases[i].menu);
+        EXPECT_EQ(failure.why, cases[i].why);
+        EXPECT_EQ(failure.length, cases[i].length);
+    }
+}
+
+// Writes down what an observer of a line hears, one event a word group.
+class RecordingObserver final : public LineObserver {
+public:
+    void executed(const ExecutedCommand& command) override
+    {
+        static const char* const kEntries[] = {"command", "bytes", "save", "abort"};
+        std::string event = std::string(kEntries[static_cast<int>(command.entry)]) + " "
+            + std::to_string(command.position) + "+" + std::to_string(command.length) + " menu "
+            + std::to_string(command.menu);
+        if (command.entry == ExecutedCommand::Entry::None)
+            event += " #" + std::to_string(command.command);
+        else
+            event += " of #" + std::to_string(command.textCommand) + " step " + std::to_string(command.step);
+        if (command.entry == ExecutedCommand::Entry::Save)
+            event += " '" + std::string(command.bytes, static_cast<size_t>(command.byteCount)) + "'";
+        events.push_back(event);
+    }
+    void pairNotHexadecimal(const ExecutedCommand& entry, int32_t offset) override
+    {
+        events.push_back("not hexadecimal " + std::to_string(entry.position + offset));
+    }
+    void textCut(const ExecutedCommand& ending, int32_t length) override
+    {
+        events.push_back("cut " + std::to_string(length) + " at " + std::to_string(ending.position));
+    }
+    void lineEndsInEntry(int32_t menu, int32_t textCommand, int32_t step, SequenceKind awaited) override
+    {
+        events.push_back("ends in menu " + std::to_string(menu) + " #" + std::to_string(textCommand)
+            + " step " + std::to_string(step) + " kind " + std::to_string(static_cast<int>(awaited)));
+    }
+    std::vector<std::string> events;
+};
+
+// What an observer hears: each command executed (the byte entries with the text
+// command they fill), the pairs that are not hexadecimal, a text cut to 30 bytes, and a
+// line that ends while a text command waits; a failed command is not heard.
+TEST_F(Gs1Container, AnObserverHearsEachCommandExecuted)
+{
+    const std::string text31(62, '6');
+    const struct {
+        std::string line;
+        std::vector<std::string> events;
+    } cases[] = {
+        /* 0*/ {"KBDALT1;GS1AIENA3", {"command 0+7 menu 2 #1", "command 8+9 menu 0 #4"}},
+        /* 1*/
+        {"PREBK2;K475331K;MNUSAV;KZZ41K;MNUSAV",
+            {"command 0+6 menu 1 #0", "bytes 7+8 menu 1 of #0 step 0", "save 16+6 menu 1 of #0 step 0 'GS1'",
+                "not hexadecimal 24", "bytes 23+6 menu 1 of #0 step 1",
+                "save 30+6 menu 1 of #0 step 1 '\xFF"
+                "A'"}},
+        /* 2*/
+        {"GS1FNCBK2;K" + text31 + "K;MNUSAV",
+            {"command 0+9 menu 0 #17", "bytes 10+64 menu 0 of #17 step 0", "cut 31 at 75",
+                "save 75+6 menu 0 of #17 step 0 '" + std::string(31, 'f') + "'"}},
+        /* 3*/
+        {"GS1AIHDRBK2;K3130K;MNUSAV",
+            {"command 0+11 menu 0 #5", "bytes 12+6 menu 0 of #5 step 0", "save 19+6 menu 0 of #5 step 0 '10'",
+                "ends in menu 0 #5 step 1 kind 3"}},
+        /* 4*/ {"SUFCL2;MNUABT", {"command 0+6 menu 1 #4", "abort 7+6 menu 1 of #4 step 0"}},
+        /* 5*/ {"KBDALT1;KBDALT9;DBGDFT", {"command 0+7 menu 2 #1"}},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE("case " + std::to_string(i));
+        Gs1::AiRegistry ownRegistry;
+        Gs1MultiMenu own{&ownRegistry, trace};
+        RecordingObserver observer;
+        own.executeLine(
+            cases[i].line.c_str(), static_cast<int32_t>(cases[i].line.size()), nullptr, &observer);
+        EXPECT_EQ(observer.events, cases[i].events);
+    }
 }
 
 TEST_F(Gs1Container, CountsOneValueItemEachForTheKeyboardAndDebugMenus)

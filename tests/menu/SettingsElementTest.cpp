@@ -1,5 +1,5 @@
 #include "menu/SettingsElement.h"
-#include "util/Result.h"
+#include "interface/Result.h"
 
 #include <gtest/gtest.h>
 

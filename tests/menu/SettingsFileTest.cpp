@@ -1,10 +1,12 @@
+#include "interface/Result.h"
 #include "menu/AffixMenu.h"
 #include "menu/Gs1DebugMenu.h"
+#include "menu/Gs1MultiMenu.h"
 #include "menu/KeyboardMenu.h"
 #include "menu/MultiMenu.h"
 #include "support/CapturingTrace.h"
+#include "support/MenuProtocol.h"
 #include "support/TempDir.h"
-#include "util/Result.h"
 
 #include <gtest/gtest.h>
 
@@ -31,11 +33,18 @@ std::string crlf(const std::string& line)
     return line + "\r\n";
 }
 
+// The buffers of a container that saves and loads: a line of the library's own length.
+struct SettingsBuffers {
+    char line[Gs1MultiMenu::kLineCapacity];
+    char file[1 << 16];
+};
+
 // The file around two menus of single lines, whatever the other menus write.
-class TwoMenus : public MultiMenu {
+class TwoMenus : private SettingsBuffers, public MultiMenu {
 public:
-    explicit TwoMenus(Platform::TraceSink& trace)
-        : debug(trace)
+    explicit TwoMenus(TraceSink& trace)
+        : MultiMenu(line, sizeof line, file, sizeof file)
+        , debug(trace)
     {
         addMenu(&keyboard);
         addMenu(&debug);
@@ -46,8 +55,6 @@ public:
 
 class SettingsFileTest : public testing::Test {
 protected:
-    void SetUp() override { menus.setRequirePrefix(false); }
-
     int32_t run(const char* line)
     {
         return menus.executeLine(line, static_cast<int32_t>(std::strlen(line)), nullptr);
@@ -59,11 +66,7 @@ protected:
         writeBytes(dir.path("in.xml"), text);
         return load(dir.path("in.xml"));
     }
-    std::string values(DecoderMenu& menu)
-    {
-        char buffer[8];
-        return menu.describeValues(buffer, sizeof buffer) == kSuccess ? buffer : "<failed>";
-    }
+    static std::string values(DecoderMenu& menu) { return Testing::valuesOf(menu); }
     std::string keyboard() { return values(menus.keyboard); }
     std::string debug() { return values(menus.debug); }
 
@@ -164,7 +167,7 @@ TEST_F(SettingsFileTest, ReadsLinesWholeUpToTheLongestSettingsText)
     EXPECT_EQ(loadText(padding + "<KBD cm=\"ALT\">1</KBD>\r\n" + kDebugLine), kSuccess);
     EXPECT_EQ(keyboard(), "0,1");
     // A line longer than any text a menu writes arrives in pieces of the buffer's size.
-    const std::string longer(MultiMenu::kLineCapacity - 1 - 10, ' ');
+    const std::string longer(Gs1MultiMenu::kLineCapacity - 1 - 10, ' ');
     EXPECT_EQ(loadText(longer + "<KBD cm=\"ALT\">2</KBD>\r\n" + kDebugLine), kFailure);
     EXPECT_EQ(loadText(longer + std::string(10, ' ') + "<KBD cm=\"ALT\">2</KBD>\r\n" + kDebugLine), kSuccess);
     EXPECT_EQ(keyboard(), "0,2");
@@ -229,9 +232,10 @@ TEST_F(SettingsFileTest, AWriteIntoAnUnwritableDirectoryFailsAndKeepsTheOldFile)
 }
 
 // The keyboard menu, and then a menu whose settings text never fits.
-class FailingContainer : public MultiMenu {
+class FailingContainer : private SettingsBuffers, public MultiMenu {
 public:
     FailingContainer()
+        : MultiMenu(line, sizeof line, file, sizeof file)
     {
         addMenu(&keyboard);
         addMenu(&failing);
@@ -258,7 +262,7 @@ TEST_F(SettingsFileTest, AWriteThatFailsHalfWayKeepsThePreviousFileByteForByte)
 TEST_F(SettingsFileTest, RecordsWhyALoadOrAWriteFailed)
 {
     using Step = SettingsFileFailure::Step;
-    using Kind = Platform::FileError::Kind;
+    using Kind = FileError::Kind;
     const auto expectFailure = [this](Step step, int32_t menu, Kind kind, int32_t code) {
         const SettingsFileFailure& failure = menus.lastFileFailure();
         EXPECT_EQ(failure.step, step);
@@ -299,23 +303,6 @@ TEST_F(SettingsFileTest, AFinalFullStopWritesTheFileWhenASavePathIsGiven)
     EXPECT_NE(readBytes(target).find("<KBD cm=\"ALT\">2</KBD>\r\n"), std::string::npos);
     EXPECT_EQ(menus.executeLine("KBDALT1.", 8, dir.path("missing/s.xml").c_str()), kFailure);
     EXPECT_EQ(keyboard(), "0,1");
-}
-
-TEST_F(SettingsFileTest, SaveToBufferGivesEveryMenuTextFollowedByCrLf)
-{
-    struct : MultiMenu {
-        AffixMenu affix;
-        KeyboardMenu keyboard;
-    } container;
-    container.addMenu(&container.affix);
-    container.addMenu(&container.keyboard);
-    // A line feed inside a menu's text stays a line feed here.
-    const std::string expected
-        = "<UNM cm=\"PREBK2\"></UNM>\n<UNM cm=\"SUFBK2\"></UNM>\r\n" + crlf(kKeyboardLine);
-    char buffer[128];
-    EXPECT_EQ(container.saveToBuffer(buffer, static_cast<int32_t>(expected.size())), kFailure);
-    ASSERT_EQ(container.saveToBuffer(buffer, static_cast<int32_t>(expected.size()) + 1), kSuccess);
-    EXPECT_EQ(buffer, expected);
 }
 
 } // namespace

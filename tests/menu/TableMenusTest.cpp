@@ -1,57 +1,60 @@
+#include "interface/Result.h"
 #include "menu/Gs1DebugMenu.h"
 #include "menu/KeyboardMenu.h"
 #include "support/CapturingTrace.h"
-#include "util/Result.h"
+#include "support/MenuProtocol.h"
 
 #include <gtest/gtest.h>
 
 namespace Zalvoria::Menu {
 namespace {
 
-std::string describe(DecoderMenu& menu)
-{
-    char buffer[8];
-    return menu.describeValues(buffer, sizeof buffer) == kSuccess ? buffer : "<failed>";
-}
-
-int32_t execute(DecoderMenu& menu, const char* command)
-{
-    menu.setExecute(true);
-    return menu.doCommand(nullptr, 0, command);
-}
+using Testing::check;
+using Testing::execute;
+using Testing::valuesOf;
 
 TEST(KeyboardMenu, SetsAltWithinItsMaximumAndRestoresTheDefault)
 {
     KeyboardMenu menu;
-    EXPECT_EQ(describe(menu), "0,0");
+    EXPECT_EQ(valuesOf(menu), "0,0");
     EXPECT_EQ(execute(menu, "KBDALT2"), kSuccess);
-    EXPECT_EQ(describe(menu), "0,2");
+    EXPECT_EQ(valuesOf(menu), "0,2");
     EXPECT_EQ(execute(menu, "KBDALT3"), kFailure);
-    EXPECT_EQ(describe(menu), "0,2");
+    EXPECT_EQ(valuesOf(menu), "0,2");
     EXPECT_EQ(execute(menu, "KBDDFT"), kSuccess);
-    EXPECT_EQ(describe(menu), "0,0");
+    EXPECT_EQ(valuesOf(menu), "0,0");
     EXPECT_EQ(menu.countValueItems(), 1);
+    execute(menu, "KBDALT1");
+    menu.restoreDefaults();
+    EXPECT_EQ(valuesOf(menu), "0,0");
 }
 
+// The check says which characters the command takes and why a command the table
+// knows is not taken; it changes nothing.
 TEST(KeyboardMenu, CheckingACommandChangesNothing)
 {
     KeyboardMenu menu;
-    char echo[16];
-    menu.setExecute(false);
-    EXPECT_EQ(menu.doCommand(echo, sizeof echo, "KBDALT1;KBDDFT"), kSuccess);
-    EXPECT_STREQ(echo, "KBDALT1");
-    EXPECT_EQ(describe(menu), "0,0");
-}
-
-TEST(KeyboardMenu, RestoreDefaultsAlsoReenablesExecution)
-{
-    KeyboardMenu menu;
-    execute(menu, "KBDALT1");
-    menu.setExecute(false);
-    menu.restoreDefaults();
-    EXPECT_EQ(describe(menu), "0,0");
-    EXPECT_EQ(menu.doCommand(nullptr, 0, "KBDALT2"), kSuccess);
-    EXPECT_EQ(describe(menu), "0,2");
+    EXPECT_EQ(check(menu, "KBDALT1;KBDDFT"), "KBDALT1");
+    EXPECT_EQ(valuesOf(menu), "0,0");
+    const struct {
+        const char* text;
+        Refusal hint;
+        int32_t length;
+    } cases[] = {
+        /* 0*/ {"KBDALT3", Refusal::AboveMaximum, 7},
+        /* 1*/ {"KBDALT", Refusal::NoValue, 6},
+        /* 2*/ {"KBDALTX", Refusal::NoValue, 6},
+        /* 3*/ {"KBDXYZ", Refusal::None, 0},
+        /* 4*/ {"GS1ALT1", Refusal::None, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const CommandAnswer answer = menu.checkCommand(c.text);
+        EXPECT_EQ(answer.kind, CommandAnswer::Kind::NotMine);
+        EXPECT_EQ(answer.why, c.hint);
+        EXPECT_EQ(answer.length, c.length);
+    }
+    EXPECT_EQ(valuesOf(menu), "0,0");
 }
 
 class DebugMenuTest : public testing::Test {
@@ -62,17 +65,14 @@ protected:
 
 TEST_F(DebugMenuTest, TracesTheCheckWithTheRestOfTheLineAndTheExecutionWithTheCommand)
 {
-    char echo[32];
-    menu.setExecute(false);
-    ASSERT_EQ(menu.doCommand(echo, sizeof echo, "DBGWRNSAME1;KBDALT1"), kSuccess);
-    EXPECT_STREQ(echo, "DBGWRNSAME1");
-    EXPECT_EQ(describe(menu), "0,0");
+    ASSERT_EQ(check(menu, "DBGWRNSAME1;KBDALT1"), "DBGWRNSAME1");
+    EXPECT_EQ(valuesOf(menu), "0,0");
     EXPECT_EQ(trace.take(),
         "Succeeded in mMenuCommand.Search() for DBGWRNSAME1;KBDALT1\r\n"
         "Succeededin Gs1DebugMenu::doCommand() for DBGWRNSAME1;KBDALT1\r\n");
 
-    ASSERT_EQ(execute(menu, echo), kSuccess);
-    EXPECT_EQ(describe(menu), "0,1");
+    ASSERT_EQ(execute(menu, "DBGWRNSAME1"), kSuccess);
+    EXPECT_EQ(valuesOf(menu), "0,1");
     EXPECT_EQ(trace.take(),
         "Succeeded in mMenuCommand.Search() for DBGWRNSAME1\r\n"
         "Succeededin Gs1DebugMenu::doCommand() for DBGWRNSAME1\r\n");
@@ -80,20 +80,11 @@ TEST_F(DebugMenuTest, TracesTheCheckWithTheRestOfTheLineAndTheExecutionWithTheCo
 
 TEST_F(DebugMenuTest, TracesARefusedCommandOnce)
 {
+    EXPECT_EQ(check(menu, "DBGWRNSAME2"), "<not mine>");
+    EXPECT_EQ(trace.take(), "Failed in mMenuCommand.Search() for DBGWRNSAME2\r\n");
     EXPECT_EQ(execute(menu, "DBGWRNSAME2"), kFailure);
     EXPECT_EQ(trace.take(), "Failed in mMenuCommand.Search() for DBGWRNSAME2\r\n");
-    EXPECT_EQ(describe(menu), "0,0");
-}
-
-TEST_F(DebugMenuTest, TracesAnEchoThatDoesNotFitWithTheRecognisedCommand)
-{
-    char echo[8];
-    menu.setExecute(true);
-    EXPECT_EQ(menu.doCommand(echo, sizeof echo, "DBGWRNSAME1;X"), kFailure);
-    EXPECT_EQ(trace.take(),
-        "Succeeded in mMenuCommand.Search() for DBGWRNSAME1;X\r\n"
-        "Failed in StringUtil::Copy() for DBGWRNSAME1\r\n");
-    EXPECT_EQ(describe(menu), "0,0");
+    EXPECT_EQ(valuesOf(menu), "0,0");
 }
 
 TEST_F(DebugMenuTest, TracesTheCommandTextAsDataNotAsAFormat)
@@ -106,7 +97,7 @@ TEST_F(DebugMenuTest, DefaultsRestoreWarnSame)
 {
     execute(menu, "DBGWRNSAME1");
     execute(menu, "DBGDFT");
-    EXPECT_EQ(describe(menu), "0,0");
+    EXPECT_EQ(valuesOf(menu), "0,0");
     EXPECT_EQ(menu.countValueItems(), 1);
 }
 

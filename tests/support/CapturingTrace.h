@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/TraceSink.h"
+#include "interface/TraceSink.h"
 
 #include <string>
 
 namespace Zalvoria::Testing {
 
 // Collects trace lines exactly as standard output would receive them.
-class CapturingTrace final : public Platform::TraceSink {
+class CapturingTrace final : public TraceSink {
 public:
     void writeLine(const char* head, const char* text) override
     {

@@ -1,6 +1,6 @@
 #include "symbology/AffixTable.h"
 #include "interface/Library.h"
-#include "util/Result.h"
+#include "interface/Result.h"
 
 #include <gtest/gtest.h>
 

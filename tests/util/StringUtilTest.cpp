@@ -1,5 +1,5 @@
 #include "util/StringUtil.h"
-#include "util/Result.h"
+#include "interface/Result.h"
 
 #include <gtest/gtest.h>
 

@@ -60,10 +60,12 @@ if(TARGET zalmenu_tool AND CMAKE_CROSSCOMPILING)
         BUILD_ALWAYS ON
         DEPENDS zalmenu_tool)
     # The system's own words for a missing file or folder, or for standard input that
-    # cannot be read, are Windows' under Wine ("File not found"), not the ones these
-    # three tests expect.
+    # cannot be read, are Windows' under Wine ("File not found"), not the ones three of
+    # these tests expect; the fourth reads settings through pipes and devices that only
+    # a POSIX shell and file system give, and the fifth interrupts saves with POSIX
+    # signals.
     add_test(NAME tool_end_to_end COMMAND ${CMAKE_CURRENT_BINARY_DIR}/native/tests/zalmenu_tool_tests
-        --gtest_filter=-ToolTest.ExecSaveMakesAFileThatDoesNotExistAndSaysWhyASaveFailed:ToolTest.FormatFailsOnInputItCannotRead:ToolTest.WrongUsageSaysWhatIsWrongAndWhatWasMeant)
+        --gtest_filter=-ToolTest.ExecSaveMakesAFileThatDoesNotExistAndSaysWhyASaveFailed:ToolTest.FormatFailsOnInputItCannotRead:ToolTest.WrongUsageSaysWhatIsWrongAndWhatWasMeant:ToolTest.ExecReadsSettingsFromPipesAndRefusesWhatIsNoSettingsFile:ToolTest.ASaveThatASignalInterruptsLeavesNoTemporaryFile)
     list(APPEND programs tool_end_to_end)
 endif()
 if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)

@@ -1,12 +1,14 @@
 #include "BarcodeCommand.h"
 
-#include "OutputFile.h"
+#include "Files.h"
 #include "SheetImage.h"
 
 #include "Messages.h"
 #include "Session.h"
 #include "SettingsLines.h"
 #include "ZintRenderer.h"
+
+#include "CommandWords.h"
 
 namespace Zalvoria::Tool {
 
@@ -30,7 +32,7 @@ BarcodeCommand::BarcodeCommand(CLI::App& tool)
 ExitCode BarcodeCommand::run(Console& console)
 {
     const Symbology symbology = mSymbology.symbology();
-    const std::string extension = OutputFile::extensionOf(mOutput);
+    const std::string extension = extensionOf(mOutput);
     if (extension != ".svg" && extension != ".png")
         throw ToolError(ExitCode::Usage, say(Message::OutputKind, {mOutput, ".svg or .png"}));
     Session scratch;
@@ -42,7 +44,7 @@ ExitCode BarcodeCommand::run(Console& console)
 
     ZintRenderer renderer;
     BarcodeShape shape;
-    const std::string scanned = SettingsLines::kScanLeadIn + mLine;
+    const std::string scanned = kMenuCodeLeadIn + mLine;
     if (Outcome rendered = renderer.render(symbology, scanned, shape); !rendered)
         throw ToolError(ExitCode::Usage,
             say(Message::NoSymbolWritten,

@@ -15,7 +15,7 @@ ExitCode CommandsCommand::run(Console& console)
 {
     // A fresh session's values are the defaults the list gives.
     Session session;
-    console.write(CommandCatalog::listing(session.library()));
+    console.write(CommandCatalog::listing(session.settings()));
     return ExitCode::Done;
 }
 

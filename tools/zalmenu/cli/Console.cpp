@@ -53,8 +53,13 @@ Console::Console()
 
 void Console::write(std::string_view bytes)
 {
-    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size())
+    if (bytes.empty() || (mHolding && mPendingError != 0))
+        return;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size())
+        return;
+    if (!mHolding)
         failed(errno);
+    mPendingError = errno;
 }
 
 void Console::writeLine(std::string_view text)
@@ -65,8 +70,12 @@ void Console::writeLine(std::string_view text)
 
 void Console::flushIfLive()
 {
-    if (mLive && std::fflush(stdout) != 0)
+    if (!mLive || std::fflush(stdout) == 0)
+        return;
+    if (!mHolding)
         failed(errno);
+    if (mPendingError == 0)
+        mPendingError = errno;
 }
 
 void Console::flush()
@@ -77,6 +86,8 @@ void Console::flush()
 
 void Console::finish()
 {
+    if (mSaid)
+        return;
     if (mPendingError == 0 && std::fflush(stdout) != 0)
         mPendingError = errno;
     if (mPendingError != 0)
@@ -105,6 +116,7 @@ void Console::trace(const std::string& text)
 void Console::failed(int error)
 {
     mPendingError = 0;
+    mSaid = true;
     throw ToolError(ExitCode::Usage, Tool::say(Message::CannotWriteOutput, {std::strerror(error)}));
 }
 

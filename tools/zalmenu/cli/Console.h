@@ -20,8 +20,11 @@ public:
     // Flushes standard output now, whatever it is.
     void flush();
     // Flushes standard output; a failure here, or one met while a message was
-    // written, ends the tool.
+    // written, ends the tool, unless it has been said already.
     void finish();
+    // From here on a write to standard output that fails is kept for finish(), and
+    // what follows it is dropped, so that the work the output reports on is done.
+    void holdOutputFailures() { mHolding = true; }
 
     // "zalmenu: " and the message, after everything standard output holds so far.
     void say(const std::string& message);
@@ -35,6 +38,8 @@ private:
     void flushQuietly();
 
     bool mLive = true;
+    bool mHolding = false;
+    bool mSaid = false;
     int mPendingError = 0;
 };
 

@@ -18,7 +18,7 @@ ExitCode DefaultsCommand::run(Console& console)
     Session session;
     if (mOutputOption->count() == 0) {
         std::string text;
-        if (Outcome composed = session.settingsText(text); !composed)
+        if (Outcome composed = session.saveBytes(text); !composed)
             throw ToolError(ExitCode::Usage, composed.why());
         console.write(text);
         return ExitCode::Done;

@@ -33,10 +33,14 @@ ExitCode ExecCommand::run(Console& console)
 {
     if (!mSetup.hasSteps())
         throw ToolError(ExitCode::Usage, say(Message::NothingToExecute));
+    // The settings are saved when every line succeeded, though their report may not
+    // reach standard output.
+    if (mSave)
+        console.holdOutputFailures();
     Session session;
     const std::vector<SetupStep> steps = mSetup.compose(session);
     mSetup.load(session, console, mSave);
-    const SettingsReport before(session.library());
+    const SettingsReport before(session.settings());
     try {
         mSetup.run(session, console, steps, mShowLine);
     } catch (const ToolError& error) {
@@ -47,10 +51,17 @@ ExitCode ExecCommand::run(Console& console)
         console.say(say(Message::LineFailedNotSaved, {mSetup.settingsPath()}));
         return error.code();
     }
-    console.write(before.changes(SettingsReport(session.library())));
+    console.write(before.changes(SettingsReport(session.settings())));
     if (mSave) {
         if (Outcome saved = session.save(mSetup.settingsPath()); !saved)
             throw ToolError(ExitCode::Usage, saved.why());
+        try {
+            console.finish();
+        } catch (const ToolError& error) {
+            console.say(error.what());
+            console.say(say(Message::SavedDespiteOutput, {mSetup.settingsPath()}));
+            return error.code();
+        }
     }
     return ExitCode::Done;
 }

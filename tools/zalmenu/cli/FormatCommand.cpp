@@ -7,8 +7,6 @@
 #include "Session.h"
 #include "TypedData.h"
 
-#include "interface/Library.h"
-
 #include <iterator>
 #include <limits>
 

@@ -3,6 +3,7 @@
 #include "ToolError.h"
 
 #include "Messages.h"
+#include "ReadableBytes.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -21,6 +22,8 @@ namespace {
 constexpr size_t kPieceSize = 1 << 16;
 constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 constexpr int kStandardInput = 0;
+// The bytes of a line too long that its message quotes.
+constexpr size_t kQuoted = 16;
 
 // Reads what standard input holds, up to `capacity` bytes: their number, 0 at the
 // end, -1 on an error with errno set.
@@ -50,34 +53,51 @@ InputLines::InputLines()
     }
     if (mPending.compare(0, kMarkLength, kByteOrderMark) == 0)
         mStart = kMarkLength;
+    mSearched = mStart;
 }
 
 bool InputLines::next(std::string_view& line)
 {
     for (;;) {
-        const size_t end = mPending.find('\n', mStart);
+        const size_t end = mPending.find('\n', mSearched);
         if (end != std::string::npos) {
             const size_t length = end > mStart && mPending[end - 1] == '\r' ? end - 1 - mStart : end - mStart;
-            line = std::string_view(mPending).substr(mStart, length);
+            line = take(length);
             mStart = end + 1;
-            ++mNumber;
+            mSearched = mStart;
             return true;
         }
+        mSearched = mPending.size();
+        // Past the longest line and a CR: no line feed can make it short enough.
+        if (mPending.size() - mStart > kMaxLineLength + 1)
+            take(mPending.size() - mStart);
         if (!fill()) {
             // A last line without a line end still counts.
             if (mStart == mPending.size())
                 return false;
-            line = std::string_view(mPending).substr(mStart);
+            line = take(mPending.size() - mStart);
             mStart = mPending.size();
-            ++mNumber;
+            mSearched = mStart;
             return true;
         }
     }
 }
 
+std::string_view InputLines::take(size_t length)
+{
+    ++mNumber;
+    const std::string_view line = std::string_view(mPending).substr(mStart, length);
+    if (length > kMaxLineLength)
+        throw ToolError(ExitCode::Usage,
+            say(Message::InputLineTooLong,
+                {std::to_string(mNumber), std::to_string(kMaxLineLength),
+                    "\"" + readable(line.substr(0, kQuoted)) + "...\""}));
+    return line;
+}
+
 bool InputLines::hasLine() const
 {
-    return mPending.find('\n', mStart) != std::string::npos;
+    return mPending.find('\n', mSearched) != std::string::npos;
 }
 
 bool InputLines::fill()
@@ -85,6 +105,7 @@ bool InputLines::fill()
     if (mEnded)
         return false;
     mPending.erase(0, mStart);
+    mSearched -= mStart;
     mStart = 0;
     const size_t kept = mPending.size();
     mPending.resize(kept + kPieceSize);

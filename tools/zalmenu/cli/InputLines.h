@@ -10,9 +10,14 @@ namespace Zalvoria::Tool {
 // is answered as soon as it is complete, and files are read in large pieces. A line
 // ends with LF; a CR before it is part of the line end, so files with CR LF lines
 // read the same, and a UTF-8 byte-order mark at the start of the input is passed
-// over. A read that fails ends the tool with exit code 2.
+// over. A read that fails, or a line longer than kMaxLineLength, ends the tool with
+// exit code 2.
 class InputLines {
 public:
+    // More than any command line (100 commands) or symbol's data holds, so that input
+    // without line feeds, such as /dev/zero, is refused before it fills the memory.
+    static constexpr size_t kMaxLineLength = 1 << 16;
+
     InputLines();
 
     // The next line without its line end, valid until the next call; false at the
@@ -26,9 +31,13 @@ public:
 private:
     // Reads what has arrived, at least one byte; false at the end of the input.
     bool fill();
+    // The line of `length` bytes from mStart, as the next line.
+    std::string_view take(size_t length);
 
     std::string mPending;
     size_t mStart = 0;
+    // Where the search for the next line feed goes on: mPending holds none before it.
+    size_t mSearched = 0;
     size_t mNumber = 0;
     bool mEnded = false;
 };

@@ -5,6 +5,8 @@
 #include "Session.h"
 #include "ZintRenderer.h"
 
+#include "CommandWords.h"
+
 namespace Zalvoria::Tool {
 
 LinesCommand::LinesCommand(CLI::App& tool)
@@ -38,7 +40,7 @@ ExitCode LinesCommand::run(Console& console)
     const SettingsLines plan
         = planLines(session, console, mSymbology.given() ? &renderer : nullptr, symbology);
     for (const PlannedLine& line : plan.lines())
-        console.writeLine((mLeadIn ? SettingsLines::kScanLeadIn : "") + line.line);
+        console.writeLine((mLeadIn ? kMenuCodeLeadIn : "") + line.line);
     return ExitCode::Done;
 }
 

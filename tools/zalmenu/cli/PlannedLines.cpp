@@ -5,6 +5,8 @@
 #include "Messages.h"
 #include "Session.h"
 
+#include "CommandWords.h"
+
 namespace Zalvoria::Tool {
 
 namespace {
@@ -32,16 +34,16 @@ SettingsLines planLines(Session& session, Console& console, BarcodeRenderer* ren
 {
     BarcodeShape shape;
     const LineFits fits = [&](const std::string& line) {
-        return renderer->render(symbology, SettingsLines::kScanLeadIn + line, shape).ok();
+        return renderer->render(symbology, kMenuCodeLeadIn + line, shape).ok();
     };
-    SettingsLines plan(session.library(), renderer ? fits : LineFits());
+    SettingsLines plan(session.settings(), renderer ? fits : LineFits());
     for (const UnreproducibleSetting& setting : plan.unreproducible())
         console.say(say(Message::LeftOut, {setting.setting, setting.why}));
     for (size_t i = 0; i < plan.lines().size(); ++i) {
         const PlannedLine& line = plan.lines()[i];
         if (line.fits)
             continue;
-        const Outcome rendered = renderer->render(symbology, SettingsLines::kScanLeadIn + line.line, shape);
+        const Outcome rendered = renderer->render(symbology, kMenuCodeLeadIn + line.line, shape);
         throw ToolError(ExitCode::Usage,
             say(Message::LineDoesNotFit,
                 {std::to_string(i + 1), line.sets.empty() ? line.line : line.sets.front(),

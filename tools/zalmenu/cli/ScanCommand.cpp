@@ -142,7 +142,7 @@ bool ScanCommand::scanImage(
 bool ScanCommand::scanSymbol(
     Session& session, Console& console, const std::string& where, const DecodedBarcode& barcode)
 {
-    const SettingsReport before(session.library());
+    const SettingsReport before(session.settings());
     ScanningReader reader(session);
     const ReaderResponse response = reader.read({barcode.bytes, barcode.symbologyIdentifier, barcode.gs1});
     if (mSetup.trace())
@@ -152,7 +152,7 @@ bool ScanCommand::scanSymbol(
     for (const std::string& warning : response.warnings)
         console.warn(where + ": " + warning);
     if (response.kind == ReaderResponse::Kind::Settings)
-        showSettings(console, where, barcode.bytes, before, SettingsReport(session.library()));
+        showSettings(console, where, barcode.bytes, before, SettingsReport(session.settings()));
     if (!response.outcome) {
         console.say(where + ": " + response.outcome.why());
         return false;

@@ -5,8 +5,6 @@
 #include "Messages.h"
 #include "Session.h"
 
-#include "interface/Library.h"
-
 #include <map>
 
 namespace Zalvoria::Tool {
@@ -137,7 +135,7 @@ std::vector<SetupStep> SetupOptions::compose(Session& session) const
                 break;
             const auto kind = static_cast<TextOption>(i);
             TextSetting setting(kind, {}, {});
-            if (Outcome read = TextSetting::parse(kind, value, session.library().registry(), setting); !read)
+            if (Outcome read = TextSetting::parse(kind, value, session.settings(), setting); !read)
                 throw ToolError(ExitCode::Usage, read.why());
             steps.push_back({SetupStep::Kind::Line, setting.commandLine(),
                 std::string(optionName(kind)) + " '" + value + "'"});

@@ -1,6 +1,6 @@
 #include "SheetCommand.h"
 
-#include "OutputFile.h"
+#include "Files.h"
 #include "PlannedLines.h"
 #include "SheetImage.h"
 #include "SheetPage.h"
@@ -8,6 +8,8 @@
 #include "Messages.h"
 #include "Session.h"
 #include "ZintRenderer.h"
+
+#include "CommandWords.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -21,7 +23,7 @@ enum class SheetKind { Page, Image };
 // What the file's name asks for; a name that asks for none ends the tool.
 SheetKind sheetKindOf(const std::string& path)
 {
-    const std::string extension = OutputFile::extensionOf(path);
+    const std::string extension = extensionOf(path);
     if (extension == ".html" || extension == ".htm")
         return SheetKind::Page;
     if (extension == ".svg" || extension == ".png")
@@ -95,7 +97,7 @@ ExitCode SheetCommand::run(Console& console)
 
     std::vector<SheetEntry> entries;
     for (const PlannedLine& line : plan.lines()) {
-        SheetEntry entry{SettingsLines::kScanLeadIn + line.line, line.sets, {}};
+        SheetEntry entry{kMenuCodeLeadIn + line.line, line.sets, {}};
         if (Outcome rendered = renderer.render(symbology, entry.scanned, entry.shape); !rendered)
             throw ToolError(ExitCode::Usage, rendered.why());
         entries.push_back(std::move(entry));
@@ -105,7 +107,7 @@ ExitCode SheetCommand::run(Console& console)
         SheetHeading heading{mTitle, today(), symbology, {}};
         for (const UnreproducibleSetting& setting : plan.unreproducible())
             heading.leftOut.push_back(leftOutWords(setting));
-        written = OutputFile::write(mOutput, SheetPage::html(heading, entries));
+        written = writeWhole(mOutput, SheetPage::html(heading, entries));
     } else {
         std::vector<BarcodeShape> shapes;
         std::vector<std::string> titles;

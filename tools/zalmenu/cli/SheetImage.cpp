@@ -1,6 +1,6 @@
 #include "SheetImage.h"
 
-#include "OutputFile.h"
+#include "Files.h"
 #include "SheetText.h"
 
 #include "Messages.h"
@@ -104,11 +104,11 @@ bool SheetImage::png(std::string& bytes) const
 Outcome SheetImage::write(const std::string& path) const
 {
     std::string bytes;
-    if (OutputFile::extensionOf(path) == ".svg")
+    if (extensionOf(path) == ".svg")
         bytes = svg();
     else if (!png(bytes))
         return Outcome::failure(say(Message::CannotWriteFile, {path, "libpng could not encode the image"}));
-    return OutputFile::write(path, bytes);
+    return writeWhole(path, bytes);
 }
 
 } // namespace Zalvoria::Tool

@@ -25,7 +25,7 @@ ExitCode ShowCommand::run(Console& console)
         if (Outcome loaded = session.load(mSettings); !loaded)
             throw ToolError(ExitCode::Usage, loaded.why());
     }
-    console.write(SettingsReport(session.library()).text());
+    console.write(SettingsReport(session.settings()).text());
     return ExitCode::Done;
 }
 

@@ -1,20 +1,15 @@
 #include "ChangeList.h"
 
 #include "CollectingTrace.h"
-#include "SettingsBytes.h"
 #include "SettingsLines.h"
 
-#include "interface/Library.h"
-#include "menu/MultiMenu.h"
+#include "Limits.h"
 
 #include <algorithm>
-#include <memory>
 
 namespace Zalvoria::Tool {
 
 namespace {
-
-constexpr char kBefore[] = "the settings before the change";
 
 // The number of commands in a composed line, whose commands ';' separates.
 size_t commandCount(const std::string& line)
@@ -24,63 +19,68 @@ size_t commandCount(const std::string& line)
 
 } // namespace
 
-ChangeList::ChangeList(const SettingsBytes& files)
-    : mFiles(files)
+// The engine on which the changes are tried, with a trace nobody reads.
+class ChangeList::Replay {
+public:
+    Engine& engine() { return mEngine; }
+
+private:
+    CollectingTrace mTrace;
+    Engine mEngine{mTrace};
+};
+
+ChangeList::ChangeList()
+    : mReplay(std::make_unique<Replay>())
 {
 }
 
-Outcome ChangeList::restart(Library& library)
+ChangeList::~ChangeList() = default;
+
+void ChangeList::restart(Engine& engine)
 {
     mChanges.clear();
-    return mFiles.save(library, mStart);
+    engine.takeSnapshot(mStart);
 }
 
 LineOutcome ChangeList::apply(Session& session, const std::string& key, const std::string& line)
 {
-    std::string before;
-    if (Outcome saved = mFiles.save(session.library(), before); !saved)
-        return {saved, {}};
+    session.engine().takeSnapshot(mBefore);
     LineOutcome result = session.execute(line);
     if (!result.outcome) {
         // The commands before the one that failed were executed.
-        if (Outcome restored = mFiles.load(session.library(), before, kBefore); !restored)
-            result.outcome = Outcome::failure(result.outcome.why() + "; " + restored.why());
+        session.engine().restore(mBefore);
         return result;
     }
-    if (Outcome recorded = record(session.library(), key, line); !recorded)
-        result.outcome = recorded;
+    record(session.engine(), key, line);
     return result;
 }
 
-Outcome ChangeList::record(Library& library, const std::string& key, const std::string& line)
+void ChangeList::record(Engine& engine, const std::string& key, const std::string& line)
 {
-    std::string now;
-    if (Outcome saved = mFiles.save(library, now); !saved)
-        return saved;
+    engine.takeSnapshot(mNow);
     std::vector<Change> others;
     for (const Change& change : mChanges) {
         if (change.key != key)
             others.push_back(change);
     }
     // A setting changed back to where it started drops out.
-    if (reproduces(others, now)) {
+    if (reproduces(others, mNow)) {
         mChanges = std::move(others);
-        return {};
+        return;
     }
     // The line in the place of the setting's earlier changes, or after them.
     for (std::vector<Change> changes : {others, mChanges}) {
         changes.push_back({key, line});
-        if (reproduces(changes, now)) {
+        if (reproduces(changes, mNow)) {
             mChanges = std::move(changes);
-            return {};
+            return;
         }
     }
     // What only a settings file holds stays out of these, as it stays off a menu sheet.
-    const SettingsLines plan(library);
+    const SettingsLines plan(engine.settings());
     mChanges.clear();
     for (const PlannedLine& planned : plan.lines())
         mChanges.push_back({key, planned.line});
-    return {};
 }
 
 std::vector<std::string> ChangeList::lines() const
@@ -90,7 +90,7 @@ std::vector<std::string> ChangeList::lines() const
 
 std::vector<std::string> ChangeList::linesOf(const std::vector<Change>& changes)
 {
-    constexpr auto kLimit = static_cast<size_t>(Menu::MultiMenu::kMaxCommandsPerLine);
+    constexpr auto kLimit = static_cast<size_t>(kMaxCommandsPerLine);
     std::vector<std::string> lines;
     size_t commands = 0;
     for (const Change& change : changes) {
@@ -106,18 +106,16 @@ std::vector<std::string> ChangeList::linesOf(const std::vector<Change>& changes)
     return lines;
 }
 
-bool ChangeList::reproduces(const std::vector<Change>& changes, const std::string& settings) const
+bool ChangeList::reproduces(const std::vector<Change>& changes, const SettingsSnapshot& settings)
 {
-    CollectingTrace trace;
-    const auto replay = std::make_unique<Library>(trace);
-    if (!mFiles.load(*replay, mStart, kBefore))
-        return false;
+    Engine& replay = mReplay->engine();
+    replay.restore(mStart);
     for (const std::string& line : linesOf(changes)) {
-        if (replay->executeCommand(line.c_str()) != kSuccess)
+        if (replay.execute(line.c_str()) != kSuccess)
             return false;
     }
-    std::string replayed;
-    return mFiles.save(*replay, replayed) && replayed == settings;
+    replay.takeSnapshot(mReplayed);
+    return mReplayed.writesSameFileAs(settings);
 }
 
 } // namespace Zalvoria::Tool

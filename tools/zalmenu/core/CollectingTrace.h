@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TraceSink.h"
+#include "TraceSink.h"
 
 #include <string>
 
@@ -8,7 +8,7 @@ namespace Zalvoria::Tool {
 
 // Keeps the debug menu's trace lines, each as standard output would have received
 // it, until the tool shows or drops them.
-class CollectingTrace final : public Platform::TraceSink {
+class CollectingTrace final : public TraceSink {
 public:
     void writeLine(const char* head, const char* text) override;
 

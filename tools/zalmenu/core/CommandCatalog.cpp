@@ -2,10 +2,7 @@
 
 #include "ReadableBytes.h"
 
-#include "interface/Library.h"
-#include "menu/DecoderMenu.h"
-#include "menu/MenuCommand.h"
-#include "util/Limits.h"
+#include "Limits.h"
 
 #include <algorithm>
 #include <utility>
@@ -156,11 +153,11 @@ std::string typedExample(const CommandExample& example)
 }
 
 // The line an example stands for, composed as the option composes it.
-std::string exampleLine(const CommandExample& example, Library& library)
+std::string exampleLine(const CommandExample& example, const SettingsView& settings)
 {
     const std::string value = example.list ? std::string(example.list) + "=" + example.text : example.text;
     TextSetting setting(example.option, {}, {});
-    if (!TextSetting::parse(example.option, value, library.registry(), setting))
+    if (!TextSetting::parse(example.option, value, settings, setting))
         return {};
     return setting.commandLine();
 }
@@ -177,29 +174,27 @@ std::string follow(const std::string& words)
     return row("", words);
 }
 
-CatalogEntry entryOf(const Menu::MenuCommand& table, int32_t index)
+CatalogEntry entryOf(const CommandInfo& info)
 {
-    CatalogEntry entry{std::string(table.prefix()) + table.nameAt(index), table.kindAt(index),
-        table.maximumAt(index), table.valueAt(index), {}, {}, {}};
+    CatalogEntry entry{
+        std::string(info.prefix) + info.name, info.isValue, info.maximum, info.defaultValue, {}, {}, {}};
     const CommandMeaning* meaning = CommandCatalog::find(entry.command);
     entry.does = meaning ? meaning->does : "";
-    if (entry.kind == Menu::CommandKind::Value) {
+    if (entry.isValue) {
         for (int32_t v = 0; v <= entry.maximum; ++v)
             entry.valueMeanings.push_back(CommandCatalog::valueMeaning(entry.command, v, entry.maximum));
     }
-    SequenceKind kinds[2] = {};
-    for (int i = 0; i < sequencesOf(entry.command, kinds); ++i)
-        entry.sequences.push_back(kinds[i]);
+    for (int32_t i = 0; i < info.sequenceCount; ++i)
+        entry.sequences.push_back(info.sequences[i]);
     return entry;
 }
 
-std::string describe(const CatalogEntry& entry, Library& library)
+std::string describe(const CatalogEntry& entry, const SettingsView& settings)
 {
-    if (entry.kind == Menu::CommandKind::Value) {
-        // A fresh library's values are the defaults.
+    if (entry.isValue) {
         std::string text = row(entry.command + "n",
             entry.does + " (n: 0 to " + std::to_string(entry.maximum) + ", default "
-                + std::to_string(entry.value) + ")");
+                + std::to_string(entry.defaultValue) + ")");
         for (size_t v = 0; v < entry.valueMeanings.size(); ++v) {
             if (!entry.valueMeanings[v].empty())
                 text += follow("  " + std::to_string(v) + "  " + entry.valueMeanings[v]);
@@ -212,7 +207,7 @@ std::string describe(const CatalogEntry& entry, Library& library)
             + (entry.sequences.size() > 1 ? ", then " + sequenceWords(entry.sequences[1]) : ""));
     const CommandMeaning* meaning = CommandCatalog::find(entry.command);
     if (meaning && meaning->hasExample)
-        text += follow("example: " + exampleLine(meaning->example, library) + "  ("
+        text += follow("example: " + exampleLine(meaning->example, settings) + "  ("
             + typedExample(meaning->example) + ")");
     return text;
 }
@@ -240,29 +235,27 @@ std::string CommandCatalog::valueMeaning(std::string_view command, int32_t value
     return meaning->values[index];
 }
 
-std::vector<CatalogMenu> CommandCatalog::menus(Library& library)
+std::vector<CatalogMenu> CommandCatalog::menus(const SettingsView& settings)
 {
     std::vector<CatalogMenu> menus;
-    const Menu::MultiMenu& all = library.menus();
-    for (int32_t m = 0; m < all.menuCount(); ++m) {
-        const Menu::MenuCommand* table = all.menuAt(m)->commandTable();
-        if (!table)
+    for (int32_t m = 0; m < settings.menuCount(); ++m) {
+        if (settings.commandCount(m) == 0)
             continue;
-        CatalogMenu menu{table->prefix(), headingOf(table->prefix()), {}};
-        for (int32_t i = 0; i < table->count(); ++i)
-            menu.commands.push_back(entryOf(*table, i));
+        CatalogMenu menu{settings.menuPrefix(m), headingOf(settings.menuPrefix(m)), {}};
+        for (int32_t i = 0; i < settings.commandCount(m); ++i)
+            menu.commands.push_back(entryOf(settings.command(m, i)));
         menus.push_back(std::move(menu));
     }
     return menus;
 }
 
-std::string CommandCatalog::listing(Library& library)
+std::string CommandCatalog::listing(const SettingsView& settings)
 {
     std::string text;
-    for (const CatalogMenu& menu : menus(library)) {
+    for (const CatalogMenu& menu : menus(settings)) {
         text += std::string(text.empty() ? "" : "\n") + menu.heading + "\n";
         for (const CatalogEntry& entry : menu.commands)
-            text += describe(entry, library);
+            text += describe(entry, settings);
     }
     text += "\nByte entry: the bytes of a text command's sequences\n";
     for (const EntryCommand& entry : kEntryCommands)

@@ -2,17 +2,13 @@
 
 #include "TextSetting.h"
 
-#include "menu/MenuCommand.h"
+#include "SettingsView.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace Zalvoria {
-class Library;
-}
 
 namespace Zalvoria::Tool {
 
@@ -35,9 +31,9 @@ struct CommandMeaning {
 // One command of a menu's table with what it means.
 struct CatalogEntry {
     std::string command; // with its menu's prefix: "GS1AIENA"
-    Menu::CommandKind kind;
+    bool isValue; // a value command; else an action or a text command
     int32_t maximum; // of a value command
-    int32_t value; // of a value command: its default in a fresh library
+    int32_t defaultValue; // of a value command
     std::string does;
     std::vector<std::string> valueMeanings; // of a value command, from 0 to its maximum; may be empty
     std::vector<SequenceKind> sequences; // the byte sequences a text command takes, in order
@@ -62,12 +58,12 @@ public:
     static std::string valueMeaning(std::string_view command, int32_t value, int32_t maximum);
 
     // Every menu of the library that has a command table, in the library's order.
-    static std::vector<CatalogMenu> menus(Library& library);
+    static std::vector<CatalogMenu> menus(const SettingsView& settings);
 
     // The list that `zalmenu commands` prints: every command of every menu, grouped
-    // by menu, with its values and default (the library's must be at its defaults)
-    // and an example line of each text command, then the byte-entry commands.
-    static std::string listing(Library& library);
+    // by menu, with its values and default and an example line of each text command,
+    // then the byte-entry commands.
+    static std::string listing(const SettingsView& settings);
 };
 
 } // namespace Zalvoria::Tool

@@ -1,15 +1,12 @@
 #include "CommandLineComposer.h"
 
-#include "menu/ByteMenuImpl.h"
-#include "util/StringUtil.h"
+#include "CommandWords.h"
 
 namespace Zalvoria::Tool {
 
 namespace {
 
-using Menu::ByteMenuImpl;
-constexpr char kEntryLetter = ByteMenuImpl::kEntryLetter;
-constexpr const char* kSave = ByteMenuImpl::kSave;
+constexpr const char* kSave = kSaveWord;
 
 } // namespace
 
@@ -18,7 +15,7 @@ std::string CommandLineComposer::byteEntry(std::string_view bytes)
     std::string entry(1, kEntryLetter);
     for (const char byte : bytes) {
         char hex[2];
-        StringUtil::WriteHexByte(static_cast<uint8_t>(byte), hex);
+        writeHexByte(static_cast<uint8_t>(byte), hex);
         entry.append(hex, 2);
     }
     entry += kEntryLetter;

@@ -3,10 +3,7 @@
 #include "Messages.h"
 #include "SystemReason.h"
 
-#include "menu/DecoderMenu.h"
-#include "menu/MenuCommand.h"
-#include "menu/MultiMenu.h"
-#include "platform/OsFile.h"
+#include "Limits.h"
 
 #include <string_view>
 
@@ -14,7 +11,7 @@ namespace Zalvoria::Tool {
 
 namespace {
 
-using Step = Menu::SettingsFileFailure::Step;
+using Step = SettingsFileFailure::Step;
 
 struct MenuFile {
     std::string_view prefix; // of the menu's commands
@@ -31,31 +28,36 @@ constexpr MenuFile kMenuFiles[] = {
     {"DBG", "debug menu", "the debug menu's line <DBG cm=\"WRNSAME\">"},
 };
 
-const MenuFile* menuFile(const Menu::MultiMenu& menus, int32_t menu)
+const MenuFile* menuFile(const SettingsView& settings, int32_t menu)
 {
-    const Menu::MenuCommand* table
-        = menu >= 0 && menu < menus.menuCount() ? menus.menuAt(menu)->commandTable() : nullptr;
+    if (menu < 0 || menu >= settings.menuCount())
+        return nullptr;
     for (const MenuFile& file : kMenuFiles) {
-        if (table && file.prefix == table->prefix())
+        if (file.prefix == settings.menuPrefix(menu))
             return &file;
     }
     return nullptr;
 }
 
-std::string fileReason(const Platform::FileError& error, const std::string& path)
+// `reading`: the reason is a load's, for which a pipe is a file like any.
+std::string fileReason(const FileError& error, const std::string& path, bool reading)
 {
     if (path.empty())
         return say(Message::PathEmpty);
     switch (error.kind) {
-    case Platform::FileError::Kind::PathRefused:
-        return say(Message::PathTooLong, {std::to_string(Platform::OsFile::kMaxPath)});
-    case Platform::FileError::Kind::System:
+    case FileError::Kind::PathRefused:
+        return say(Message::PathTooLong, {std::to_string(kMaxPathLength)});
+    case FileError::Kind::System:
         return systemReason(error.code);
-    case Platform::FileError::Kind::DirectoryNotWritable:
+    case FileError::Kind::DirectoryNotWritable:
         return say(Message::DirectoryNotWritable, {systemReason(error.code)});
-    case Platform::FileError::Kind::NotARegularFile:
-        return say(Message::NotARegularFile);
-    case Platform::FileError::Kind::None:
+    case FileError::Kind::NotARegularFile:
+        return say(reading ? Message::IsADevice : Message::NotARegularFile);
+    case FileError::Kind::TooLarge:
+        return say(Message::FileTooLarge, {std::to_string(kSettingsFileCapacity)});
+    case FileError::Kind::NoWriter:
+        return say(Message::NoWriter);
+    case FileError::Kind::None:
         break;
     }
     return say(Message::WriteFailed);
@@ -63,43 +65,61 @@ std::string fileReason(const Platform::FileError& error, const std::string& path
 
 } // namespace
 
-bool fileUnreadable(const Menu::MultiMenu& menus)
+bool fileUnreadable(const SettingsFileFailure& failure)
 {
-    const Step step = menus.lastFileFailure().step;
-    return step == Step::Open || step == Step::Read;
+    return failure.step == Step::Open || failure.step == Step::Read;
 }
 
-std::string explainLoadFailure(const Menu::MultiMenu& menus, const std::string& path)
+std::string explainLoadFailure(
+    const SettingsFileFailure& failure, const SettingsView& settings, const std::string& path)
 {
-    const Menu::SettingsFileFailure& failure = menus.lastFileFailure();
     // A directory fails its first read, or on Windows does not open at all, for want
     // of access: either way that it is one is the reason a person needs.
     if (isDirectory(path))
         return say(Message::CannotRead, {path, say(Message::IsADirectory)});
-    if (fileUnreadable(menus))
-        return say(Message::CannotRead, {path, fileReason(failure.error, path)});
-    return explainMissingLines(menus, path);
+    if (fileUnreadable(failure))
+        return say(Message::CannotRead, {path, fileReason(failure.error, path, true)});
+    return explainMissingLines(failure, settings, path);
 }
 
-std::string explainMissingLines(const Menu::MultiMenu& menus, const std::string& name)
+std::string explainMissingLines(
+    const SettingsFileFailure& failure, const SettingsView& settings, const std::string& name)
 {
-    const MenuFile* file = menuFile(menus, menus.lastFileFailure().menu);
+    const MenuFile* file = menuFile(settings, failure.menu);
     return say(Message::MenuLinesMissing, {name, file ? file->lines : "a menu's line"});
 }
 
-std::string explainMenuTextFailure(const Menu::MultiMenu& menus, int32_t menu)
+std::string explainMenuTextFailure(const SettingsView& settings, int32_t menu)
 {
-    const MenuFile* file = menuFile(menus, menu);
-    return say(Message::MenuTextTooLong,
-        {file ? file->name : "menu", std::to_string(Menu::MultiMenu::kLineCapacity - 1)});
+    const MenuFile* file = menuFile(settings, menu);
+    return say(
+        Message::MenuTextTooLong, {file ? file->name : "menu", std::to_string(settings.longestMenuText())});
 }
 
-std::string explainSaveFailure(const Menu::MultiMenu& menus, const std::string& path)
+std::string explainSaveFailure(
+    const SettingsFileFailure& failure, const SettingsView& settings, const std::string& path)
 {
-    const Menu::SettingsFileFailure& failure = menus.lastFileFailure();
     if (failure.step == Step::MenuText)
-        return say(Message::CannotWrite, {path, explainMenuTextFailure(menus, failure.menu)});
-    return say(Message::CannotWrite, {path, fileReason(failure.error, path)});
+        return say(Message::CannotWrite, {path, explainMenuTextFailure(settings, failure.menu)});
+    return say(Message::CannotWrite, {path, fileReason(failure.error, path, false)});
+}
+
+std::string explainFileFailure(const FileError& error, const std::string& path)
+{
+    // The words of the tool's other files are the system's, whatever the directory.
+    std::string reason;
+    switch (error.kind) {
+    case FileError::Kind::NotARegularFile:
+        reason = say(Message::NotARegularFile);
+        break;
+    case FileError::Kind::PathRefused:
+        reason = say(Message::PathTooLongForFile);
+        break;
+    default:
+        reason = isDirectory(path) ? say(Message::IsADirectory) : systemReason(error.code);
+        break;
+    }
+    return say(Message::CannotWriteFile, {path, reason});
 }
 
 } // namespace Zalvoria::Tool

@@ -3,7 +3,8 @@
 #include "Digits.h"
 #include "Messages.h"
 
-#include "gs1/AiRegistry.h"
+#include "AiSyntax.h"
+#include "SettingsView.h"
 
 namespace Zalvoria::Tool {
 
@@ -34,7 +35,7 @@ bool startsWithAimId(std::string_view typed)
 
 } // namespace
 
-bool FormatInput::read(std::string_view typed, char standIn, Gs1::AiRegistry& registry)
+bool FormatInput::read(std::string_view typed, char standIn, const SettingsView& settings)
 {
     mTyped = typed;
     mElements.clear();
@@ -48,16 +49,17 @@ bool FormatInput::read(std::string_view typed, char standIn, Gs1::AiRegistry& re
     }
     mOffset = static_cast<int32_t>(start);
     if (start < typed.size() && typed[start] == kOpen)
-        return readBracketed(typed, start, standIn, registry);
+        return readBracketed(typed, start, standIn, settings);
     mElements.assign(typed, start, std::string_view::npos);
     for (char& c : mElements) {
         if (c == standIn)
-            c = Gs1::kGroupSeparator;
+            c = kGroupSeparator;
     }
     return true;
 }
 
-bool FormatInput::readBracketed(std::string_view typed, size_t start, char standIn, Gs1::AiRegistry& registry)
+bool FormatInput::readBracketed(
+    std::string_view typed, size_t start, char standIn, const SettingsView& settings)
 {
     for (size_t at = start; at < typed.size();) {
         const std::string position = std::to_string(at);
@@ -67,7 +69,7 @@ bool FormatInput::readBracketed(std::string_view typed, size_t start, char stand
         const std::string_view ai = typed.substr(at + 1, close - at - 1);
         if (ai.size() < 2 || ai.size() > 4 || !allDigits(ai))
             return fail(say(Message::BracketNotAi, {ai, position}));
-        const int32_t digits = Gs1::aiLengthForPrefix(ai.data(), static_cast<int32_t>(ai.size()));
+        const int32_t digits = aiDigitCount(ai.data(), static_cast<int32_t>(ai.size()));
         if (digits != static_cast<int32_t>(ai.size()))
             return fail(
                 say(Message::BracketAiLength, {ai, position, ai.substr(0, 2), std::to_string(digits)}));
@@ -76,19 +78,21 @@ bool FormatInput::readBracketed(std::string_view typed, size_t start, char stand
         const size_t field = mElements.size();
         at = appendField(typed, close + 1, standIn);
         // An unknown AI is left to the formatter to name; a GS costs it nothing.
-        const Gs1::RecognisedAi found = registry.recogniseAi(ai.data(), static_cast<int32_t>(ai.size()));
-        if (found.definition && !found.definition->isVariableLength()) {
+        const int32_t definition = settings.aiPosition(aiValueOf(ai.data(), digits));
+        const bool known = definition >= 0;
+        const AiInfo found = known ? settings.ai(definition) : AiInfo{};
+        if (known && !found.variableLength) {
             // The brackets tell where a fixed field ends, which the element string cannot.
             const auto length = static_cast<int32_t>(mElements.size() - field);
-            const int32_t fixed = found.definition->fieldLength();
+            const int32_t fixed = found.fieldLength;
             if (length != fixed)
                 return fail(say(length < fixed ? Message::FieldTooShort : Message::FixedFieldTooLong,
                     {ai, position, std::to_string(fixed), std::to_string(length)}));
         }
         if (at == typed.size())
             break;
-        if (!found.definition || found.definition->isVariableLength() || !Gs1::hasPredefinedLength(ai.data()))
-            mElements += Gs1::kGroupSeparator;
+        if (!known || found.variableLength || !hasPredefinedLength(ai.data()))
+            mElements += kGroupSeparator;
     }
     return true;
 }
@@ -100,7 +104,7 @@ size_t FormatInput::appendField(std::string_view typed, size_t from, char standI
         // "\(" is a '(' of the data.
         if (typed[at] == kEscape && at + 1 < typed.size() && typed[at + 1] == kOpen)
             ++at;
-        mElements += typed[at] == standIn ? Gs1::kGroupSeparator : typed[at];
+        mElements += typed[at] == standIn ? kGroupSeparator : typed[at];
     }
     return at;
 }

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-namespace Zalvoria::Gs1 {
-class AiRegistry;
+namespace Zalvoria {
+class SettingsView;
 }
 
 namespace Zalvoria::Tool {
@@ -20,8 +20,8 @@ namespace Zalvoria::Tool {
 class FormatInput {
 public:
     // Reads what was typed; false with why() set when the bracketed form is broken.
-    // The registry tells which AIs have fields that FNC1 must end.
-    bool read(std::string_view typed, char standIn, Gs1::AiRegistry& registry);
+    // The settings tell which AIs have fields that FNC1 must end.
+    bool read(std::string_view typed, char standIn, const SettingsView& settings);
 
     std::string_view typed() const { return mTyped; }
     std::string_view elementString() const { return mElements; }
@@ -33,7 +33,7 @@ public:
     const std::string& why() const { return mWhy; }
 
 private:
-    bool readBracketed(std::string_view typed, size_t start, char standIn, Gs1::AiRegistry& registry);
+    bool readBracketed(std::string_view typed, size_t start, char standIn, const SettingsView& settings);
     // Appends the data of one element from `from`, up to the '(' of the next AI;
     // where it stopped.
     size_t appendField(std::string_view typed, size_t from, char standIn);

@@ -3,7 +3,7 @@
 #include "FormatInput.h"
 #include "Messages.h"
 
-#include "interface/Library.h"
+#include "Engine.h"
 
 #include <limits>
 
@@ -11,9 +11,7 @@ namespace Zalvoria::Tool {
 
 namespace {
 
-// More than any output adds to the data: a prefix and a suffix, and for each of the
-// at most 134 AIs its texts, brackets or tags and the FNC1 text.
-constexpr int32_t kRoomBeyondData = 1 << 15;
+constexpr int32_t kRoomBeyondData = FormatRequest::kRoomBeyondData;
 
 bool tooLongForRequest(std::string_view data)
 {
@@ -27,14 +25,15 @@ int32_t roomFor(std::string_view data)
 
 } // namespace
 
-FormatRequest::FormatRequest(Library& library, int32_t capacity)
-    : mLibrary(library)
+FormatRequest::FormatRequest(Engine& engine, int32_t capacity)
+    : mEngine(engine)
     , mCapacity(capacity)
 {
 }
 
-bool FormatRequest::format(std::string_view data, std::string_view& output)
+bool FormatRequest::format(std::string_view data, const std::string& aimId, std::string_view& output)
 {
+    mAimId = aimId;
     if (tooLongForRequest(data))
         return false;
     // A capacity beyond the room any output takes gives what that room gives, so
@@ -49,11 +48,11 @@ bool FormatRequest::format(std::string_view data, std::string_view& output)
 
 std::string FormatRequest::whyFailed(const FormatInput& input)
 {
-    using Reason = Gs1::FormatFailure::Reason;
+    using Reason = FormatFailure::Reason;
     const std::string_view data = input.elementString();
     if (tooLongForRequest(data))
         return say(Message::DataTooLong);
-    const Gs1::FormatFailure failure = mLibrary.lastFormatFailure();
+    const FormatFailure failure = mEngine.lastFormatFailure();
     const std::string ai = failure.ai;
     const std::string at = std::to_string(input.typedPosition(failure.position));
     switch (failure.reason) {
@@ -74,7 +73,7 @@ std::string FormatRequest::whyFailed(const FormatInput& input)
     case Reason::NulInField:
         return say(Message::NulInField, {ai, at});
     case Reason::TooManyAis:
-        return say(Message::TooManyAis, {std::to_string(Gs1::Gs1Formatter::kParsedCapacity)});
+        return say(Message::TooManyAis, {std::to_string(mEngine.settings().aiCount())});
     case Reason::NulInData:
         return say(Message::NulInData);
     case Reason::OutputTooSmall: {
@@ -95,7 +94,8 @@ int32_t FormatRequest::call(std::string_view data, int32_t capacity)
 {
     if (mBuffer.size() < static_cast<size_t>(capacity))
         mBuffer.resize(static_cast<size_t>(capacity));
-    return mLibrary.gs1Format(mBuffer.data(), capacity, data.data(), static_cast<int32_t>(data.size()));
+    return mEngine.gs1Format(
+        mBuffer.data(), capacity, data.data(), static_cast<int32_t>(data.size()), mAimId.c_str());
 }
 
 } // namespace Zalvoria::Tool

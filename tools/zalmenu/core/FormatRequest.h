@@ -6,7 +6,7 @@
 #include <vector>
 
 namespace Zalvoria {
-class Library;
+class Engine;
 }
 
 namespace Zalvoria::Tool {
@@ -17,21 +17,27 @@ class FormatInput;
 // it fails.
 class FormatRequest {
 public:
+    // More than any output adds to the data: a prefix and a suffix, and for each of the
+    // at most 134 AIs its texts, brackets or tags and the FNC1 text.
+    static constexpr int32_t kRoomBeyondData = 1 << 15;
+
     // `capacity` is what a host would pass as the output capacity, NUL included; 0
     // for room for any output.
-    FormatRequest(Library& library, int32_t capacity);
+    FormatRequest(Engine& engine, int32_t capacity);
 
-    // What the reader would transmit for the element string; false when the request
-    // failed.
-    bool format(std::string_view data, std::string_view& output);
+    // What the reader would transmit for the element string, behind the AIM
+    // identifier `aimId` ("]C1"; empty for none); false when the request failed.
+    bool format(std::string_view data, const std::string& aimId, std::string_view& output);
     // Why the last request, for that input, failed; positions as it was typed.
     std::string whyFailed(const FormatInput& input);
 
 private:
     int32_t call(std::string_view data, int32_t capacity);
 
-    Library& mLibrary;
+    Engine& mEngine;
     int32_t mCapacity;
+    // The identifier of the last request, which its failure's words ask again with.
+    std::string mAimId;
     std::vector<char> mBuffer;
 };
 

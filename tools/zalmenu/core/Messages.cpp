@@ -125,6 +125,14 @@ constexpr Entry kMessages[] = {
     {Message::NothingAfterLeadIn, "no command follows 9900"},
     {Message::SemicolonFirst, "a ';' with no command before it"},
 
+    {Message::IsADevice, "it is a device, not a file or a pipe"},
+    {Message::FileTooLarge, "it holds more than the {1} bytes a settings file may have"},
+    {Message::NoWriter, "it is a named pipe that no program writes to"},
+    {Message::PathTooLongForFile, "the path is longer than the system allows"},
+    {Message::InputLineTooLong,
+        "standard input line {1}: longer than the {2} bytes a line may have; it begins {3}"},
+    {Message::SavedDespiteOutput, "'{1}' is saved all the same, since every line succeeded"},
+
     {Message::SymbologyNotRead, "this reader does not read {1} symbols, and sends nothing"},
     {Message::DecoderGaveUp, "'{1}': the decoder gave up on this image: {2}"},
     {Message::MenuCodesOutOfOrder,

@@ -114,14 +114,22 @@ enum class Message : int {
     // Command lines, continued.
     NothingAfterLeadIn = 93,
     SemicolonFirst = 94,
+    // Settings files that are read once.
+    IsADevice = 95,
+    FileTooLarge = 96,
+    NoWriter = 97,
+    PathTooLongForFile = 98,
+    // Streams, continued.
+    InputLineTooLong = 99,
+    SavedDespiteOutput = 100,
     // Images, continued.
-    SymbologyNotRead = 95,
-    DecoderGaveUp = 96,
-    MenuCodesOutOfOrder = 97,
-    ImageFileTooLarge = 98,
-    ImageOverBudget = 99,
-    ImageGivenUp = 100,
-    DecoderCrashed = 101,
+    SymbologyNotRead = 101,
+    DecoderGaveUp = 102,
+    MenuCodesOutOfOrder = 103,
+    ImageFileTooLarge = 104,
+    ImageOverBudget = 105,
+    ImageGivenUp = 106,
+    DecoderCrashed = 107,
 };
 
 // The message's text with its fields filled in.

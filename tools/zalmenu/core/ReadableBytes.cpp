@@ -2,7 +2,7 @@
 
 #include "Messages.h"
 
-#include "util/StringUtil.h"
+#include "CommandWords.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -82,7 +82,7 @@ void appendNotation(std::string_view bytes, size_t i, std::string& out)
         out += "<DEL>";
     } else if (byte > kDelete) {
         char hex[2];
-        StringUtil::WriteHexByte(byte, hex);
+        writeHexByte(byte, hex);
         out += "<0x";
         out.append(hex, 2);
         out += '>';
@@ -98,7 +98,7 @@ void appendNotation(std::string_view bytes, size_t i, std::string& out)
 // The byte of two hexadecimal digits, or -1.
 int hexByte(std::string_view digits)
 {
-    return digits.size() == 2 ? StringUtil::ParseHex(digits.data(), 2) : -1;
+    return digits.size() == 2 ? parseHexPair(digits.data()) : -1;
 }
 
 bool sameLetters(std::string_view a, std::string_view b)

@@ -34,11 +34,10 @@ struct ReaderResponse {
     std::vector<std::string> warnings;
 };
 
-// What a reader of this family does with a symbol it decodes: a menu code, data that
-// begins with 9900, changes its settings; GS1 data goes out as the GS1 settings format
-// it, behind the identifier the decoder gives; other data goes out between the prefix
-// and suffix of its symbology (QRC, IDM, PDF), and symbologies the affix menu has no
-// name for pass as they are.
+// What a reader of this family does with a symbol it decodes, as the library's reader
+// does it (a menu code changes its settings, GS1 data is formatted behind the
+// identifier the decoder gives, other data framed by its symbology's affixes), in
+// words: what a menu code changed or why it was refused, what is sent or why not.
 class ScanningReader {
 public:
     explicit ScanningReader(Session& session);
@@ -46,14 +45,7 @@ public:
     ReaderResponse read(const ScannedSymbol& symbol);
 
 private:
-    ReaderResponse transmitGs1(const ScannedSymbol& symbol);
-    ReaderResponse transmitFramed(const ScannedSymbol& symbol);
-
     Session& mSession;
 };
-
-// The affix menu's code for the symbology of an AIM identifier; -1 for one it has no
-// name for.
-int32_t affixCodeOf(const std::string& identifier);
 
 } // namespace Zalvoria::Tool

@@ -2,40 +2,24 @@
 
 #include "FileExplanation.h"
 #include "FormatInput.h"
+#include "HeldInterrupts.h"
 #include "LineExplanation.h"
 #include "SettingsLines.h"
 #include "SystemReason.h"
 
-#include "interface/Library.h"
-#include "menu/DecoderMenu.h"
-#include "menu/SettingsFile.h"
+#include "StringSink.h"
+
+#include "CommandWords.h"
+
+#include <limits>
 
 namespace Zalvoria::Tool {
 
-namespace {
-
-constexpr char kLineEnd[] = "\r\n";
-
-// A menu's settings text as the file holds it: every line feed a CR LF.
-void appendWithLineEnds(const char* text, std::string& out)
-{
-    for (; *text; ++text) {
-        if (*text == '\n')
-            out += kLineEnd;
-        else
-            out += *text;
-    }
-    out += kLineEnd;
-}
-
-} // namespace
-
 Session::Session(int32_t formatCapacity)
-    : mLibrary(std::make_unique<Library>(mTrace))
-    , mRequest(*mLibrary, formatCapacity)
+    : mEngine(std::make_unique<Engine>(mTrace))
+    , mWarnings(mEngine->settings())
+    , mRequest(*mEngine, formatCapacity)
 {
-    // As the loader's notification does for a loaded library.
-    mLibrary->onLoaderNotification();
 }
 
 Session::~Session() = default;
@@ -43,72 +27,92 @@ Session::~Session() = default;
 Outcome Session::load(const std::string& path)
 {
     mFoundNoFile = false;
-    if (mLibrary->loadFromFile(path.c_str()) == kSuccess)
+    if (mEngine->loadFromFile(path.c_str()) == kSuccess)
         return {};
-    const Menu::SettingsFileFailure& failure = mLibrary->menus().lastFileFailure();
-    mFoundNoFile = failure.step == Menu::SettingsFileFailure::Step::Open
-        && failure.error.kind == Platform::FileError::Kind::System && meansNotFound(failure.error.code);
-    return Outcome::failure(explainLoadFailure(mLibrary->menus(), path));
+    const SettingsFileFailure& failure = mEngine->lastFileFailure();
+    mFoundNoFile = failure.step == SettingsFileFailure::Step::Open
+        && failure.error.kind == FileError::Kind::System && meansNotFound(failure.error.code);
+    return Outcome::failure(explainLoadFailure(failure, settings(), path));
 }
 
 LineOutcome Session::execute(const std::string& line)
 {
-    LineOutcome result{{}, mScanner.scan(line)};
-    if (mLibrary->executeCommand(line.c_str()) != kSuccess)
-        result.outcome = Outcome::failure(explainFailure(mLibrary->menus(), line));
+    mWarnings.begin(line, 0);
+    LineOutcome result;
+    if (mEngine->execute(line.c_str(), &mWarnings) != kSuccess)
+        result.outcome = Outcome::failure(explainFailure(mEngine->lastLineFailure(), settings(), line));
+    result.warnings = mWarnings.take();
     return result;
 }
 
 LineOutcome Session::executeScanned(const std::string& line)
 {
-    const std::string_view leadIn = SettingsLines::kScanLeadIn;
-    LineOutcome result;
-    if (line.compare(0, leadIn.size(), leadIn) == 0)
-        result.warnings = mScanner.scan(line.substr(leadIn.size()));
-    Menu::MultiMenu& menus = mLibrary->menus();
-    menus.setRequirePrefix(true);
-    if (menus.executeLine(line.c_str(), static_cast<int32_t>(line.size()), nullptr) == kSuccess)
-        menus.refreshAll();
-    else
-        result.outcome = Outcome::failure(explainFailure(menus, line));
-    return result;
+    return read(line, "", false).line;
 }
 
-Outcome Session::settingsText(std::string& text)
+Session::Reading Session::read(std::string_view data, const std::string& identifier, bool gs1)
 {
-    Menu::MultiMenu& menus = mLibrary->menus();
-    text = std::string(Menu::SettingsFile::kDeclaration) + kLineEnd + Menu::SettingsFile::kRootStart
-        + kLineEnd;
-    char line[Menu::MultiMenu::kLineCapacity];
-    for (int32_t i = 0; i < menus.menuCount(); ++i) {
-        line[0] = '\0';
-        if (menus.menuAt(i)->saveLine(line, sizeof line) != kSuccess)
-            return Outcome::failure(explainMenuTextFailure(menus, i));
-        if (line[0] != '\0')
-            appendWithLineEnds(line, text);
+    // Room for what the reader adds to any data: two affixes, or the GS1 output's texts.
+    const size_t room = data.size() + FormatRequest::kRoomBeyondData;
+    Reading reading;
+    if (room > static_cast<size_t>(std::numeric_limits<int32_t>::max()))
+        return reading;
+    if (mReadBuffer.size() < room)
+        mReadBuffer.resize(room);
+    // A menu code's warnings count columns from after its lead-in, which is no command.
+    mWarnings.begin(std::string(data), kMenuCodeLeadInLength);
+    const ScannedSymbol symbol{data.data(), static_cast<int32_t>(data.size()), identifier.c_str(), gs1};
+    const ReaderAnswer answer
+        = mEngine->readSymbol(symbol, mReadBuffer.data(), static_cast<int32_t>(room), &mWarnings);
+    reading.menuCode = answer.kind == ReaderAnswer::Kind::MenuCode;
+    if (reading.menuCode) {
+        if (!answer.done)
+            reading.line.outcome
+                = Outcome::failure(explainFailure(mEngine->lastLineFailure(), settings(), data));
+        reading.line.warnings = mWarnings.take();
+        return reading;
     }
-    text += std::string(Menu::SettingsFile::kRootEnd) + kLineEnd;
-    return {};
+    reading.sent = answer.done;
+    if (answer.done)
+        reading.bytes = std::string_view(mReadBuffer.data(), static_cast<size_t>(answer.length));
+    return reading;
 }
 
 Outcome Session::save(const std::string& path)
 {
-    if (mLibrary->writeToFile(path.c_str()) == kSuccess)
+    const HeldInterrupts held;
+    if (mEngine->writeToFile(path.c_str()) == kSuccess)
         return {};
-    return Outcome::failure(explainSaveFailure(mLibrary->menus(), path));
+    return Outcome::failure(explainSaveFailure(mEngine->lastFileFailure(), settings(), path));
+}
+
+Outcome Session::loadBytes(std::string_view bytes, const std::string& name)
+{
+    // A load that fails part way leaves the menus before the failing one loaded.
+    mEngine->takeSnapshot(mBeforeLoad);
+    if (mEngine->loadFromBytes(bytes.data(), static_cast<int32_t>(bytes.size())) == kSuccess)
+        return {};
+    mEngine->restore(mBeforeLoad);
+    return Outcome::failure(explainMissingLines(mEngine->lastFileFailure(), settings(), name));
+}
+
+Outcome Session::saveBytes(std::string& bytes)
+{
+    bytes.clear();
+    StringSink sink(bytes);
+    if (mEngine->writeTo(sink) == kSuccess)
+        return {};
+    return Outcome::failure(explainMenuTextFailure(settings(), mEngine->lastFileFailure().menu));
 }
 
 void Session::setFixedAimId(std::string_view id)
 {
-    mAimIdFixed = id.size() == 2;
-    if (mAimIdFixed)
-        mLibrary->setAimId(static_cast<unsigned char>(id[0]), static_cast<unsigned char>(id[1]));
+    mFixedAimId = id.size() == 2 ? "]" + std::string(id) : std::string();
 }
 
 bool Session::format(const FormatInput& input, std::string_view& output)
 {
-    useAimIdOf(input);
-    return mRequest.format(input.elementString(), output);
+    return mRequest.format(input.elementString(), aimIdOf(input), output);
 }
 
 std::string Session::whyFormatFailed(const FormatInput& input)
@@ -116,19 +120,12 @@ std::string Session::whyFormatFailed(const FormatInput& input)
     return mRequest.whyFailed(input);
 }
 
-void Session::useAimIdOf(const FormatInput& input)
+std::string Session::aimIdOf(const FormatInput& input) const
 {
-    if (mAimIdFixed)
-        return;
+    if (!mFixedAimId.empty())
+        return mFixedAimId;
     const std::string_view id = input.aimId();
-    if (id.size() == 2) {
-        mLibrary->setAimId(static_cast<unsigned char>(id[0]), static_cast<unsigned char>(id[1]));
-        mAimIdFromData = true;
-    } else if (mAimIdFromData) {
-        // Data without an identifier came without one.
-        mLibrary->clearAimId();
-        mAimIdFromData = false;
-    }
+    return id.size() == 2 ? "]" + std::string(id) : std::string();
 }
 
 } // namespace Zalvoria::Tool

@@ -2,18 +2,16 @@
 
 #include "CollectingTrace.h"
 #include "FormatRequest.h"
-#include "LineScanner.h"
+#include "LineWarnings.h"
 #include "Outcome.h"
+
+#include "Engine.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace Zalvoria {
-class Library;
-}
 
 namespace Zalvoria::Tool {
 
@@ -45,10 +43,23 @@ public:
     // A line as the reader takes it from a scanned menu code: only with the lead-in
     // 9900, which the library's container requires of such lines.
     LineOutcome executeScanned(const std::string& line);
-    // The settings file's bytes, as save would write them.
-    Outcome settingsText(std::string& text);
     // Writes the settings file, replacing one that is there only once it is complete.
     Outcome save(const std::string& path);
+    // The same as bytes in memory: a file a browser hands over, and the one it saves.
+    // Bytes that do not load change no setting; `name` names them in the reason.
+    Outcome loadBytes(std::string_view bytes, const std::string& name);
+    Outcome saveBytes(std::string& bytes);
+
+    // What the reader does with a symbol it decoded (its data, its AIM identifier such
+    // as "]Q1", whether it holds GS1 data as an element string): a menu code's line,
+    // executed as executeScanned does, or the bytes it sends.
+    struct Reading {
+        bool menuCode = false;
+        LineOutcome line; // of a menu code
+        bool sent = false; // for other data: whether it could be sent
+        std::string_view bytes; // what is sent, valid until the next reading
+    };
+    Reading read(std::string_view data, const std::string& identifier, bool gs1);
 
     // The AIM identifier of every request, such as "C1"; an identifier that data
     // begins with is then only taken off.
@@ -61,18 +72,22 @@ public:
 
     // The trace lines collected since the last take.
     std::string takeTrace() { return mTrace.take(); }
-    Library& library() { return *mLibrary; }
+    Engine& engine() { return *mEngine; }
+    SettingsView settings() const { return mEngine->settings(); }
 
 private:
-    void useAimIdOf(const FormatInput& input);
+    // The identifier a request for the data passes: the fixed one, or the data's own.
+    std::string aimIdOf(const FormatInput& input) const;
 
     CollectingTrace mTrace;
-    std::unique_ptr<Library> mLibrary;
-    LineScanner mScanner;
+    std::unique_ptr<Engine> mEngine;
+    LineWarnings mWarnings;
     FormatRequest mRequest;
+    // The settings before a load from bytes, given back when it fails.
+    SettingsSnapshot mBeforeLoad;
+    std::vector<char> mReadBuffer;
     bool mFoundNoFile = false;
-    bool mAimIdFixed = false;
-    bool mAimIdFromData = false;
+    std::string mFixedAimId;
 };
 
 } // namespace Zalvoria::Tool

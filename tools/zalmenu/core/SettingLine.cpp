@@ -1,11 +1,8 @@
 #include "SettingLine.h"
 
-#include "CommandCatalog.h"
 #include "Digits.h"
 #include "Messages.h"
 #include "TextSetting.h"
-
-#include "interface/Library.h"
 
 #include <optional>
 
@@ -20,7 +17,7 @@ Outcome unknownKey(std::string_view key)
 
 // `target`: the list after the key's space, none without one; a list left empty
 // after the space is the person's, and refused as the text options refuse it.
-Outcome textLine(Library& library, TextOption option, std::string_view key,
+Outcome textLine(const SettingsView& settings, TextOption option, std::string_view key,
     std::optional<std::string_view> target, std::string_view entered, std::string& line)
 {
     if (takesList(option) != target.has_value())
@@ -28,25 +25,28 @@ Outcome textLine(Library& library, TextOption option, std::string_view key,
     const std::string value
         = takesList(option) ? std::string(*target) + "=" + std::string(entered) : std::string(entered);
     TextSetting setting(option, {}, {});
-    if (Outcome parsed = TextSetting::parse(option, value, library.registry(), setting); !parsed)
+    if (Outcome parsed = TextSetting::parse(option, value, settings, setting); !parsed)
         return parsed;
     line = setting.commandLine();
     return {};
 }
 
 // A command of the menus' tables that takes no byte sequence.
-Outcome tableLine(Library& library, std::string_view key, std::string_view entered, std::string& line)
+Outcome tableLine(
+    const SettingsView& settings, std::string_view key, std::string_view entered, std::string& line)
 {
-    for (const CatalogMenu& menu : CommandCatalog::menus(library)) {
-        for (const CatalogEntry& entry : menu.commands) {
-            if (entry.command != key || !entry.sequences.empty())
+    for (int32_t m = 0; m < settings.menuCount(); ++m) {
+        for (int32_t i = 0; i < settings.commandCount(m); ++i) {
+            const CommandInfo command = settings.command(m, i);
+            const std::string name = std::string(command.prefix) + command.name;
+            if (name != key || command.sequenceCount > 0)
                 continue;
-            if (entry.kind == Menu::CommandKind::Value && !allDigits(entered))
-                return Outcome::failure("'" + entry.command
-                    + "': " + say(Message::ValueMissing, {entry.command, std::to_string(entry.maximum)}));
-            if (entry.kind == Menu::CommandKind::Action && !entered.empty())
+            if (command.isValue && !allDigits(entered))
+                return Outcome::failure(
+                    "'" + name + "': " + say(Message::ValueMissing, {name, std::to_string(command.maximum)}));
+            if (!command.isValue && !entered.empty())
                 return unknownKey(std::string(key) + std::string(entered));
-            line = entry.command + std::string(entered);
+            line = name + std::string(entered);
             return {};
         }
     }
@@ -55,7 +55,8 @@ Outcome tableLine(Library& library, std::string_view key, std::string_view enter
 
 } // namespace
 
-Outcome settingLine(Library& library, std::string_view key, std::string_view entered, std::string& line)
+Outcome settingLine(
+    const SettingsView& settings, std::string_view key, std::string_view entered, std::string& line)
 {
     const size_t space = key.find(' ');
     const std::string_view command = key.substr(0, space);
@@ -64,10 +65,10 @@ Outcome settingLine(Library& library, std::string_view key, std::string_view ent
         target = key.substr(space + 1);
     TextOption option = TextOption::Prefix;
     if (textOptionOf(command, option))
-        return textLine(library, option, key, target, entered, line);
+        return textLine(settings, option, key, target, entered, line);
     if (target)
         return unknownKey(key);
-    return tableLine(library, key, entered, line);
+    return tableLine(settings, key, entered, line);
 }
 
 } // namespace Zalvoria::Tool

@@ -2,12 +2,10 @@
 
 #include "Outcome.h"
 
+#include "SettingsView.h"
+
 #include <string>
 #include <string_view>
-
-namespace Zalvoria {
-class Library;
-}
 
 namespace Zalvoria::Tool {
 
@@ -17,6 +15,7 @@ namespace Zalvoria::Tool {
 // person enters it (SettingRow::entered). A value command takes digits, a text
 // command a text in the readable notation (or the AIs of the order list), and an
 // action of the library's menus, such as "GS1DFT", nothing.
-Outcome settingLine(Library& library, std::string_view key, std::string_view entered, std::string& line);
+Outcome settingLine(
+    const SettingsView& settings, std::string_view key, std::string_view entered, std::string& line);
 
 } // namespace Zalvoria::Tool

@@ -1,19 +1,13 @@
 #include "SettingsLines.h"
 
 #include "AiTextKinds.h"
-#include "CollectingTrace.h"
 #include "CommandCatalog.h"
 #include "SettingsReport.h"
 #include "TextSetting.h"
 
-#include "interface/Library.h"
-#include "menu/AffixMenu.h"
-#include "menu/DecoderMenu.h"
-#include "menu/MenuCommand.h"
-#include "symbology/ZalId.h"
+#include "Limits.h"
 
 #include <algorithm>
-#include <memory>
 
 namespace Zalvoria::Tool {
 
@@ -66,19 +60,23 @@ std::string joinedItems(const std::vector<ListEntry>& entries, size_t first, siz
 // An affix in words: the AIM marker by its job, any other by its bytes.
 std::string affixWords(std::string_view bytes)
 {
-    const std::string text(bytes);
-    if (Format::isAimMarker(text.c_str()))
+    if (SettingsView::isAimMarker({bytes.data(), static_cast<int32_t>(bytes.size())}))
         return "the AIM marker, replaced by the AIM identifier";
     return quotedText(bytes);
+}
+
+std::string textOf(TextView text)
+{
+    return std::string(text.bytes, static_cast<size_t>(text.length));
 }
 
 } // namespace
 
 class SettingsLines::Planner {
 public:
-    Planner(SettingsLines& result, Library& library, const LineFits& fits)
+    Planner(SettingsLines& result, const SettingsView& settings, const LineFits& fits)
         : mResult(result)
-        , mLibrary(library)
+        , mSettings(settings)
         , mFits(fits)
     {
     }
@@ -93,8 +91,8 @@ public:
         addOrderList();
         for (const AiTextKind& kind : kAiTextKinds)
             addTexts(kind);
-        addAffixes(Menu::AffixKind::Prefix);
-        addAffixes(Menu::AffixKind::Suffix);
+        addAffixes(AffixKind::Prefix);
+        addAffixes(AffixKind::Suffix);
     }
 
 private:
@@ -111,25 +109,19 @@ private:
         mResult.mUnreproducible.push_back({setting, why});
     }
 
-    // Every value command whose value differs from the one a fresh library has, as
-    // few lines as fit.
+    // Every value command whose value differs from its default, as few lines as fit.
     void addValueCommands()
     {
-        CollectingTrace quiet;
-        const auto fresh = std::make_unique<Library>(quiet);
-        fresh->onLoaderNotification();
-        const Menu::MultiMenu& menus = mLibrary.menus();
         PlannedLine line;
         int32_t commands = 0;
-        for (int32_t m = 0; m < menus.menuCount(); ++m) {
-            const Menu::MenuCommand* table = menus.menuAt(m)->commandTable();
-            const Menu::MenuCommand* defaults = fresh->menus().menuAt(m)->commandTable();
-            for (int32_t i = 0; table && defaults && i < table->count(); ++i) {
-                const int32_t value = table->valueAt(i);
-                if (table->kindAt(i) != Menu::CommandKind::Value || value == defaults->valueAt(i))
+        for (int32_t m = 0; m < mSettings.menuCount(); ++m) {
+            for (int32_t i = 0; i < mSettings.commandCount(m); ++i) {
+                const CommandInfo info = mSettings.command(m, i);
+                const int32_t value = info.value;
+                if (!info.isValue || value == info.defaultValue)
                     continue;
-                const std::string name = std::string(table->prefix()) + table->nameAt(i);
-                const int32_t maximum = table->maximumAt(i);
+                const std::string name = std::string(info.prefix) + info.name;
+                const int32_t maximum = info.maximum;
                 if (value < 0 || value > maximum) {
                     leaveOut(name,
                         "its value " + std::to_string(value) + " is outside 0 to " + std::to_string(maximum)
@@ -139,8 +131,7 @@ private:
                 const std::string command = name + std::to_string(value);
                 const std::string words = command + ": " + CommandCatalog::valueMeaning(name, value, maximum);
                 const std::string joined = line.line.empty() ? command : line.line + ";" + command;
-                if (!line.line.empty()
-                    && (commands == Menu::MultiMenu::kMaxCommandsPerLine || !fits(joined))) {
+                if (!line.line.empty() && (commands == kMaxCommandsPerLine || !fits(joined))) {
                     add(std::move(line));
                     line = {command, {words}, true};
                     commands = 1;
@@ -157,10 +148,10 @@ private:
 
     void addFnc1Text()
     {
-        const Gs1::UserText& text = mLibrary.registry().settings().mFnc1.mText;
-        if (text.isEmpty())
+        const TextView text = mSettings.fnc1Text();
+        if (text.length == 0)
             return;
-        const std::string bytes(text.text(), static_cast<size_t>(text.length()));
+        const std::string bytes = textOf(text);
         add({TextSetting(TextOption::Fnc1, {}, bytes).commandLine(),
             {"the FNC1 text: " + quotedText(bytes)}});
     }
@@ -169,19 +160,17 @@ private:
     // what the list entered gives back.
     void addOrderList()
     {
-        Gs1::AiRegistry& registry = mLibrary.registry();
-        const Gs1::Gs1FormatSettings& settings = registry.settings();
-        if (settings.mOrderCount == 0)
+        if (mSettings.orderCount() == 0)
             return;
         std::string list;
         std::string names;
-        for (int32_t i = 0; i < settings.mOrderCount; ++i) {
-            list += (i > 0 ? "," : "") + std::to_string(settings.mOrderList[i]);
-            names += (i > 0 ? ", " : "") + aiName(registry, settings.mOrderList[i]);
+        for (int32_t i = 0; i < mSettings.orderCount(); ++i) {
+            list += (i > 0 ? "," : "") + std::to_string(mSettings.orderAt(i));
+            names += (i > 0 ? ", " : "") + aiName(mSettings, mSettings.orderAt(i));
         }
         if (list.size() > TextSetting::kMaxListBytes) {
             leaveOut("GS1ORDBK2",
-                "the order list of " + std::to_string(settings.mOrderCount) + " AIs is a text of "
+                "the order list of " + std::to_string(mSettings.orderCount()) + " AIs is a text of "
                     + std::to_string(list.size()) + " bytes, and one byte entry holds at most "
                     + std::to_string(TextSetting::kMaxListBytes));
             return;
@@ -193,23 +182,20 @@ private:
     // otherwise each AI's own, the AIs that share a text in lists.
     void addTexts(const AiTextKind& kind)
     {
-        Gs1::AiRegistry& registry = mLibrary.registry();
-        const Gs1::Gs1FormatSettings& settings = registry.settings();
-        char buffer[Gs1::UserText::kMaxLength + 1];
-        const int32_t commonLength = settings.commonText(kind.kind, buffer, sizeof buffer);
-        if (commonLength > 0) {
-            const std::string text(buffer, static_cast<size_t>(commonLength));
+        const TextView common = mSettings.commonText(kind.kind);
+        if (common.length > 0) {
+            const std::string text = textOf(common);
             add({TextSetting(kind.option, kAll, text).commandLine(),
                 {std::string("the ") + kind.what + " of every AI: " + quotedText(text)}});
             return;
         }
         SharedTexts shared;
-        for (const Gs1::Gs1ElementString* definition : registry.definitions()) {
-            const Gs1::UserText& own = definition->text(kind.kind);
-            if (own.isEmpty())
+        for (int32_t position = 0; position < mSettings.aiCount(); ++position) {
+            const TextView own = mSettings.ownText(position, kind.kind);
+            if (own.length == 0)
                 continue;
-            shared.add(std::string(own.text(), static_cast<size_t>(own.length())),
-                {std::to_string(definition->aiValue()), aiName(registry, definition->aiValue())});
+            const int32_t value = mSettings.ai(position).value;
+            shared.add(textOf(own), {std::to_string(value), aiName(mSettings, value)});
         }
         for (const SharedText& group : shared.groups) {
             addLists(group.entries, [&](const std::string& list, const std::string& names, size_t count) {
@@ -223,23 +209,21 @@ private:
 
     // Each symbology's affix up to a NUL it holds, which is what the file keeps; the
     // symbologies that share one in a list, or ALL when every one does.
-    void addAffixes(Menu::AffixKind kind)
+    void addAffixes(AffixKind kind)
     {
-        const Menu::AffixTable& affixes = mLibrary.menus().affixMenu().affixes();
-        const Format::ZalId names;
         SharedTexts shared;
-        for (int32_t i = 0; i < affixes.count(); ++i) {
-            const Menu::AffixTable::Affix* affix = affixes.find(kind, affixes.codeAt(i));
-            const char* name = names.symbologyName(affixes.codeAt(i));
-            if (!affix || affix->textLength == 0 || !name)
+        for (int32_t i = 0; i < mSettings.affixCount(); ++i) {
+            const TextView affix = mSettings.affix(kind, i);
+            const char* name = SettingsView::symbologyName(mSettings.affixCode(i));
+            if (affix.length == 0 || !name)
                 continue;
-            shared.add(std::string(affix->bytes, static_cast<size_t>(affix->textLength)), {name, name});
+            shared.add(textOf(affix), {name, name});
         }
-        const bool prefix = kind == Menu::AffixKind::Prefix;
+        const bool prefix = kind == AffixKind::Prefix;
         const TextOption option = prefix ? TextOption::Prefix : TextOption::Suffix;
         const std::string what = prefix ? "the prefix of " : "the suffix of ";
         for (SharedText& group : shared.groups) {
-            if (group.entries.size() == static_cast<size_t>(affixes.count()))
+            if (group.entries.size() == static_cast<size_t>(mSettings.affixCount()))
                 group.entries = {{kAll, "every symbology's"}};
             addLists(group.entries, [&](const std::string& list, const std::string& listed, size_t) {
                 return PlannedLine{TextSetting(option, list, group.text).commandLine(),
@@ -273,13 +257,13 @@ private:
     }
 
     SettingsLines& mResult;
-    Library& mLibrary;
+    const SettingsView& mSettings;
     const LineFits& mFits;
 };
 
-SettingsLines::SettingsLines(Library& library, const LineFits& fits)
+SettingsLines::SettingsLines(const SettingsView& settings, const LineFits& fits)
 {
-    Planner(*this, library, fits).plan();
+    Planner(*this, settings, fits).plan();
 }
 
 } // namespace Zalvoria::Tool

@@ -4,9 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace Zalvoria {
-class Library;
-}
+#include "SettingsView.h"
 
 namespace Zalvoria::Tool {
 
@@ -28,7 +26,7 @@ struct UnreproducibleSetting {
 using LineFits = std::function<bool(const std::string& line)>;
 
 // The command lines that give a reader in any state exactly the settings of a
-// library: executed in order on a fresh library, they write the same settings file,
+// library (its view): executed in order on a fresh library, they write the same settings file,
 // byte for byte. The first line restores every default; then come the value commands
 // that differ from their defaults, the FNC1 text, the order list, the header,
 // separator and trailer texts (AIs that share a text in one list) and the prefixes and
@@ -38,13 +36,11 @@ using LineFits = std::function<bool(const std::string& line)>;
 // split further and still does not fit is planned all the same, marked.
 class SettingsLines {
 public:
-    // What a reader takes from a scanned symbol only when the line begins with it.
-    static constexpr char kScanLeadIn[] = "9900";
     // Every menu's defaults command, and both commands that empty every affix, for
     // which no defaults command exists.
     static constexpr char kRestoreLine[] = "GS1DFT;PRECA2;SUFCA2;KBDDFT;DBGDFT";
 
-    explicit SettingsLines(Library& library, const LineFits& fits = {});
+    explicit SettingsLines(const SettingsView& settings, const LineFits& fits = {});
 
     const std::vector<PlannedLine>& lines() const { return mLines; }
     // The settings the lines leave at their defaults, since only a file can hold them.

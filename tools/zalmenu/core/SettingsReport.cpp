@@ -4,13 +4,6 @@
 #include "CommandCatalog.h"
 #include "ReadableBytes.h"
 
-#include "gs1/AiRegistry.h"
-#include "interface/Library.h"
-#include "menu/DecoderMenu.h"
-#include "menu/MenuCommand.h"
-#include "menu/MultiMenu.h"
-#include "symbology/ZalId.h"
-
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -24,30 +17,28 @@ constexpr char kGs1TextSection[] = "GS1 texts";
 constexpr char kAffixSection[] = "Prefixes and suffixes";
 
 // A row of a text, shown quoted; entered in the readable notation.
-SettingRow textRow(
-    const char* section, std::string key, const char* text, int32_t length, std::string meaning)
+SettingRow textRow(const char* section, std::string key, TextView text, std::string meaning)
 {
-    const std::string_view bytes(text, static_cast<size_t>(length > 0 ? length : 0));
+    const std::string_view bytes(text.bytes, static_cast<size_t>(text.length > 0 ? text.length : 0));
     return {section, std::move(key), quotedText(bytes), std::move(meaning), readable(bytes)};
 }
 
-std::string orderList(Gs1::AiRegistry& registry)
+std::string orderList(const SettingsView& settings)
 {
-    const Gs1::Gs1FormatSettings& settings = registry.settings();
     std::string list;
-    for (int32_t i = 0; i < settings.mOrderCount; ++i)
-        list += (i > 0 ? "," : "") + aiName(registry, settings.mOrderList[i]);
+    for (int32_t i = 0; i < settings.orderCount(); ++i)
+        list += (i > 0 ? "," : "") + aiName(settings, settings.orderAt(i));
     return list;
 }
 
 // What one affix of a symbology does.
-std::string affixMeaning(Menu::AffixKind kind, const char* symbology, const char* affix)
+std::string affixMeaning(AffixKind kind, const char* symbology, TextView affix)
 {
-    std::string meaning = std::string(kind == Menu::AffixKind::Prefix ? "the prefix" : "the suffix") + " of "
-        + symbology + " data";
+    std::string meaning
+        = std::string(kind == AffixKind::Prefix ? "the prefix" : "the suffix") + " of " + symbology + " data";
     if (std::string_view(symbology) == "GS1")
         meaning += ", which format writes";
-    if (Format::isAimMarker(affix))
+    if (SettingsView::isAimMarker(affix))
         meaning += "; the AIM marker, replaced by the AIM identifier";
     return meaning;
 }
@@ -61,82 +52,74 @@ std::string quotedText(std::string_view bytes)
     return '"' + readable(bytes) + '"';
 }
 
-std::string aiName(Gs1::AiRegistry& registry, int32_t aiValue)
+std::string aiName(const SettingsView& settings, int32_t aiValue)
 {
-    const Gs1::Gs1ElementString* definition = registry.findDefinition(aiValue);
-    if (!definition)
+    const int32_t position = settings.aiPosition(aiValue);
+    if (position < 0)
         return std::to_string(aiValue);
-    const std::string digits = definition->aiCode().text();
-    return static_cast<int32_t>(digits.size()) < definition->aiLength() ? digits + "n" : digits;
+    const AiInfo ai = settings.ai(position);
+    const std::string digits = ai.digits;
+    return static_cast<int32_t>(digits.size()) < ai.digitCount ? digits + "n" : digits;
 }
 
-SettingsReport::SettingsReport(Library& library)
+SettingsReport::SettingsReport(const SettingsView& settings)
 {
-    addValueCommands(library);
-    addGs1Texts(library);
-    addAffixes(library);
+    addValueCommands(settings);
+    addGs1Texts(settings);
+    addAffixes(settings);
 }
 
-void SettingsReport::addValueCommands(Library& library)
+void SettingsReport::addValueCommands(const SettingsView& settings)
 {
-    const Menu::MultiMenu& menus = library.menus();
-    for (int32_t m = 0; m < menus.menuCount(); ++m) {
-        const Menu::MenuCommand* table = menus.menuAt(m)->commandTable();
-        for (int32_t i = 0; table && i < table->count(); ++i) {
-            if (table->kindAt(i) != Menu::CommandKind::Value)
+    for (int32_t m = 0; m < settings.menuCount(); ++m) {
+        for (int32_t i = 0; i < settings.commandCount(m); ++i) {
+            const CommandInfo info = settings.command(m, i);
+            if (!info.isValue)
                 continue;
-            const std::string command = std::string(table->prefix()) + table->nameAt(i);
-            const int32_t value = table->valueAt(i);
-            mRows.push_back({kValueSection, command, std::to_string(value),
-                CommandCatalog::valueMeaning(command, value, table->maximumAt(i)), std::to_string(value)});
+            const std::string command = std::string(info.prefix) + info.name;
+            mRows.push_back({kValueSection, command, std::to_string(info.value),
+                CommandCatalog::valueMeaning(command, info.value, info.maximum), std::to_string(info.value)});
         }
     }
 }
 
-void SettingsReport::addGs1Texts(Library& library)
+void SettingsReport::addGs1Texts(const SettingsView& settings)
 {
-    Gs1::AiRegistry& registry = library.registry();
-    const Gs1::Gs1FormatSettings& settings = registry.settings();
-    const std::string order = orderList(registry);
+    const std::string order = orderList(settings);
     mRows.push_back({kGs1TextSection, "GS1ORDBK2", order.empty() ? kNoText : order,
         "the AIs written first, in this order", order});
-    const Gs1::UserText& fnc1 = settings.mFnc1.mText;
-    mRows.push_back(textRow(kGs1TextSection, "GS1FNCBK2", fnc1.text(), fnc1.length(), "the FNC1 text"));
+    mRows.push_back(textRow(kGs1TextSection, "GS1FNCBK2", settings.fnc1Text(), "the FNC1 text"));
     for (const AiTextKind& text : kAiTextKinds) {
-        char common[Gs1::UserText::kMaxLength + 2];
-        const int32_t length = settings.commonText(text.kind, common, sizeof common);
-        mRows.push_back(textRow(kGs1TextSection, std::string(setCommandOf(text.option)) + " ALL", common,
-            length, std::string("the ") + text.what + " of every AI, used instead of their own while set"));
+        mRows.push_back(textRow(kGs1TextSection, std::string(setCommandOf(text.option)) + " ALL",
+            settings.commonText(text.kind),
+            std::string("the ") + text.what + " of every AI, used instead of their own while set"));
     }
     // An AI's own texts, listed only where there is one.
     for (const AiTextKind& text : kAiTextKinds) {
-        for (const Gs1::Gs1ElementString* definition : registry.definitions()) {
-            const Gs1::UserText& own = definition->text(text.kind);
-            if (own.isEmpty())
+        for (int32_t position = 0; position < settings.aiCount(); ++position) {
+            const TextView own = settings.ownText(position, text.kind);
+            if (own.length == 0)
                 continue;
-            const std::string ai = aiName(registry, definition->aiValue());
-            mRows.push_back(textRow(kGs1TextSection, std::string(setCommandOf(text.option)) + " " + ai,
-                own.text(), own.length(),
-                std::string("the ") + text.what + " of AI " + ai + ", " + definition->description()));
+            const AiInfo info = settings.ai(position);
+            const std::string ai = aiName(settings, info.value);
+            mRows.push_back(textRow(kGs1TextSection, std::string(setCommandOf(text.option)) + " " + ai, own,
+                std::string("the ") + text.what + " of AI " + ai + ", " + info.description));
         }
     }
 }
 
-void SettingsReport::addAffixes(Library& library)
+void SettingsReport::addAffixes(const SettingsView& settings)
 {
-    const Menu::AffixTable& affixes = library.menus().affixMenu().affixes();
-    const Format::ZalId names;
-    for (const Menu::AffixKind kind : {Menu::AffixKind::Prefix, Menu::AffixKind::Suffix}) {
-        for (int32_t i = 0; i < affixes.count(); ++i) {
-            const int32_t code = affixes.codeAt(i);
-            const char* name = names.symbologyName(code);
+    for (const AffixKind kind : {AffixKind::Prefix, AffixKind::Suffix}) {
+        for (int32_t i = 0; i < settings.affixCount(); ++i) {
+            const int32_t code = settings.affixCode(i);
+            const char* name = SettingsView::symbologyName(code);
             const std::string symbology = name ? name : std::to_string(code);
             // What the library writes out: the affix up to a NUL it may hold.
-            char affix[Menu::AffixTable::kAffixStorage] = {};
-            affixes.copy(kind, code, affix, sizeof affix);
-            const std::string command = kind == Menu::AffixKind::Prefix ? "PREBK2 " : "SUFBK2 ";
-            mRows.push_back(textRow(kAffixSection, command + symbology, affix,
-                static_cast<int32_t>(std::strlen(affix)), affixMeaning(kind, symbology.c_str(), affix)));
+            const TextView affix = settings.affix(kind, i);
+            const std::string command = kind == AffixKind::Prefix ? "PREBK2 " : "SUFBK2 ";
+            mRows.push_back(textRow(
+                kAffixSection, command + symbology, affix, affixMeaning(kind, symbology.c_str(), affix)));
         }
     }
 }

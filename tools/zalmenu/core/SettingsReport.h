@@ -5,12 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Zalvoria {
-class Library;
-}
-namespace Zalvoria::Gs1 {
-class AiRegistry;
-}
+#include "SettingsView.h"
 
 namespace Zalvoria::Tool {
 
@@ -21,7 +16,7 @@ inline const std::string kNoText = "(none)";
 // when empty.
 std::string quotedText(std::string_view bytes);
 // An AI by its value as a person writes it: "01", and "310n" for a measure family.
-std::string aiName(Gs1::AiRegistry& registry, int32_t aiValue);
+std::string aiName(const SettingsView& settings, int32_t aiValue);
 
 // One setting as show prints it: "GS1AIENA", "2", "AIs in parentheses".
 struct SettingRow {
@@ -34,11 +29,11 @@ struct SettingRow {
     std::string entered;
 };
 
-// Every setting of a library, read from its classes, since the C functions give no
-// way to read a setting back.
+// Every setting of a library, read from its settings view, since the C functions give
+// no way to read a setting back.
 class SettingsReport {
 public:
-    explicit SettingsReport(Library& library);
+    explicit SettingsReport(const SettingsView& settings);
 
     const std::vector<SettingRow>& rows() const { return mRows; }
 
@@ -48,9 +43,9 @@ public:
     std::string changes(const SettingsReport& after) const;
 
 private:
-    void addValueCommands(Library& library);
-    void addGs1Texts(Library& library);
-    void addAffixes(Library& library);
+    void addValueCommands(const SettingsView& settings);
+    void addGs1Texts(const SettingsView& settings);
+    void addAffixes(const SettingsView& settings);
 
     std::vector<SettingRow> mRows;
 };

@@ -1,5 +1,6 @@
 #include "SheetOrder.h"
 
+#include "CommandWords.h"
 #include "Messages.h"
 #include "SettingsLines.h"
 
@@ -9,8 +10,8 @@ namespace Zalvoria::Tool {
 
 size_t menuCodesBeforeRestore(const std::vector<std::string>& data)
 {
-    const std::string_view leadIn = SettingsLines::kScanLeadIn;
-    const std::string restore = leadIn.data() + std::string(SettingsLines::kRestoreLine);
+    const std::string_view leadIn = kMenuCodeLeadIn;
+    const std::string restore = kMenuCodeLeadIn + std::string(SettingsLines::kRestoreLine);
     size_t menuCodes = 0;
     for (const std::string& symbol : data) {
         if (symbol == restore)

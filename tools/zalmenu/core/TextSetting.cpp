@@ -5,10 +5,7 @@
 #include "Messages.h"
 #include "ReadableBytes.h"
 
-#include "gs1/AiRegistry.h"
-#include "menu/AffixMenu.h"
-#include "symbology/ZalId.h"
-#include "util/Limits.h"
+#include "AiSyntax.h"
 
 #include <utility>
 
@@ -56,10 +53,9 @@ Outcome refuse(const Rule& rule, std::string_view value, const std::string& why)
 
 std::string knownSymbologies()
 {
-    const Format::ZalId names;
     std::string list;
-    for (int32_t i = 0; i < names.count(); ++i)
-        list += (i > 0 ? ", " : "") + std::string(names.symbologyName(names.codeAt(i)));
+    for (int32_t i = 0; i < SettingsView::symbologyCount(); ++i)
+        list += (i > 0 ? ", " : "") + std::string(SettingsView::symbologyNameAt(i));
     return list;
 }
 
@@ -71,7 +67,7 @@ std::string aiOfEntry(std::string_view entry)
 {
     const bool family = entry.size() == 4 && entry[0] == '3' && entry[3] == 'n';
     const std::string_view digits = family ? entry.substr(0, 3) : entry;
-    const int32_t digitCount = Gs1::aiLengthForPrefix(digits.data(), static_cast<int32_t>(digits.size()));
+    const int32_t digitCount = aiDigitCount(digits.data(), static_cast<int32_t>(digits.size()));
     const size_t written = family ? 4 : digits.size();
     if (!allDigits(digits) || digitCount < 0 || static_cast<size_t>(digitCount) != written)
         return {};
@@ -79,27 +75,26 @@ std::string aiOfEntry(std::string_view entry)
 }
 
 Outcome checkEntry(const Rule& rule, std::string_view value, std::string_view entry, Targets targets,
-    Gs1::AiRegistry& registry)
+    const SettingsView& settings)
 {
     if (entry.empty())
         return refuse(rule, value, say(Message::EmptyListEntry));
     if (targets == Targets::Symbologies) {
-        const Format::ZalId names;
-        if (names.symbologyCode(entry.data(), static_cast<int32_t>(entry.size())) == Format::ZalId::kUnknown)
+        if (SettingsView::symbologyCode(entry.data(), static_cast<int32_t>(entry.size())) < 0)
             return refuse(rule, value, say(Message::UnknownSymbology, {entry, knownSymbologies()}));
         return {};
     }
     const std::string ai = aiOfEntry(entry);
     if (ai.empty())
         return refuse(rule, value, say(Message::NotAnAi, {entry}));
-    if (!registry.findDefinition(Gs1::aiValueOf(ai.data(), static_cast<int32_t>(ai.size()))))
+    if (settings.aiPosition(aiValueOf(ai.data(), static_cast<int32_t>(ai.size()))) < 0)
         return refuse(rule, value, say(Message::AiUnknown, {entry}));
     return {};
 }
 
 // Checks the list and writes it as the command takes it into `list`.
 Outcome readList(const Rule& rule, std::string_view value, std::string_view written, Targets targets,
-    Gs1::AiRegistry& registry, std::string& list)
+    const SettingsView& settings, std::string& list)
 {
     list.clear();
     if (written == kAll) {
@@ -111,16 +106,16 @@ Outcome readList(const Rule& rule, std::string_view value, std::string_view writ
         ++names;
         const size_t comma = written.find(',', start);
         const std::string_view entry = written.substr(start, comma - start);
-        if (Outcome checked = checkEntry(rule, value, entry, targets, registry); !checked)
+        if (Outcome checked = checkEntry(rule, value, entry, targets, settings); !checked)
             return checked;
         list += (start > 0 ? "," : "") + (targets == Targets::Ais ? aiOfEntry(entry) : std::string(entry));
         if (comma == std::string_view::npos)
             break;
         start = comma + 1;
     }
-    if (targets == Targets::Symbologies && names > static_cast<size_t>(Menu::AffixMenu::kMaxSelected))
+    if (targets == Targets::Symbologies && names > static_cast<size_t>(kMaxSymbologiesPerList))
         return refuse(
-            rule, value, say(Message::TooManySymbologies, {std::to_string(Menu::AffixMenu::kMaxSelected)}));
+            rule, value, say(Message::TooManySymbologies, {std::to_string(kMaxSymbologiesPerList)}));
     if (list.size() > TextSetting::kMaxListBytes)
         return refuse(rule, value,
             say(Message::ListTooLong,
@@ -148,7 +143,7 @@ TextSetting::TextSetting(TextOption option, std::string list, std::string text)
 }
 
 Outcome TextSetting::parse(
-    TextOption option, std::string_view value, Gs1::AiRegistry& registry, TextSetting& out)
+    TextOption option, std::string_view value, const SettingsView& settings, TextSetting& out)
 {
     const Rule& rule = ruleOf(option);
     std::string list;
@@ -157,7 +152,7 @@ Outcome TextSetting::parse(
         if (value == kAll)
             return refuse(rule, value, say(Message::OrderNotAll));
         if (!value.empty()) {
-            if (Outcome read = readList(rule, value, value, Targets::Ais, registry, list); !read)
+            if (Outcome read = readList(rule, value, value, Targets::Ais, settings, list); !read)
                 return read;
         }
     } else if (rule.targets == Targets::None) {
@@ -170,7 +165,7 @@ Outcome TextSetting::parse(
                 say(Message::TextOptionNeedsList,
                     {rule.targets == Targets::Ais ? "AIS" : "LIST",
                         std::string(rule.name) + " " + rule.example}));
-        if (Outcome read = readList(rule, value, value.substr(0, equals), rule.targets, registry, list);
+        if (Outcome read = readList(rule, value, value.substr(0, equals), rule.targets, settings, list);
             !read)
             return read;
         if (Outcome read = readText(rule, value, value.substr(equals + 1), text); !read)
@@ -229,32 +224,6 @@ bool textOptionOf(std::string_view setCommand, TextOption& option)
 bool takesList(TextOption option)
 {
     return ruleOf(option).targets != Targets::None;
-}
-
-int sequencesOf(std::string_view command, SequenceKind (&kinds)[2])
-{
-    for (const Rule& rule : kRules) {
-        const SequenceKind list
-            = rule.targets == Targets::Symbologies ? SequenceKind::SymbologyList : SequenceKind::AiList;
-        if (command == rule.setCommand) {
-            if (rule.option == TextOption::Order) {
-                kinds[0] = SequenceKind::OrderList;
-                return 1;
-            }
-            if (rule.targets == Targets::None) {
-                kinds[0] = SequenceKind::Text;
-                return 1;
-            }
-            kinds[0] = list;
-            kinds[1] = SequenceKind::Text;
-            return 2;
-        }
-        if (command == rule.clearCommand && rule.targets != Targets::None) {
-            kinds[0] = list;
-            return 1;
-        }
-    }
-    return -1;
 }
 
 } // namespace Zalvoria::Tool

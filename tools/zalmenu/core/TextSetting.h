@@ -2,22 +2,16 @@
 
 #include "Outcome.h"
 
-#include "menu/ByteEntry.h"
+#include "Limits.h"
+#include "SettingsView.h"
 
 #include <string>
 #include <string_view>
-
-namespace Zalvoria::Gs1 {
-class AiRegistry;
-}
 
 namespace Zalvoria::Tool {
 
 // The texts a person sets by option instead of composing byte entries by hand.
 enum class TextOption : int { Prefix, Suffix, Header, Separator, Trailer, Fnc1, Order };
-
-// What one byte sequence of a text command holds.
-enum class SequenceKind : int { SymbologyList, AiList, OrderList, Text };
 
 // One text setting: which text, for which symbologies or AIs, and its bytes. It
 // stands for one command line: the text command with its list and text, or, for an
@@ -25,7 +19,7 @@ enum class SequenceKind : int { SymbologyList, AiList, OrderList, Text };
 class TextSetting {
 public:
     // The longest list one byte entry holds.
-    static constexpr size_t kMaxListBytes = Menu::ByteEntry::kCapacity;
+    static constexpr size_t kMaxListBytes = kByteSequenceCapacity;
 
     // `list` as the command takes it ("GS1,QRC", "10,310", "ALL"; empty for --fnc1,
     // and the AIs themselves for --order); `text` the bytes.
@@ -36,7 +30,7 @@ public:
     // --order. Lists and texts are checked against what the reader knows and keeps,
     // so that nothing is refused later by the menu or cut without a word.
     static Outcome parse(
-        TextOption option, std::string_view value, Gs1::AiRegistry& registry, TextSetting& out);
+        TextOption option, std::string_view value, const SettingsView& settings, TextSetting& out);
 
     // The command line this setting stands for:
     // "PREBK2;K475331K;MNUSAV;K02K;MNUSAV" for --prefix GS1='<STX>'.
@@ -67,9 +61,5 @@ std::string knownSymbologies();
 bool textOptionOf(std::string_view setCommand, TextOption& option);
 // Whether the option's value names symbologies or AIs before its text ("LIST=TEXT").
 bool takesList(TextOption option);
-
-// The byte sequences a text command takes, in order, into `kinds`; their number,
-// or -1 for a command that takes none.
-int sequencesOf(std::string_view command, SequenceKind (&kinds)[2]);
 
 } // namespace Zalvoria::Tool

@@ -3,14 +3,12 @@
 #include "FormatInput.h"
 #include "Session.h"
 
-#include "interface/Library.h"
-
 namespace Zalvoria::Tool {
 
 Outcome formatTyped(
     Session& session, FormatInput& input, std::string_view typed, char standIn, std::string_view& output)
 {
-    if (!input.read(typed, standIn, session.library().registry()))
+    if (!input.read(typed, standIn, session.settings()))
         return Outcome::failure(input.why());
     if (!session.format(input, output))
         return Outcome::failure(session.whyFormatFailed(input));

@@ -1,14 +1,8 @@
 #pragma once
 
-namespace Zalvoria::Platform {
+#include "interface/TraceSink.h"
 
-// Where the debug menu's trace lines go. A line is a head, a text taken as plain
-// data (never as a format), and CR LF.
-class TraceSink {
-public:
-    virtual ~TraceSink() = default;
-    virtual void writeLine(const char* head, const char* text) = 0;
-};
+namespace Zalvoria::Platform {
 
 // The process's standard output, after whatever the C runtime's stdout still holds,
 // so that the lines fall among the host's own output in the order they were made.

@@ -1,11 +1,14 @@
-#include "platform/TextFile.h"
+#include "platform/AtomicFile.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <string>
@@ -18,124 +21,69 @@ using Testing::readBytes;
 using Testing::TempDir;
 using Testing::writeBytes;
 
-std::vector<std::string> readLines(const std::string& path, int32_t capacity)
+// Writes the bytes of a text.
+bool write(AtomicFile& file, const std::string& bytes)
 {
-    TextFileReader reader;
-    std::vector<std::string> lines;
-    if (!reader.open(path.c_str()))
-        return {"<cannot open>"};
-    std::vector<char> line(static_cast<size_t>(capacity));
-    while (reader.readLine(line.data(), capacity))
-        lines.emplace_back(line.data());
-    return lines;
+    return file.write(bytes.data(), static_cast<int32_t>(bytes.size()));
 }
 
-TEST(TextFileReader, TurnsCrLfIntoLineFeedsAndKeepsOtherBytes)
-{
-    TempDir dir;
-    writeBytes(dir.path("f"), "one\r\ntwo\rthree\n\r\nlast");
-    EXPECT_EQ(
-        readLines(dir.path("f"), 100), (std::vector<std::string>{"one\n", "two\rthree\n", "\n", "last"}));
-}
-
-TEST(TextFileReader, DeliversALongLineInPiecesOfCapacityLessOne)
-{
-    TempDir dir;
-    const std::string line(2500, 'x');
-    writeBytes(dir.path("f"), line + "\r\nend\r\n");
-    const auto lines = readLines(dir.path("f"), 2000);
-    ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0], std::string(1999, 'x'));
-    EXPECT_EQ(lines[1], std::string(501, 'x') + "\n");
-    EXPECT_EQ(lines[2], "end\n");
-}
-
-TEST(TextFileReader, JoinsACrLfThatStraddlesTheReadChunk)
-{
-    TempDir dir;
-    // The reader takes the file in chunks of 1024 bytes; put the CR last in the first.
-    const std::string first(1023, 'a');
-    writeBytes(dir.path("f"), first + "\r\nb\r\n");
-    const auto lines = readLines(dir.path("f"), 2000);
-    EXPECT_EQ(lines, (std::vector<std::string>{first + "\n", "b\n"}));
-}
-
-TEST(TextFileReader, RefusesWhatIsNoReadableFile)
-{
-    TempDir dir;
-    writeBytes(dir.path("empty"), "");
-    EXPECT_TRUE(readLines(dir.path("empty"), 100).empty());
-    EXPECT_EQ(readLines(dir.path("missing"), 100), std::vector<std::string>{"<cannot open>"});
-    // A directory may open, but yields no line.
-    TextFileReader reader;
-    char line[16];
-    EXPECT_FALSE(reader.open(dir.root().c_str()) && reader.readLine(line, sizeof line));
-    EXPECT_FALSE(reader.open(nullptr));
-}
-
-TEST(TextFileReader, AcceptsPathsOfAtMost255Characters)
-{
-    TempDir dir;
-    std::string path = dir.path("");
-    path += std::string(255 - path.size(), 'p');
-    writeBytes(path, "x\r\n");
-    EXPECT_EQ(readLines(path, 10), std::vector<std::string>{"x\n"});
-    writeBytes(path + "q", "x\r\n");
-    EXPECT_EQ(readLines(path + "q", 10), std::vector<std::string>{"<cannot open>"});
-}
-
-TEST(AtomicTextFile, WritesLineFeedsAsCrLfOnlyOnCommit)
+TEST(AtomicFile, WritesTheBytesAsTheyAreOnlyOnCommit)
 {
     TempDir dir;
     const std::string target = dir.path("settings.xml");
     writeBytes(target, "old");
+    // More than the writer's buffer, with every byte value.
+    std::string bytes;
+    for (int i = 0; i < 10000; ++i)
+        bytes += static_cast<char>(i % 256);
     {
-        AtomicTextFile file;
+        AtomicFile file;
         ASSERT_TRUE(file.create(target.c_str()));
-        ASSERT_TRUE(file.write("a\nb\n"));
+        ASSERT_TRUE(write(file, bytes.substr(0, 3)));
+        ASSERT_TRUE(write(file, bytes.substr(3)));
         EXPECT_EQ(readBytes(target), "old");
         ASSERT_TRUE(file.commit());
     }
-    EXPECT_EQ(readBytes(target), "a\r\nb\r\n");
+    EXPECT_EQ(readBytes(target), bytes);
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"settings.xml"});
 }
 
-TEST(AtomicTextFile, AFileNeverCommittedLeavesTheTargetAndNoTemporary)
+TEST(AtomicFile, AFileNeverCommittedLeavesTheTargetAndNoTemporary)
 {
     TempDir dir;
     const std::string target = dir.path("settings.xml");
     writeBytes(target, "old");
     {
-        AtomicTextFile file;
+        AtomicFile file;
         ASSERT_TRUE(file.create(target.c_str()));
-        ASSERT_TRUE(file.write(std::string(5000, 'n').c_str()));
+        ASSERT_TRUE(write(file, std::string(5000, 'n')));
     }
     EXPECT_EQ(readBytes(target), "old");
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"settings.xml"});
 }
 
-TEST(AtomicTextFile, ADirectoryAsTargetFailsAndLeavesNothing)
+TEST(AtomicFile, ADirectoryAsTargetFailsAndLeavesNothing)
 {
     TempDir dir;
     std::filesystem::create_directory(dir.path("sub"));
-    AtomicTextFile file;
+    AtomicFile file;
     ASSERT_TRUE(file.create(dir.path("sub").c_str()));
-    ASSERT_TRUE(file.write("x\n"));
+    ASSERT_TRUE(write(file, "x\n"));
     EXPECT_FALSE(file.commit());
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"sub"});
     EXPECT_TRUE(std::filesystem::is_empty(dir.path("sub")));
 }
 
-TEST(AtomicTextFile, ACreateInAMissingDirectoryFails)
+TEST(AtomicFile, ACreateInAMissingDirectoryFails)
 {
     TempDir dir;
-    AtomicTextFile file;
+    AtomicFile file;
     EXPECT_FALSE(file.create(dir.path("missing/settings.xml").c_str()));
-    EXPECT_FALSE(file.write("x"));
+    EXPECT_FALSE(write(file, "x"));
     EXPECT_FALSE(file.commit());
 }
 
-TEST(AtomicTextFile, AFullDiskFailsTheCommitAndKeepsTheOldFile)
+TEST(AtomicFile, AFullDiskFailsTheCommitAndKeepsTheOldFile)
 {
     TempDir dir;
     const std::string target = dir.path("settings.xml");
@@ -150,8 +98,8 @@ TEST(AtomicTextFile, AFullDiskFailsTheCommitAndKeepsTheOldFile)
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
     bool committed = true;
     {
-        AtomicTextFile file;
-        if (file.create(target.c_str()) && file.write(std::string(10000, 'z').c_str()))
+        AtomicFile file;
+        if (file.create(target.c_str()) && write(file, std::string(10000, 'z')))
             committed = file.commit();
         else
             committed = false;
@@ -168,7 +116,7 @@ namespace fs = std::filesystem;
 
 // A save through links replaces the file at their end, in that file's own directory,
 // and leaves each link as it was.
-TEST(AtomicTextFile, ReplacesTheFileAtTheEndOfSymbolicLinks)
+TEST(AtomicFile, ReplacesTheFileAtTheEndOfSymbolicLinks)
 {
     TempDir dir;
     fs::create_directory(dir.path("real"));
@@ -179,12 +127,12 @@ TEST(AtomicTextFile, ReplacesTheFileAtTheEndOfSymbolicLinks)
     fs::create_symlink("second", dir.path("links/first"));
     fs::create_symlink("../real/s.xml", dir.path("links/second"));
 
-    AtomicTextFile file;
+    AtomicFile file;
     ASSERT_TRUE(file.create(dir.path("links/first").c_str()));
-    ASSERT_TRUE(file.write("new\n"));
+    ASSERT_TRUE(write(file, "new\n"));
     ASSERT_TRUE(file.commit());
 
-    EXPECT_EQ(readBytes(dir.path("real/s.xml")), "new\r\n");
+    EXPECT_EQ(readBytes(dir.path("real/s.xml")), "new\n");
     EXPECT_EQ(
         fs::status(dir.path("real/s.xml")).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(fs::read_symlink(dir.path("links/first")), "second");
@@ -193,24 +141,24 @@ TEST(AtomicTextFile, ReplacesTheFileAtTheEndOfSymbolicLinks)
     EXPECT_EQ(TempDir::entriesOf(dir.path("links")).size(), 2u);
 }
 
-TEST(AtomicTextFile, ALinkToNothingGetsTheFileItNames)
+TEST(AtomicFile, ALinkToNothingGetsTheFileItNames)
 {
     TempDir dir;
     fs::create_directory(dir.path("real"));
     fs::create_symlink(dir.path("real/s.xml"), dir.path("s.xml"));
-    AtomicTextFile file;
+    AtomicFile file;
     ASSERT_TRUE(file.create(dir.path("s.xml").c_str()));
     ASSERT_TRUE(file.commit());
     EXPECT_TRUE(fs::is_symlink(dir.path("s.xml")));
     EXPECT_EQ(readBytes(dir.path("real/s.xml")), "");
 }
 
-TEST(AtomicTextFile, LinksThatGoRoundFailWithTheSystemsReason)
+TEST(AtomicFile, LinksThatGoRoundFailWithTheSystemsReason)
 {
     TempDir dir;
     fs::create_symlink("b", dir.path("a"));
     fs::create_symlink("a", dir.path("b"));
-    AtomicTextFile file;
+    AtomicFile file;
     EXPECT_FALSE(file.create(dir.path("a").c_str()));
     EXPECT_EQ(file.error().kind, FileError::Kind::System);
     EXPECT_EQ(file.error().code, ELOOP);
@@ -221,17 +169,17 @@ TEST(AtomicTextFile, LinksThatGoRoundFailWithTheSystemsReason)
 // Replacing a pipe or a device with a file would take its place for every program
 // that uses it (a save to /dev/null as root would leave a file there): refused, with
 // nothing written, directly or through a link.
-TEST(AtomicTextFile, ATargetThatIsNoRegularFileIsRefusedAndStays)
+TEST(AtomicFile, ATargetThatIsNoRegularFileIsRefusedAndStays)
 {
     TempDir dir;
     ASSERT_EQ(mkfifo(dir.path("pipe").c_str(), 0600), 0);
     fs::create_symlink("pipe", dir.path("link"));
     for (const char* name : {"pipe", "link"}) {
         SCOPED_TRACE(name);
-        AtomicTextFile file;
+        AtomicFile file;
         EXPECT_FALSE(file.create(dir.path(name).c_str()));
         EXPECT_EQ(file.error().kind, FileError::Kind::NotARegularFile);
-        EXPECT_FALSE(file.write("x\n"));
+        EXPECT_FALSE(write(file, "x\n"));
         EXPECT_FALSE(file.commit());
         EXPECT_TRUE(fs::is_fifo(dir.path("pipe")));
         EXPECT_TRUE(fs::is_symlink(dir.path("link")));
@@ -239,18 +187,91 @@ TEST(AtomicTextFile, ATargetThatIsNoRegularFileIsRefusedAndStays)
     }
 }
 
-TEST(AtomicTextFile, KeepsTheOldFilesPermissions)
+TEST(AtomicFile, KeepsTheOldFilesPermissions)
 {
     TempDir dir;
     const std::string target = dir.path("settings.xml");
     writeBytes(target, "old");
     std::filesystem::permissions(
         target, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-    AtomicTextFile file;
+    AtomicFile file;
     ASSERT_TRUE(file.create(target.c_str()));
     ASSERT_TRUE(file.commit());
     EXPECT_EQ(std::filesystem::status(target).permissions(),
         std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+// The number of a process that has ended: a child waited for.
+pid_t goneProcess()
+{
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+// The temporary file is named after the target and the process; a save removes the
+// ones that runs killed before they could left beside its target, and no other file:
+// not one of a process that runs (this one's, or another's), not one of another user,
+// not one of another name.
+TEST(AtomicFile, RemovesTheTemporaryFilesOfKilledRunsAndNothingElse)
+{
+    TempDir dir;
+    const std::string target = dir.path("reader settings.xml");
+    const std::string gone = std::to_string(goneProcess());
+    const std::string self = std::to_string(getpid());
+    const std::string parent = std::to_string(getppid());
+    const std::vector<std::string> leftovers = {".reader_settings.xml.zalmenu-" + gone + "-0.tmp",
+        ".other.xml.zalmenu-" + gone + "-7.tmp", ".zalmenu-" + gone + "-1.tmp"};
+    std::vector<std::string> kept = {"reader settings.xml", ".reader_settings.xml.zalmenu-" + self + "-3.tmp",
+        ".reader_settings.xml.zalmenu-" + parent + "-0.tmp", "reader.xml.zalmenu-" + gone + "-0.tmp",
+        ".reader.xml.zalmenu-" + gone + "-0.tmp.old", ".reader.xml.zalmenu-" + gone + ".tmp",
+        ".reader.xml.zalmenu-99999999999-0.tmp"};
+    for (const std::string& name : leftovers)
+        writeBytes(dir.path(name), "left");
+    for (const std::string& name : kept)
+        writeBytes(dir.path(name), "kept");
+    if (geteuid() == 0) {
+        const std::string stranger = ".reader_settings.xml.zalmenu-" + gone + "-1.tmp";
+        writeBytes(dir.path(stranger), "theirs");
+        ASSERT_EQ(chown(dir.path(stranger).c_str(), 65534, 65534), 0);
+        kept.push_back(stranger);
+    }
+
+    AtomicFile file;
+    ASSERT_TRUE(file.create(target.c_str()));
+    std::vector<std::string> during = dir.entries();
+    ASSERT_EQ(during.size(), kept.size() + 1);
+    const std::string temporary = *std::find_if(during.begin(), during.end(),
+        [&](const std::string& name) { return std::find(kept.begin(), kept.end(), name) == kept.end(); });
+    EXPECT_EQ(temporary.rfind(".reader_settings.xml.zalmenu-" + self + "-", 0), 0u) << temporary;
+    ASSERT_TRUE(write(file, "new"));
+    ASSERT_TRUE(file.commit());
+
+    std::vector<std::string> after = dir.entries();
+    std::sort(after.begin(), after.end());
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(after, kept);
+    EXPECT_EQ(readBytes(target), "new");
+}
+
+// A long name, or one of bytes that mean other characters in other code pages, gives
+// its temporary file the first 64 of its bytes, those outside the letters, digits,
+// '.', '-' and '_' shown as '_'.
+TEST(AtomicFile, NamesTheTemporaryFileAfterTheStartOfTheTargetsName)
+{
+    TempDir dir;
+    const std::string name = "r\xc3\xa9glages " + std::string(100, 'x') + ".xml";
+    AtomicFile file;
+    ASSERT_TRUE(file.create(dir.path(name).c_str()));
+    const std::vector<std::string> during = dir.entries();
+    ASSERT_EQ(during.size(), 1u);
+    EXPECT_EQ(during[0],
+        "." + ("r__glages_" + std::string(100, 'x')).substr(0, 64) + ".zalmenu-" + std::to_string(getpid())
+            + during[0].substr(during[0].rfind('-')));
+    EXPECT_TRUE(file.commit());
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{name});
 }
 
 } // namespace

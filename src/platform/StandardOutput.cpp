@@ -1,4 +1,4 @@
-#include "platform/TraceSink.h"
+#include "platform/StandardOutput.h"
 
 #include "util/StringUtil.h"
 

@@ -1,4 +1,4 @@
-#include "LineScanner.h"
+#include "Session.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,9 @@ std::string hexOf(const std::string& bytes)
     return hex;
 }
 
-TEST(LineScanner, FindsWhatTheLibraryTakesWithoutAWord)
+// What the library hears of each line it executes gives the warnings: the session's
+// lines, the last of which each case checks.
+TEST(LineWarnings, SayWhatTheLibraryTakesWithoutAWord)
 {
     const std::string thirtyOne = "K" + std::string(62, '6') + "K";
     struct {
@@ -73,16 +75,16 @@ TEST(LineScanner, FindsWhatTheLibraryTakesWithoutAWord)
         /*15*/ {{"GS1FNCBK2;K41K"}, {endsInEntry("GS1FNCBK2", "text")}},
         // Both text menus collect at once: the GS1 menu, first, takes the entries.
         /*16*/ {{"GS1FNCBK2;PREBK2;K41K;MNUSAV"}, {endsInEntry("PREBK2", "symbology list")}},
-        // Only the part the library executes is scanned.
+        // Only the part the library executes is heard.
         /*17*/ {{"KBDALT1;XYZ;KBDALT1"}, {}},
         /*18*/ {{"KBDALT1;KBDALT1."}, {"'KBDALT1' at column 9: repeats KBDALT of column 1 in the same line"}},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE("case " + std::to_string(i));
-        LineScanner scanner;
+        Session session;
         Warnings warnings;
         for (const std::string& line : cases[i].lines)
-            warnings = scanner.scan(line);
+            warnings = session.execute(line).warnings;
         EXPECT_EQ(warnings, cases[i].warnings);
     }
 }
