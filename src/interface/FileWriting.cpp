@@ -6,6 +6,11 @@
 
 namespace Zalvoria {
 
+void takePathsInUtf8()
+{
+    Platform::takePathsInUtf8();
+}
+
 bool writeFileWhole(const char* path, const char* bytes, int64_t length, FileError& error)
 {
     Platform::AtomicFile file;

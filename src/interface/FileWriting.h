@@ -14,4 +14,9 @@ namespace Zalvoria {
 // the file could not be replaced.
 bool writeFileWhole(const char* path, const char* bytes, int64_t length, FileError& error);
 
+// From now on, every path the library is given is UTF-8, for a program whose texts all
+// are (the tool). Windows otherwise takes narrow paths in the ANSI code page, as the
+// DLL's functions do: their hosts pass them so. Elsewhere a path is its bytes either way.
+void takePathsInUtf8();
+
 } // namespace Zalvoria

@@ -143,6 +143,10 @@ inline bool OwnedFiles::removeCurrent()
     return false;
 }
 #endif
+// Paths are UTF-8 from now on, not in the ANSI code page of Windows' narrow file
+// functions; elsewhere a path is its bytes either way.
+void takePathsInUtf8();
+
 // The system's code for why the last file call of this thread failed (errno, or
 // GetLastError on Windows).
 int32_t lastSystemError();

@@ -213,6 +213,8 @@ bool isProcessGone(uint32_t process)
         && ::kill(static_cast<pid_t>(process), 0) != 0 && errno == ESRCH;
 }
 
+void takePathsInUtf8() { }
+
 int32_t lastSystemError()
 {
     return errno;

@@ -19,9 +19,14 @@ HANDLE handleOf(void* handle)
     return handle ? static_cast<HANDLE>(handle) : INVALID_HANDLE_VALUE;
 }
 
-// The code page the file functions take narrow paths in.
+// Whether paths come in UTF-8 rather than in the narrow file functions' code page.
+bool gUtf8Paths = false;
+
+// The code page the library takes narrow paths in.
 UINT fileCodePage()
 {
+    if (gUtf8Paths)
+        return CP_UTF8;
     return AreFileApisANSI() ? CP_ACP : CP_OEMCP;
 }
 
@@ -110,6 +115,11 @@ bool toFileCodePage(const wchar_t* text, char* narrow, int32_t capacity)
 }
 
 } // namespace
+
+void takePathsInUtf8()
+{
+    gUtf8Paths = true;
+}
 
 bool OsFile::openForReading(const char* path)
 {

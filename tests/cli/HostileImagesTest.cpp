@@ -16,11 +16,11 @@ namespace {
 using testing::HasSubstr;
 
 // AddressSanitizer's own memory counts in a sanitized build's peak, and its processes
-// run without an address-space bound.
+// run without an address-space bound; under an emulator, the emulator's counts.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kMeasuresMemory = false;
 #else
-constexpr bool kMeasuresMemory = true;
+const bool kMeasuresMemory = std::string(ZALMENU_TOOL_EMULATOR).empty();
 #endif
 
 // What an accepted image may take, and a refused one.

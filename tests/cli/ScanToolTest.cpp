@@ -93,6 +93,25 @@ TEST_F(ScanToolTest, AScannedMenuSheetGivesTheSettingsItWasMadeFrom)
     }
 }
 
+// A sheet that one build of the tool makes, the other reads back into the same file:
+// zalmenu.exe and the Linux tool make and read the same sheets.
+TEST_F(ScanToolTest, ASheetFromEitherBuildGivesTheSettingsInTheOther)
+{
+    ASSERT_EQ(run({"exec", "--settings", "@reader.xml", "--save", "--prefix", "GS1=<STX>", "--header",
+                      "10=[", "GS1AIENA3"})
+                  .code,
+        0);
+    ToolStreams native;
+    native.native = true;
+    ASSERT_EQ(run({"sheet", "--settings", "@reader.xml", "-o", "@native.png"}, native).code, 0);
+    ASSERT_EQ(run({"sheet", "--settings", "@reader.xml", "-o", "@tested.png"}).code, 0);
+    EXPECT_EQ(readBytes(dir.path("native.png")), readBytes(dir.path("tested.png")));
+    EXPECT_EQ(run({"scan", "--settings", "@from-native.xml", "--save", "@native.png"}).code, 0);
+    EXPECT_EQ(run({"scan", "--settings", "@from-tested.xml", "--save", "@tested.png"}, native).code, 0);
+    EXPECT_EQ(readBytes(dir.path("from-native.xml")), readBytes(dir.path("reader.xml")));
+    EXPECT_EQ(readBytes(dir.path("from-tested.xml")), readBytes(dir.path("reader.xml")));
+}
+
 // Rows from the top, each from the left, though the symbols of a row do not line up.
 TEST_F(ScanToolTest, ReadsEverySymbolOfAnImageInReadingOrder)
 {

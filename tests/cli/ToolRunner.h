@@ -35,6 +35,7 @@ struct ToolStreams {
     bool inputClosed = false; // instead: no standard input at all
     std::string outputPath; // a path to write standard output to, such as /dev/full
     int userId = -1; // when the test runs as the superuser: the user the tool runs as
+    bool native = false; // the tool built for this machine, where the one under test is another's
 };
 
 // The program that runs the tool when it was built for another system, such as Wine
@@ -43,10 +44,15 @@ struct ToolStreams {
 #define ZALMENU_TOOL_EMULATOR ""
 #endif
 
-inline std::vector<char*> toolArguments(std::vector<std::string>& words)
+// The tool built for this machine, which reads what the tool under test writes.
+#ifndef ZALMENU_NATIVE_TOOL_PATH
+#define ZALMENU_NATIVE_TOOL_PATH ZALMENU_TOOL_PATH
+#endif
+
+inline std::vector<char*> toolArguments(std::vector<std::string>& words, bool native = false)
 {
-    words.insert(words.begin(), ZALMENU_TOOL_PATH);
-    if (!std::string(ZALMENU_TOOL_EMULATOR).empty())
+    words.insert(words.begin(), native ? ZALMENU_NATIVE_TOOL_PATH : ZALMENU_TOOL_PATH);
+    if (!native && !std::string(ZALMENU_TOOL_EMULATOR).empty())
         words.insert(words.begin(), ZALMENU_TOOL_EMULATOR);
     std::vector<char*> argv;
     for (std::string& word : words)
@@ -77,7 +83,7 @@ inline ToolRun runTool(std::vector<std::string> arguments, const ToolStreams& st
     const std::string err = dir.path("err");
     if (streams.inputPath.empty())
         writeBytes(in, streams.input);
-    std::vector<char*> argv = toolArguments(arguments);
+    std::vector<char*> argv = toolArguments(arguments, streams.native);
     // Another user may not reach the build's directory: that user runs a copy of the
     // tool from the runner's own, opened to others.
     std::string copy;

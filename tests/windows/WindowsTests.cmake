@@ -41,16 +41,19 @@ if(ZALMENU_INSTALL AND TARGET zalmenu_tool)
 endif()
 
 # The tool's end-to-end tests, run on zalmenu.exe. They are programs of the build
-# machine, so a native build of their own makes them.
+# machine, so a native build of their own makes them, with the native tool's pieces
+# they read its sheets and barcodes with.
 if(TARGET zalmenu_tool AND CMAKE_CROSSCOMPILING)
     include(ExternalProject)
     ExternalProject_Add(zalmenu_native_tool_tests
         SOURCE_DIR ${PROJECT_SOURCE_DIR}
         BINARY_DIR ${CMAKE_CURRENT_BINARY_DIR}/native
         CMAKE_ARGS
+            -G ${CMAKE_GENERATOR}
             -DCMAKE_BUILD_TYPE=Release
+            -DCMAKE_PREFIX_PATH=${PROJECT_SOURCE_DIR}/build/deps/native
             -DZALMENU_WERROR=${ZALMENU_WERROR}
-            -DZALMENU_BUILD_TOOLS=OFF
+            -DZALMENU_BUILD_TOOLS=ON
             -DZALMENU_BUILD_EXAMPLES=OFF
             -DZALMENU_INSTALL=OFF
             -DZALMENU_TOOL_UNDER_TEST=$<TARGET_FILE:zalmenu_tool>
@@ -59,13 +62,28 @@ if(TARGET zalmenu_tool AND CMAKE_CROSSCOMPILING)
         INSTALL_COMMAND ""
         BUILD_ALWAYS ON
         DEPENDS zalmenu_tool)
-    # The system's own words for a missing file or folder, or for standard input that
-    # cannot be read, are Windows' under Wine ("File not found"), not the ones three of
-    # these tests expect; the fourth reads settings through pipes and devices that only
-    # a POSIX shell and file system give, and the fifth interrupts saves with POSIX
-    # signals.
+    # Left out, each for a reason of the system, not of the tool:
+    # - the system's own words for a missing file or folder, or for standard input
+    #   that cannot be read, are Windows' under Wine ("File not found"), not the ones
+    #   these tests expect;
+    # - pipes, devices and /dev/zero as settings files or images, saves interrupted
+    #   by signals, and a file of another user's, whom the test becomes, are POSIX's;
+    # - a symbolic link to a file that does not exist yet is one that Wine cannot
+    #   follow (a link to a file that does is followed: the DLL's own test).
+    set(left_out
+        ToolTest.ExecSaveMakesAFileThatDoesNotExistAndSaysWhyASaveFailed
+        ToolTest.FormatFailsOnInputItCannotRead
+        ToolTest.WrongUsageSaysWhatIsWrongAndWhatWasMeant
+        ScanToolTest.SaysWhyAnImageGaveNothingAndGoesOn
+        SheetTest.BadInputLeavesNoFile
+        ToolTest.ExecReadsSettingsFromPipesAndRefusesWhatIsNoSettingsFile
+        ToolTest.ASaveThatASignalInterruptsLeavesNoTemporaryFile
+        HostileImagesTest.RefusesWhatAFileCannotHold
+        SheetTest.AFileTheUserMayNotWriteStays
+        SheetTest.ALinkStaysALinkToTheNewFile)
+    list(JOIN left_out ":" filter)
     add_test(NAME tool_end_to_end COMMAND ${CMAKE_CURRENT_BINARY_DIR}/native/tests/zalmenu_tool_tests
-        --gtest_filter=-ToolTest.ExecSaveMakesAFileThatDoesNotExistAndSaysWhyASaveFailed:ToolTest.FormatFailsOnInputItCannotRead:ToolTest.WrongUsageSaysWhatIsWrongAndWhatWasMeant:ToolTest.ExecReadsSettingsFromPipesAndRefusesWhatIsNoSettingsFile:ToolTest.ASaveThatASignalInterruptsLeavesNoTemporaryFile)
+        --gtest_filter=-${filter})
     list(APPEND programs tool_end_to_end)
 endif()
 if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
@@ -92,4 +110,4 @@ set_tests_properties(wine_prefix_remove PROPERTIES FIXTURES_CLEANUP wine)
 # WINEPATH lets a program that links the import library find the DLL.
 set_tests_properties(${programs} PROPERTIES
     FIXTURES_REQUIRED wine
-    ENVIRONMENT "WINEPREFIX=${prefix};WINEDEBUG=-all;WINEPATH=$<TARGET_FILE_DIR:zalmenu>")
+    ENVIRONMENT "WINEPREFIX=${prefix};WINEDEBUG=-all;WINEPATH=$<TARGET_FILE_DIR:zalmenu>;LC_ALL=C.UTF-8")

@@ -5,6 +5,7 @@
 
 #include "Messages.h"
 #include "SystemReason.h"
+#include "WindowsText.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -66,7 +67,7 @@ Outcome openRegular(const std::string& path, File& file, int64_t& bytes)
 {
 #if defined(_WIN32)
     errno = 0;
-    file.reset(std::fopen(path.c_str(), "rb"));
+    file.reset(_wfopen(utf16Of(path).c_str(), L"rb"));
     if (!file)
         return cannotRead(path, isDirectory(path) ? say(Message::IsADirectory) : systemReason(errno));
     struct _stat64 status = {};

@@ -1,5 +1,6 @@
 // zalmenu: executes command lines, formats GS1 data and shows settings from a shell.
 #include "Console.h"
+#include "FileWriting.h"
 #include "IsolatedScan.h"
 #include "Tool.h"
 #include "ToolError.h"
@@ -44,6 +45,8 @@ int run(const std::vector<std::string>& arguments)
 // character outside it; the wide entry point has them all.
 int wmain(int argc, wchar_t** argv)
 {
+    // Every text of the tool, its paths included, is UTF-8.
+    Zalvoria::takePathsInUtf8();
     std::vector<std::string> arguments;
     for (int i = 0; i < argc; ++i)
         arguments.push_back(utf8Of(argv[i]));

@@ -1,5 +1,7 @@
 #include "SystemReason.h"
 
+#include "WindowsText.h"
+
 #if defined(_WIN32)
 #include <windows.h>
 #else
@@ -31,7 +33,7 @@ bool meansNotFound(int32_t code)
 
 bool isDirectory(const std::string& path)
 {
-    const DWORD attributes = GetFileAttributesA(path.c_str());
+    const DWORD attributes = GetFileAttributesW(utf16Of(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
