@@ -271,7 +271,9 @@ foreach(paragraph IN LISTS top_FOOTER)
 endforeach()
 file(WRITE ${MAN_PAGE} "${page}")
 # Compressed too, as Debian installs its manual pages.
-file(ARCHIVE_CREATE OUTPUT ${MAN_PAGE}.gz PATHS ${MAN_PAGE} FORMAT raw COMPRESSION GZip COMPRESSION_LEVEL 9)
+# Without a name or a time in the gzip header, so that the same page gives the same
+# bytes.
+execute_process(COMMAND gzip -9n -c ${MAN_PAGE} OUTPUT_FILE ${MAN_PAGE}.gz COMMAND_ERROR_IS_FATAL ANY)
 
 # The completion: subcommands first, then each one's options, and file names after
 # an option that takes a FILE.

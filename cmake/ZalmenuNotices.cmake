@@ -41,3 +41,54 @@ function(zalmenu_write_notices output before)
     endforeach()
     file(WRITE ${output} "${text}")
 endfunction()
+
+# Debian's copyright file for a package, in its machine-readable form: zalmenu's own
+# paragraphs, the Apache licence's text left to /usr/share/common-licenses, and with
+# `bundled` the paragraphs of each bundled library's copyright file (which are
+# machine-readable too), its file patterns under the library's name, its own
+# paragraph for the Apache licence left out as the same.
+function(zalmenu_write_debian_copyright output bundled)
+    set(text "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
+Upstream-Name: zalmenu
+Upstream-Contact: ${ZALMENU_PACKAGE_CONTACT}
+
+Files: *
+Copyright: 2026-2027 The zalmenu authors
+License: Apache-2.0
+")
+    if(bundled)
+        get_property(libraries GLOBAL PROPERTY ZALMENU_BUNDLED)
+        foreach(entry IN LISTS libraries)
+            string(REPLACE "|" ";" parts "${entry}")
+            list(GET parts 0 library)
+            list(GET parts 2 copyright)
+            string(REGEX REPLACE " .*" "" name "${library}")
+            file(READ ${copyright} notice)
+            # Paragraphs part at blank lines; a semicolon in the text must not split it.
+            string(ASCII 30 separator)
+            string(REGEX REPLACE "\n\n+" "${separator}" notice "${notice}")
+            string(REPLACE ";" "\\;" notice "${notice}")
+            string(REPLACE "${separator}" ";" paragraphs "${notice}")
+            list(REMOVE_AT paragraphs 0)
+            foreach(paragraph IN LISTS paragraphs)
+                if(paragraph MATCHES "^License: Apache-2.0\n")
+                    continue()
+                endif()
+                if(paragraph MATCHES "^Files:")
+                    # Each pattern, on the field's line or on its own, under the library.
+                    string(REGEX REPLACE "^Files: ([^\n])" "Files: ${name}/\\1" paragraph "${paragraph}")
+                    string(REGEX MATCH "^Files:[^\n]*(\n [^\n]+)*" patterns "${paragraph}")
+                    string(REGEX REPLACE "\n ([^\n]+)" "\n ${name}/\\1" renamed "${patterns}")
+                    string(REPLACE "${patterns}" "${renamed}" paragraph "${paragraph}")
+                endif()
+                string(APPEND text "\n${paragraph}\n")
+            endforeach()
+        endforeach()
+    endif()
+    string(APPEND text "
+License: Apache-2.0
+ On Debian systems, the complete text of the Apache License, Version 2.0, can be
+ found in /usr/share/common-licenses/Apache-2.0.
+")
+    file(WRITE ${output} "${text}")
+endfunction()

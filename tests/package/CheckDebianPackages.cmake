@@ -37,6 +37,7 @@ set(packages ${library} libzalmenu-dev)
 set(${library}_files
     usr/lib/libzalmenu.so.${SOVERSION}
     usr/lib/libzalmenu.so.${VERSION}
+    usr/share/doc/${library}/changelog.gz
     usr/share/doc/${library}/copyright)
 set(libzalmenu-dev_files
     usr/include/zalmenu/zalmenu.h
@@ -47,12 +48,14 @@ set(libzalmenu-dev_files
     usr/lib/libzalmenu.a
     usr/lib/libzalmenu.so
     usr/lib/pkgconfig/zalmenu.pc
+    usr/share/doc/libzalmenu-dev/changelog.gz
     usr/share/doc/libzalmenu-dev/copyright)
 if(TOOL)
     list(APPEND packages zalmenu)
     set(zalmenu_files
         usr/bin/zalmenu
         usr/share/bash-completion/completions/zalmenu
+        usr/share/doc/zalmenu/changelog.gz
         usr/share/doc/zalmenu/copyright
         usr/share/man/man1/zalmenu.1.gz)
 endif()
@@ -89,7 +92,16 @@ foreach(package ${library} zalmenu)
     endif()
 endforeach()
 output_of(depends dpkg-deb --field ${WORK_DIR}/debs/libzalmenu-dev_${VERSION}_${architecture}.deb Depends)
-expect_equal("libzalmenu-dev depends on" "${depends}" "${library} (= ${VERSION}), libstdc++-dev")
+expect_equal("libzalmenu-dev depends on" "${depends}" "${library} (= ${VERSION}), ${CXX_RUNTIME_PACKAGE}")
+# Each package passes lintian without an error.
+find_program(LINTIAN lintian)
+if(LINTIAN)
+    foreach(package IN LISTS packages)
+        run(${LINTIAN} --fail-on error ${WORK_DIR}/debs/${package}_${VERSION}_${architecture}.deb)
+    endforeach()
+else()
+    message(WARNING "lintian was not found: the packages are not checked with it")
+endif()
 # What links the library comes to depend on its package.
 output_of(shlibs dpkg-deb --info ${WORK_DIR}/debs/${library}_${VERSION}_${architecture}.deb shlibs)
 expect_equal("the shlibs file" "${shlibs}" "libzalmenu ${SOVERSION} ${library} (>= ${VERSION})")
@@ -97,10 +109,10 @@ expect_equal("the shlibs file" "${shlibs}" "libzalmenu ${SOVERSION} ${library} (
 # Unpacked: the tool works, and a C program builds against the development files.
 set(root ${WORK_DIR}/root)
 if(TOOL)
-    # The tool links zxing-cpp in, and carries its licence.
+    # The tool links zxing-cpp in, and carries its copyright and licences.
     file(READ ${root}/usr/share/doc/zalmenu/copyright copyright)
-    expect_match("the tool's copyright file" "${copyright}" "zxing-cpp 2\\.3\\.[0-9-]+, linked into the zalmenu tool")
-    expect_match("the tool's copyright file" "${copyright}" "Upstream-Name: ZXing-C\\+\\+")
+    expect_match("the tool's copyright file" "${copyright}" "\nFiles: zxing-cpp/\\*\nCopyright:\n 2007-2017 ZXing authors")
+    expect_match("the tool's copyright file" "${copyright}" "\nLicense: BSD-3-Clause\n")
     output_of(version ${root}/usr/bin/zalmenu --version)
     expect_equal("zalmenu --version" "${version}" "zalmenu ${VERSION}")
     output_of(formatted ${root}/usr/bin/zalmenu format 010491234567890410AB)
