@@ -170,9 +170,11 @@ TEST_F(ToolTest, TextOptionsThatCannotBeSetAreRefusedBeforeAnythingRuns)
         /*10*/ {"--order", "ALL", "ALL is no order; name the AIs"},
         /*11*/ {"--trailer", "]", "write AIS=TEXT, such as --trailer 10=']'"},
         /*12*/ {"--prefix", "<STX>", "write LIST=TEXT, such as --prefix GS1='<STX>'"},
-        /*13*/ {"--suffix", "GS1=<FOO>", "'<FOO>' names no character (write \\< for a '<')"},
-        /*14*/ {"--fnc1", "\\q", "'\\q' is no escape: write \\xNN, \\\\ or \\<"},
-        /*15*/ {"--fnc1", "a\\", "'\\' is no escape: write \\xNN, \\\\ or \\<"},
+        /*13*/
+        {"--suffix", "GS1=<GSS>",
+            "'<GSS>' names no character: did you mean <GS>? (\\<GSS> is the text '<GSS>' itself)"},
+        /*14*/ {"--fnc1", "\\q", "'\\q' is no escape: write \\t, \\r, \\n, \\xNN, \\\\ or \\<"},
+        /*15*/ {"--fnc1", "a\\", "'\\' is no escape: write \\t, \\r, \\n, \\xNN, \\\\ or \\<"},
         /*16*/ {"--fnc1", "\\x4", "'\\x4' needs two hexadecimal digits"},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
@@ -196,11 +198,13 @@ TEST_F(ToolTest, TextOptionsRoundTripThroughShow)
     } cases[] = {
         /* 0*/ {"<STX>", "<STX>"},
         /* 1*/ {"<cr><lf>", "<CR><LF>"},
-        /* 2*/ {"\\xFFAIM", "<0xFF>AIM"},
+        /* 2*/ {"\\xFFAIM", "<AIM>"},
         /* 3*/ {"\\x1d\\x7f\\x80", "<GS><DEL><0x80>"},
         /* 4*/ {"a\\\\b", "a\\\\b"},
         /* 5*/ {"\\<GS> <", "\\<GS> <"},
         /* 6*/ {"<x y> \"q\"", "<x y> \"q\""},
+        /* 7*/ {"<TAB><ENTER>\\n<FNC1>", "<HT><CR><LF><FNC1>"},
+        /* 8*/ {"\\<CRR><AIM>", "\\<CRR><AIM>"},
     };
     const std::string row = "  PREBK2 GS1  \"";
     for (size_t i = 0; i < std::size(cases); ++i) {

@@ -123,9 +123,9 @@ TEST_F(ImageFileTest, ReadsABmpStoredFromTheTopDown)
 struct ColourCard {
     static constexpr int kWidth = 64;
     static constexpr int kHeight = 32;
-    static constexpr uint8_t kColours[16][3] = {{0, 0, 0}, {255, 255, 255}, {255, 0, 0}, {0, 255, 0}, {0, 0, 255},
-        {255, 255, 0}, {0, 255, 255}, {255, 0, 255}, {128, 128, 128}, {64, 32, 16}, {200, 100, 50}, {10, 200, 90},
-        {90, 10, 200}, {250, 128, 0}, {30, 60, 90}, {180, 180, 40}};
+    static constexpr uint8_t kColours[16][3] = {{0, 0, 0}, {255, 255, 255}, {255, 0, 0}, {0, 255, 0},
+        {0, 0, 255}, {255, 255, 0}, {0, 255, 255}, {255, 0, 255}, {128, 128, 128}, {64, 32, 16},
+        {200, 100, 50}, {10, 200, 90}, {90, 10, 200}, {250, 128, 0}, {30, 60, 90}, {180, 180, 40}};
 
     static const uint8_t* colourAt(int x, int y) { return kColours[(y / 8 * 8 + x / 8) % 16]; }
 

@@ -22,12 +22,18 @@ TEST(ReadableBytes, NamesControlCharactersAndWritesOtherBytesInHex)
         {"A\x1d"
          "B",
             "A<GS>B"},
-        // What would read as a name, and the backslash, are escaped; other '<' stand as they are.
+        // What would read as a name or as a slip of one, and the backslash, are escaped;
+        // other '<' stand as they are.
         /* 6*/ {"<GS>", "\\<GS>"},
-        /* 7*/ {"<a1> <", "\\<a1> <"},
-        /* 8*/ {"<x y> <> <=", "<x y> <> <="},
+        /* 7*/ {"<tab> <CRR> <0x1>", "\\<tab> \\<CRR> \\<0x1>"},
+        /* 8*/ {"<x y> <> <= <a1> <FNC1>", "<x y> <> <= <a1> <FNC1>"},
         /* 9*/ {"a\\b\\", "a\\\\b\\\\"},
         /*10*/ {"<<GS>", "<\\<GS>"},
+        /*11*/
+        {"\xff"
+         "AIM]C1\xff"
+         "AI",
+            "<AIM>]C1<0xFF>AI"},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE("case " + std::to_string(i));
@@ -53,6 +59,15 @@ TEST(ReadableBytes, ReadsTheNotationBack)
         /* 6*/ {"\\\\\\<GS>", "\\<GS>"},
         /* 7*/ {"< <x y> <> a<b", "< <x y> <> a<b"},
         /* 8*/ {"]C1<GS>", "]C1\x1d"},
+        // The names people use, and the escapes of C.
+        /* 9*/ {"<TAB><Enter><nl><SPACE><sp><CRLF>", "\t\r\n  \r\n"},
+        /*10*/ {"\\t\\r\\n", "\t\r\n"},
+        /*11*/
+        {"<AIM>",
+            "\xff"
+            "AIM"},
+        // A word that is no name and no slip of one is text.
+        /*12*/ {"<FNC1><a1><x>", "<FNC1><a1><x>"},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE("case " + std::to_string(i));
@@ -69,14 +84,18 @@ TEST(ReadableBytes, SaysWhichPieceIsNotInTheNotation)
         std::string text;
         std::string why;
     } const cases[] = {
-        /* 0*/ {"<FOO>", "'<FOO>' names no character (write \\< for a '<')"},
-        /* 1*/ {"ok<0x1G>", "'<0x1G>' names no character (write \\< for a '<')"},
-        /* 2*/ {"<0x100>", "'<0x100>' names no character (write \\< for a '<')"},
-        /* 3*/ {"\\n", "'\\n' is no escape: write \\xNN, \\\\ or \\<"},
-        /* 4*/ {"end\\", "'\\' is no escape: write \\xNN, \\\\ or \\<"},
-        /* 5*/ {"\\x", "'\\x' needs two hexadecimal digits"},
-        /* 6*/ {"\\x4", "'\\x4' needs two hexadecimal digits"},
-        /* 7*/ {"\\xG1", "'\\xG1' needs two hexadecimal digits"},
+        /* 0*/ {
+            "<CRR>", "'<CRR>' names no character: did you mean <CR>? (\\<CRR> is the text '<CRR>' itself)"},
+        /* 1*/
+        {"<ENTRE>",
+            "'<ENTRE>' names no character: did you mean <ENTER>? (\\<ENTRE> is the text '<ENTRE>' itself)"},
+        /* 2*/ {"ok<0x1G>", "'<0x1G>' is no byte: write <0xNN> with two hexadecimal digits"},
+        /* 3*/ {"<0x100>", "'<0x100>' is no byte: write <0xNN> with two hexadecimal digits"},
+        /* 4*/ {"\\q", "'\\q' is no escape: write \\t, \\r, \\n, \\xNN, \\\\ or \\<"},
+        /* 5*/ {"end\\", "'\\' is no escape: write \\t, \\r, \\n, \\xNN, \\\\ or \\<"},
+        /* 6*/ {"\\x", "'\\x' needs two hexadecimal digits"},
+        /* 7*/ {"\\x4", "'\\x4' needs two hexadecimal digits"},
+        /* 8*/ {"\\xG1", "'\\xG1' needs two hexadecimal digits"},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE("case " + std::to_string(i));
@@ -95,8 +114,9 @@ TEST(ReadableBytes, ShowingThenReadingGivesTheSameBytes)
     for (int byte = 0; byte < 256; ++byte)
         texts.emplace_back(1, static_cast<char>(byte));
     std::mt19937 random(29);
-    const char pieces[] = {'<', '>', '\\', 'x', 'G', 'S', '0', '\x1d', '\xff', ' ', 'a'};
-    for (int i = 0; i < 2000; ++i) {
+    const char pieces[]
+        = {'<', '>', '\\', 'x', 'G', 'S', 'A', 'I', 'M', 'C', 'R', '0', '\x1d', '\xff', ' ', 'a'};
+    for (int i = 0; i < 5000; ++i) {
         std::string text;
         for (size_t length = random() % 12; length > 0; --length)
             text += pieces[random() % sizeof pieces];

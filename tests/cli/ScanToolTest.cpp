@@ -97,8 +97,8 @@ TEST_F(ScanToolTest, AScannedMenuSheetGivesTheSettingsItWasMadeFrom)
 // zalmenu.exe and the Linux tool make and read the same sheets.
 TEST_F(ScanToolTest, ASheetFromEitherBuildGivesTheSettingsInTheOther)
 {
-    ASSERT_EQ(run({"exec", "--settings", "@reader.xml", "--save", "--prefix", "GS1=<STX>", "--header",
-                      "10=[", "GS1AIENA3"})
+    ASSERT_EQ(run({"exec", "--settings", "@reader.xml", "--save", "--prefix", "GS1=<STX>", "--header", "10=[",
+                      "GS1AIENA3"})
                   .code,
         0);
     ToolStreams native;

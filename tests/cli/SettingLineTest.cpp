@@ -65,7 +65,7 @@ TEST_F(SettingLineTest, RefusesWhatNoSettingTakes)
         /* 7*/ {"GS1AIHDRCL2", "", "no menu knows it"},
         /* 8*/ {"PREBK2 XYZ", "a", "'XYZ' is no symbology"},
         /* 9*/ {"GS1AIHDRBK2 1x", "a", "'1x' is not an AI"},
-        /*10*/ {"PREBK2 GS1", "<XYZ>", "'<XYZ>' names no character"},
+        /*10*/ {"PREBK2 GS1", "<ETXX>", "'<ETXX>' names no character: did you mean <ETX>?"},
         /*11*/ {"GS1AIENA;KBDALT", "1", "no menu knows it"},
         // A list left empty, as a person leaves a field.
         /*12*/ {"GS1AIHDRBK2 ", "[", "--header '=[': the list has an empty entry"},

@@ -71,16 +71,16 @@ TEST_F(ToolTest, ShowListsEverySettingWithItsMeaning)
         "SUFBK2;K515243K;MNUSAV;K20K;MNUSAV", "GS1AITRLBK2;K3130K;MNUSAV;K5DK;MNUSAV"});
     EXPECT_EQ(result.out,
         "GS1AITRLBK2 10: (none) -> \"]\" (the trailer of AI 10, Batch or Lot Number)\n"
-        "PREBK2 GS1: (none) -> \"<0xFF>AIM\" (the prefix of GS1 data, which format writes; the AIM marker, "
+        "PREBK2 GS1: (none) -> \"<AIM>\" (the prefix of GS1 data, which format writes; the AIM marker, "
         "replaced by the AIM identifier)\n"
         "SUFBK2 GS1: (none) -> \"<CR>\" (the suffix of GS1 data, which format writes)\n"
         "SUFBK2 QRC: (none) -> \" \" (the suffix of QRC data)\n");
     result = run({"show", "--settings", "@reader.xml"});
     EXPECT_THAT(result.out,
-        HasSubstr("  PREBK2 GS1  \"<0xFF>AIM\"  the prefix of GS1 data, which format writes; the AIM marker, "
+        HasSubstr("  PREBK2 GS1  \"<AIM>\"  the prefix of GS1 data, which format writes; the AIM marker, "
                   "replaced by the AIM identifier\n"
-                  "  PREBK2 IDM  (none)       the prefix of IDM data\n"));
-    EXPECT_THAT(result.out, HasSubstr("  SUFBK2 QRC  \" \"          the suffix of QRC data\n"));
+                  "  PREBK2 IDM  (none)   the prefix of IDM data\n"));
+    EXPECT_THAT(result.out, HasSubstr("  SUFBK2 QRC  \" \"      the suffix of QRC data\n"));
     EXPECT_THAT(
         result.out, HasSubstr("  GS1AITRLBK2 10   \"]\"     the trailer of AI 10, Batch or Lot Number\n"));
 

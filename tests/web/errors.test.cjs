@@ -49,7 +49,7 @@ test('a file that is no settings file is refused with the tool\'s reason', async
 test('a text or list the reader cannot take is refused with the tool\'s reason', async () => {
   const { ui, saved, line } = await changedPage();
   const refused = [
-    { text: 'PREBK2 GS1', to: '<XYZ>', field: 'input[data-key="PREBK2 GS1"]' },
+    { text: 'PREBK2 GS1', to: '<CRR>', field: 'input[data-key="PREBK2 GS1"]' },
     { text: 'GS1FNCBK2', to: 'x'.repeat(31), field: 'input[data-key="GS1FNCBK2"]' },
     { text: 'GS1ORDBK2', to: '17,1x', field: 'input[data-key="GS1ORDBK2"]' },
     { aiText: 'GS1AIHDRBK2', ais: '10,,21', to: '[', field: '#add-text-text' },

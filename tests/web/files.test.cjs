@@ -13,7 +13,7 @@ const kData = ['(01)04912345678904(10)ABC123(17)240100', ']C1(01)04912345678904(
 // The settings of the file, as the tool's arguments and as the page shows them.
 const kSettings = [
   { value: 'GS1AIENA', to: 3 }, { value: 'GS1FNCENA', to: 2 }, { value: 'KBDALT', to: 1 },
-  { text: 'PREBK2 GS1', to: '<0xFF>AIM' }, { text: 'SUFBK2 GS1', to: '<CR><LF>' }, { text: 'PREBK2 QRC', to: '<STX>' },
+  { text: 'PREBK2 GS1', to: '<AIM>' }, { text: 'SUFBK2 GS1', to: '<CR><LF>' }, { text: 'PREBK2 QRC', to: '<STX>' },
   { text: 'GS1AIHDRBK2 ALL', to: '[' }, { aiText: 'GS1AITRLBK2', ais: '10,21', to: ']' },
   { text: 'GS1ORDBK2', to: '17,10' }, { text: 'GS1FNCBK2', to: '<GS><0x80>' },
 ];

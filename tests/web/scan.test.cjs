@@ -78,7 +78,7 @@ test('the page\'s own menu sheet, scanned, gives the settings back', async () =>
 
   assert.deepEqual((await h.save(ui)).bytes, made.saved);
   assert.equal(await ui.page.$eval('select[data-key="GS1AIENA"]', (select) => select.value), '3');
-  assert.equal(await ui.page.$eval('input[data-key="PREBK2 QRC"]', (field) => field.value), '<0xFF>AIM');
+  assert.equal(await ui.page.$eval('input[data-key="PREBK2 QRC"]', (field) => field.value), '<AIM>');
   // The command line takes a reader on its defaults to the same settings.
   assert.deepEqual(h.nativeFile(dir, 'replayed.xml', (await h.commandLine(ui.page)).split('\n')), made.saved);
   await ui.page.close();

@@ -1,6 +1,7 @@
 #include "CommandsCommand.h"
 
 #include "CommandCatalog.h"
+#include "ReadableBytes.h"
 #include "Session.h"
 
 namespace Zalvoria::Tool {
@@ -16,6 +17,7 @@ ExitCode CommandsCommand::run(Console& console)
     // A fresh session's values are the defaults the list gives.
     Session session;
     console.write(CommandCatalog::listing(session.settings()));
+    console.write("\n" + notationListing());
     return ExitCode::Done;
 }
 

@@ -22,11 +22,10 @@ ExecCommand::ExecCommand(CLI::App& tool)
                   "Command line, such as 'GS1AIENA3;KBDALT1'; '-' reads command lines from standard input")
               ->type_name("");
     mSetup.addLines(lines, "line", true);
-    mCommand->footer(
-        "Lines and text options are executed in the order given. A TEXT is written as show shows "
-        "it:\n<STX>, <CR><LF>, <GS>, <0xFF> or \\xNN for any byte, \\\\ for a backslash and \\< for a "
-        "'<'.\n\nExample:\n  zalmenu exec --settings reader.xml --save --prefix GS1='<STX>' "
-        "--suffix GS1='<CR><LF>' 'GS1AIENA3'");
+    mCommand->footer("Lines and text options are executed in the order given.\n"
+        + std::string(kTextNotationHelp)
+        + "\n\nExample:\n  zalmenu exec --settings reader.xml --save --prefix GS1='<STX>' "
+          "--suffix GS1='<CR><LF>' 'GS1AIENA3'");
 }
 
 ExitCode ExecCommand::run(Console& console)

@@ -70,8 +70,9 @@ FormatCommand::FormatCommand(CLI::App& tool)
         ->type_name("");
     mCommand->footer(
         "Each record is answered as soon as its input line is complete when standard output is a pipe or a\n"
-        "terminal. A TEXT is written as show shows it: <STX>, <CR><LF>, <GS>, <0xFF> or \\xNN for any byte.\n"
-        "\nExample:\n  zalmenu format --suffix GS1='<CR><LF>' '(01)04912345678904(10)ABC123(17)240100'");
+        "terminal. DATA is written in the same notation as a TEXT: <GS> is GS, as the --gs character is.\n"
+        + std::string(kTextNotationHelp)
+        + "\n\nExample:\n  zalmenu format --suffix GS1='<CR><LF>' '(01)04912345678904(10)ABC123(17)240100'");
 }
 
 ExitCode FormatCommand::run(Console& console)

@@ -2,13 +2,18 @@
 
 #include "Tool.h"
 
+#include "ReadableBytes.h"
+
 namespace Zalvoria::Tool {
+
+const char kNotationTopic[] = "notation";
 
 HelpCommand::HelpCommand(CLI::App& tool)
     : Subcommand(tool, "help", "Show this help, or a subcommand's")
     , mTool(tool)
 {
-    mCommand->add_option("SUBCOMMAND", mSubcommand, "The subcommand whose help to show");
+    mCommand->add_option("SUBCOMMAND", mSubcommand,
+        "The subcommand whose help to show, or 'notation' for how texts and data are written");
     setExample(*mCommand, "zalmenu help format");
 }
 
@@ -16,6 +21,10 @@ ExitCode HelpCommand::run(Console& console)
 {
     if (mSubcommand.empty()) {
         console.write(mTool.get_formatter()->make_help(&mTool, mTool.get_name(), CLI::AppFormatMode::Normal));
+        return ExitCode::Done;
+    }
+    if (mSubcommand == kNotationTopic) {
+        console.write(notationListing());
         return ExitCode::Done;
     }
     for (CLI::App* command : mTool.get_subcommands({})) {

@@ -4,6 +4,9 @@
 
 namespace Zalvoria::Tool {
 
+// The help topic that is no subcommand: how texts and data are written.
+extern const char kNotationTopic[];
+
 // zalmenu help [SUBCOMMAND]: the tool's help, or a subcommand's.
 class HelpCommand final : public Subcommand {
 public:

@@ -36,6 +36,10 @@ constexpr char kStandardInputLine[] = "-";
 
 } // namespace
 
+const char kTextNotationHelp[] = "A TEXT is written as show shows it: <STX>, <CR><LF>, <TAB>, <GS>, <AIM>, "
+                                 "<0xFF> or \\xNN for any byte,\n"
+                                 "\\\\ for a backslash; 'zalmenu help notation' lists every name.";
+
 void setExample(CLI::App& command, const std::string& example)
 {
     command.footer("Example:\n  " + example);

@@ -17,6 +17,9 @@ namespace Zalvoria::Tool {
 
 class Session;
 
+// How a TEXT is written, for the help of the subcommands that take one.
+extern const char kTextNotationHelp[];
+
 // A subcommand's help ends with an example of its use.
 void setExample(CLI::App& command, const std::string& example);
 

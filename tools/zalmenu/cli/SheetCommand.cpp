@@ -80,8 +80,9 @@ SheetCommand::SheetCommand(CLI::App& tool)
         "reader-programming symbol where the symbology has that mark (Data Matrix, PDF417, Code 128). The "
         "first\nrestores every default, so the sheet works on a reader in any state. The page is dated "
         "(SOURCE_DATE_EPOCH\nsets the day) and names what no barcode can give. The file is written whole or "
-        "not at all.\nA TEXT is written as show shows it: <STX>, <CR><LF>, <0xFF> or \\xNN for any "
-        "byte.\n\nExample:\n  zalmenu sheet --settings reader.xml -o reader-sheet.html");
+        "not at all.\n"
+        + std::string(kTextNotationHelp)
+        + "\n\nExample:\n  zalmenu sheet --settings reader.xml -o reader-sheet.html");
 }
 
 ExitCode SheetCommand::run(Console& console)

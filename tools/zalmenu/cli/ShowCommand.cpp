@@ -12,8 +12,9 @@ ShowCommand::ShowCommand(CLI::App& tool)
           mCommand->add_option("--settings", mSettings, "Settings file to show (default: every default)")
               ->type_name("FILE"))
 {
-    mCommand->footer("Texts are shown as the text options take them: <STX>, <CR><LF>, <0xFF>.\n\nExample:\n  "
-                     "zalmenu show --settings reader.xml");
+    mCommand->footer(
+        "Texts are shown as the text options take them: <STX>, <CR><LF>, <AIM>, <0xFF>; 'zalmenu help\n"
+        "notation' lists every name.\n\nExample:\n  zalmenu show --settings reader.xml");
 }
 
 ExitCode ShowCommand::run(Console& console)

@@ -13,6 +13,7 @@
 #include "Suggestion.h"
 
 #include "Messages.h"
+#include "ReadableBytes.h"
 
 #include <algorithm>
 
@@ -33,9 +34,11 @@ void setUpTool(CLI::App& tool)
     tool.footer("Every subcommand takes --help. Example:\n"
                 "  zalmenu format --suffix GS1='<CR><LF>' '(01)04912345678904(10)ABC123(17)240100'\n"
                 "\n"
-                "Exit codes: 0 done; 1 a command line or format request failed, or an image could not\n"
-                "be read or gave no barcode; 2 wrong usage, or a settings file, an output file or a\n"
-                "stream that cannot be read or written.");
+        + notationListing()
+        + "\n"
+          "Exit codes: 0 done; 1 a command line or format request failed, or an image could not\n"
+          "be read or gave no barcode; 2 wrong usage, or a settings file, an output file or a\n"
+          "stream that cannot be read or written.");
 }
 
 std::vector<std::string> subcommandNames(CLI::App& tool)
@@ -132,7 +135,8 @@ int runTool(int argc, char** argv, Console& console)
     SheetCommand sheet(tool);
     BarcodeCommand barcode(tool);
     ScanCommand scan(tool);
-    std::vector<Subcommand*> all = {&exec, &format, &show, &defaults, &commands, &lines, &sheet, &barcode, &scan};
+    std::vector<Subcommand*> all
+        = {&exec, &format, &show, &defaults, &commands, &lines, &sheet, &barcode, &scan};
     HelpCommand help(tool);
     all.push_back(&help);
 

@@ -68,8 +68,9 @@ constexpr Entry kMessages[] = {
     {Message::MenuTextTooLong, "the {1}'s settings do not fit in a line of {2} characters"},
     {Message::StartingFromDefaults, "'{1}' does not exist: starting from every default, and --save creates it"},
 
-    {Message::NotationUnknownName, "'<{1}>' names no character (write \\< for a '<')"},
-    {Message::NotationBadEscape, "'\\{1}' is no escape: write \\xNN, \\\\ or \\<"},
+    {Message::NotationNearName,
+        "'<{1}>' names no character: did you mean <{2}>? (\\<{1}> is the text '<{1}>' itself)"},
+    {Message::NotationBadEscape, "'\\{1}' is no escape: write \\t, \\r, \\n, \\xNN, \\\\ or \\<"},
     {Message::NotationShortHex, "'\\x{1}' needs two hexadecimal digits"},
     {Message::TextOptionNeedsList, "write {1}=TEXT, such as {2}"},
     {Message::UnknownSymbology, "'{1}' is no symbology the affix menu knows ({2})"},
@@ -142,6 +143,7 @@ constexpr Entry kMessages[] = {
     {Message::ImageOverBudget, "'{1}' needs more memory than the {2} MB this tool gives an image"},
     {Message::ImageGivenUp, "'{1}': given up after {2} s (--time-limit sets how long an image may take)"},
     {Message::DecoderCrashed, "'{1}': the decoder failed on this image ({2}); the other images are read"},
+    {Message::NotationBadHexName, "'<{1}>' is no byte: write <0xNN> with two hexadecimal digits"},
 };
 // clang-format on
 

@@ -61,7 +61,7 @@ enum class Message : int {
     MenuTextTooLong = 45,
     StartingFromDefaults = 46,
     // Texts entered in the readable notation, and the options that take them.
-    NotationUnknownName = 47,
+    NotationNearName = 47,
     NotationBadEscape = 48,
     NotationShortHex = 49,
     TextOptionNeedsList = 50,
@@ -130,6 +130,7 @@ enum class Message : int {
     ImageOverBudget = 105,
     ImageGivenUp = 106,
     DecoderCrashed = 107,
+    NotationBadHexName = 108,
 };
 
 // The message's text with its fields filled in.

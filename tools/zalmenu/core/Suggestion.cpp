@@ -4,11 +4,7 @@
 
 namespace Zalvoria::Tool {
 
-namespace {
-
-// The number of insertions, deletions, replacements and swaps of neighbours that
-// turn one word into the other.
-size_t slips(std::string_view a, std::string_view b)
+size_t slipCount(std::string_view a, std::string_view b)
 {
     std::vector<std::vector<size_t>> d(a.size() + 1, std::vector<size_t>(b.size() + 1));
     for (size_t i = 0; i <= a.size(); ++i)
@@ -26,8 +22,6 @@ size_t slips(std::string_view a, std::string_view b)
     return d[a.size()][b.size()];
 }
 
-} // namespace
-
 std::string nearestWord(std::string_view word, const std::vector<std::string>& candidates)
 {
     // A third of the word may be wrong, and always two slips.
@@ -35,7 +29,7 @@ std::string nearestWord(std::string_view word, const std::vector<std::string>& c
     std::string nearest;
     size_t best = allowed + 1;
     for (const std::string& candidate : candidates) {
-        const size_t distance = slips(word, candidate);
+        const size_t distance = slipCount(word, candidate);
         if (distance < best) {
             best = distance;
             nearest = candidate;
