@@ -33,7 +33,7 @@ TEST_F(ToolTest, FormatPrintsWhatTheReaderWouldTransmit)
         /* 7*/ {{"format", "--suffix", "ALL=<CR><LF>", "--header", "ALL=[", "--trailer", "ALL=]", "--separator",
                 "10=:", "0104912345678904", "10AB"}, "[(01)04912345678904]<CR><LF>\n[(10):AB]<CR><LF>\n", "", 0},
         // With GS1 formatting off the data passes unchanged, any byte included.
-        /* 8*/ {{"format", "--exec", "GS1ENA0"}, "<SOH><0xFF><GS>x\\\\\n", "", 0, "\x01\xff^x\\\n"},
+        /* 8*/ {{"format", "--exec", "GS1ENA0"}, "<SOH><0xFF><GS>x\\\\\n", "", 0, "\x01\xff^x\\\\\n"},
         // A request that fails says why and where, quoting the data, and the tool goes on with the rest.
         /* 9*/ {{"format", "16X", "0104912345678904"}, "(01)04912345678904\n",
                 "zalmenu: data 1: AI (16) at position 0 is not one the reader knows in '16X'\n", 1},
@@ -96,6 +96,29 @@ TEST_F(ToolTest, FormatTakesTheBracketedFormAndAimIdentifiers)
     };
     // clang-format on
     expectRuns(cases);
+}
+
+// What format shows, typed back in, is the same record: the data takes the notation
+// the output is written in, and a GS before a bracket is the bracket's own. (A '(' of
+// the data is written bare in the bracketed output, which no reading can tell apart.)
+TEST_F(ToolTest, FormatOutputFedBackGivesTheSameRecord)
+{
+    const std::string data[] = {
+        "(01)04912345678904(10)ABC123(17)240100",
+        "(10)ABC<GS>(01)04912345678904(21)X<Y>Z",
+        "(7003)2401011230(8005)123456(10)A(3103)000123",
+        "010491234567890410AB^17240100",
+    };
+    for (const char* mode : {"GS1AIENA1", "GS1AIENA2"}) {
+        for (const std::string& typed : data) {
+            SCOPED_TRACE(std::string(mode) + " " + typed);
+            const ToolRun first = run({"format", "--exec", mode, typed});
+            ASSERT_EQ(first.code, 0) << first.err;
+            const std::string shown = first.out.substr(0, first.out.size() - 1);
+            const ToolRun again = run({"format", "--exec", mode, shown});
+            EXPECT_EQ(again.out, first.out) << again.err;
+        }
+    }
 }
 
 // Batch mode: lines of standard input, and what stands on standard output for each.

@@ -125,7 +125,7 @@ bool FormatCommand::formatRecord(
         writeRecord(console, output);
         return true;
     }
-    console.say(say(Message::FailedRecord, {origin.words(), formatted.why(), readable(typed)}));
+    console.say(say(Message::FailedRecord, {origin.words(), formatted.why(), typedAsShown(typed)}));
     mAllFormatted = false;
     switch (mOnError) {
     case OnError::Skip:

@@ -2,6 +2,7 @@
 
 #include "Digits.h"
 #include "Messages.h"
+#include "ReadableBytes.h"
 
 #include "AiSyntax.h"
 #include "SettingsView.h"
@@ -38,45 +39,45 @@ bool startsWithAimId(std::string_view typed)
 bool FormatInput::read(std::string_view typed, char standIn, const SettingsView& settings)
 {
     mTyped = typed;
+    mStandIn = standIn;
     mElements.clear();
     mAimId.clear();
-    mStarts.clear();
+    mTypedAt.clear();
     mWhy.clear();
     size_t start = 0;
     if (startsWithAimId(typed)) {
         mAimId.assign(typed, 1, kAimIdLength - 1);
         start = kAimIdLength;
     }
-    mOffset = static_cast<int32_t>(start);
     if (start < typed.size() && typed[start] == kOpen)
-        return readBracketed(typed, start, standIn, settings);
-    mElements.assign(typed, start, std::string_view::npos);
-    for (char& c : mElements) {
-        if (c == standIn)
-            c = kGroupSeparator;
-    }
-    return true;
+        return readBracketed(start, settings);
+    return appendField(start, false) != std::string_view::npos;
 }
 
-bool FormatInput::readBracketed(
-    std::string_view typed, size_t start, char standIn, const SettingsView& settings)
+bool FormatInput::readBracketed(size_t start, const SettingsView& settings)
 {
-    for (size_t at = start; at < typed.size();) {
+    for (size_t at = start; at < mTyped.size();) {
         const std::string position = std::to_string(at);
-        const size_t close = typed.find(kClose, at + 1);
+        const size_t close = mTyped.find(kClose, at + 1);
         if (close == std::string_view::npos)
             return fail(say(Message::BracketNotClosed, {position}));
-        const std::string_view ai = typed.substr(at + 1, close - at - 1);
+        const std::string_view ai = mTyped.substr(at + 1, close - at - 1);
         if (ai.size() < 2 || ai.size() > 4 || !allDigits(ai))
             return fail(say(Message::BracketNotAi, {ai, position}));
         const int32_t digits = aiDigitCount(ai.data(), static_cast<int32_t>(ai.size()));
         if (digits != static_cast<int32_t>(ai.size()))
             return fail(
                 say(Message::BracketAiLength, {ai, position, ai.substr(0, 2), std::to_string(digits)}));
-        mStarts.emplace_back(static_cast<int32_t>(mElements.size()), static_cast<int32_t>(at));
-        mElements += ai;
+        append(ai, at);
         const size_t field = mElements.size();
-        at = appendField(typed, close + 1, standIn);
+        at = appendField(close + 1, true);
+        if (at == std::string_view::npos)
+            return false;
+        // The bracket ends the field, so a GS typed before it is the same separator.
+        if (at < mTyped.size() && mElements.size() > field && mElements.back() == kGroupSeparator) {
+            mElements.pop_back();
+            mTypedAt.pop_back();
+        }
         // An unknown AI is left to the formatter to name; a GS costs it nothing.
         const int32_t definition = settings.aiPosition(aiValueOf(ai.data(), digits));
         const bool known = definition >= 0;
@@ -89,34 +90,49 @@ bool FormatInput::readBracketed(
                 return fail(say(length < fixed ? Message::FieldTooShort : Message::FixedFieldTooLong,
                     {ai, position, std::to_string(fixed), std::to_string(length)}));
         }
-        if (at == typed.size())
+        if (at == mTyped.size())
             break;
         if (!known || found.variableLength || !hasPredefinedLength(ai.data()))
-            mElements += kGroupSeparator;
+            append(std::string_view(&kGroupSeparator, 1), at);
     }
     return true;
 }
 
-size_t FormatInput::appendField(std::string_view typed, size_t from, char standIn)
+size_t FormatInput::appendField(size_t from, bool bracketed)
 {
+    std::string bytes;
     size_t at = from;
-    for (; at < typed.size() && typed[at] != kOpen; ++at) {
-        // "\(" is a '(' of the data.
-        if (typed[at] == kEscape && at + 1 < typed.size() && typed[at + 1] == kOpen)
-            ++at;
-        mElements += typed[at] == standIn ? kGroupSeparator : typed[at];
+    while (at < mTyped.size() && !(bracketed && mTyped[at] == kOpen)) {
+        const std::string_view rest = mTyped.substr(at);
+        bytes.clear();
+        size_t taken = 1;
+        if (rest[0] == mStandIn) {
+            bytes += kGroupSeparator;
+        } else if (bracketed && rest.size() > 1 && rest[0] == kEscape && rest[1] == kOpen) {
+            // "\(" is a '(' of the data.
+            bytes += kOpen;
+            taken = 2;
+        } else if (taken = readNotationPiece(rest, bytes, mWhy); taken == 0) {
+            return std::string_view::npos;
+        }
+        append(bytes, at);
+        at += taken;
     }
     return at;
 }
 
+// Every byte of a piece was typed where the piece begins: an AI at its '('.
+void FormatInput::append(std::string_view bytes, size_t typedAt)
+{
+    mElements += bytes;
+    mTypedAt.insert(mTypedAt.end(), bytes.size(), static_cast<int32_t>(typedAt));
+}
+
 int32_t FormatInput::typedPosition(int32_t position) const
 {
-    int32_t typed = position + mOffset;
-    for (const auto& [element, at] : mStarts) {
-        if (element <= position)
-            typed = at + (position - element);
-    }
-    return typed;
+    if (position >= 0 && static_cast<size_t>(position) < mTypedAt.size())
+        return mTypedAt[static_cast<size_t>(position)];
+    return static_cast<int32_t>(mTyped.size());
 }
 
 bool FormatInput::fail(std::string why)

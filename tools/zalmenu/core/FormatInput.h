@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace Zalvoria {
@@ -15,11 +14,13 @@ namespace Zalvoria::Tool {
 // GS1 data as a person pastes it, made the element string a reader decodes: an
 // element string as it is; the bracketed form "(01)04912345678904(10)ABC123", with a
 // GS after each element that GS1 ends with FNC1 when another follows; either led by
-// an AIM symbology identifier such as "]C1", which is taken off. A stand-in
-// character (such as '^') is GS.
+// an AIM symbology identifier such as "]C1", which is taken off. The data is in the
+// tool's notation ("<GS>"), and a stand-in character (such as '^') is GS too, so
+// what format shows reads back as the same data.
 class FormatInput {
 public:
-    // Reads what was typed; false with why() set when the bracketed form is broken.
+    // Reads what was typed; false with why() set when the notation or the bracketed
+    // form is broken.
     // The settings tell which AIs have fields that FNC1 must end.
     bool read(std::string_view typed, char standIn, const SettingsView& settings);
 
@@ -33,19 +34,20 @@ public:
     const std::string& why() const { return mWhy; }
 
 private:
-    bool readBracketed(std::string_view typed, size_t start, char standIn, const SettingsView& settings);
-    // Appends the data of one element from `from`, up to the '(' of the next AI;
-    // where it stopped.
-    size_t appendField(std::string_view typed, size_t from, char standIn);
+    bool readBracketed(size_t start, const SettingsView& settings);
+    // Appends the data of one element from `from`, up to the '(' of the next AI (all
+    // that is left, when `bracketed` is false); where it stopped, or npos with why()
+    // set.
+    size_t appendField(size_t from, bool bracketed);
+    void append(std::string_view bytes, size_t typedAt);
     bool fail(std::string why);
 
     std::string_view mTyped;
+    char mStandIn = 0;
     std::string mElements;
     std::string mAimId;
-    int32_t mOffset = 0;
-    // For the bracketed form: where each AI begins in the element string and in the
-    // typed data.
-    std::vector<std::pair<int32_t, int32_t>> mStarts;
+    // Where each byte of the element string was typed.
+    std::vector<int32_t> mTypedAt;
     std::string mWhy;
 };
 

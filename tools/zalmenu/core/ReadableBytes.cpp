@@ -291,6 +291,19 @@ void appendReadable(std::string_view bytes, std::string& out)
     out.append(bytes, start, bytes.size() - start);
 }
 
+std::string typedAsShown(std::string_view typed)
+{
+    std::string shown;
+    for (size_t i = 0; i < typed.size(); ++i) {
+        const char c = typed[i];
+        if (c == '<' || c == '\\' || !needsNotation(static_cast<unsigned char>(c)))
+            shown += c;
+        else
+            i += appendNotation(typed, i, shown) - 1;
+    }
+    return shown;
+}
+
 std::string readable(std::string_view bytes)
 {
     std::string out;

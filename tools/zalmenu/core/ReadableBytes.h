@@ -22,6 +22,10 @@ std::string readable(std::string_view bytes);
 // Appends the readable form of the bytes to `out`, for callers that reuse a buffer.
 void appendReadable(std::string_view bytes, std::string& out);
 
+// A text typed in the notation, as it was typed, with only the bytes a terminal
+// cannot show named: what a message quotes of it.
+std::string typedAsShown(std::string_view typed);
+
 // The bytes a text in the notation stands for, into `bytes`; a failure says which
 // piece of the text is not in the notation.
 Outcome parseReadable(std::string_view text, std::string& bytes);
