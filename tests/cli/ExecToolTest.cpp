@@ -1,5 +1,7 @@
 #include "ToolFixture.h"
 
+#include <filesystem>
+
 #include <sys/inotify.h>
 
 #include <cstring>
@@ -457,6 +459,83 @@ TEST_F(ToolTest, ASaveThatASignalInterruptsLeavesNoTemporaryFile)
     EXPECT_EQ(run({"exec", "--settings", "@reader.xml", "--save", "KBDALT1"}).code, 0);
     EXPECT_EQ(temporaries(), 0);
     EXPECT_NE(readBytes(target).find(saved), std::string::npos);
+}
+
+// The slips people make when they copy lines and options get a word that says what
+// was meant.
+TEST_F(ToolTest, CommonSlipsGetAHint)
+{
+    const std::string altChanged = std::string("KBDALT: 0 -> 1 (") + kAltMeaning1 + ")\n";
+    // clang-format off
+    const Case cases[] = {
+        /* 0*/ {{"exec", "9900GS1AIENA3"}, "",
+                "zalmenu: line 1: '9900GS1AIENA3' at column 1: no menu knows it: the 9900 of a menu code is no "
+                "part of the line; write 'GS1AIENA3'\n", 1},
+        /* 1*/ {{"exec", "-"}, "",
+                "zalmenu: standard input line 1: '9900GS1DFT' at column 1: no menu knows it: the 9900 of a menu "
+                "code is no part of the line; write 'GS1DFT'\n", 1, "9900GS1DFT;PRECA2\n"},
+        /* 2*/ {{"exec", "KBDALT1;gs1aiena3"}, "",
+                "zalmenu: line 1: 'gs1aiena3' at column 9: no menu knows it: commands are written in capitals, "
+                "'GS1AIENA3'\n", 1},
+        /* 3*/ {{"exec", "-"}, altChanged, "", 0, "# from the sheet\n  # indented\nKBDALT1\n"},
+        /* 4*/ {{"show", "wh.xml"}, "",
+                "zalmenu: unexpected argument 'wh.xml': a settings file is given with its option, 'zalmenu show "
+                "--settings wh.xml'\n", 2},
+        /* 5*/ {{"show", "-s"}, "", "zalmenu: unknown option '-s'; did you mean '--settings'?\n", 2},
+        /* 6*/ {{"format", "-a", "x"}, "", "zalmenu: unknown option '-a'; did you mean '--aim'?\n", 2},
+        /* 7*/ {{"show", "--settings", "a.xml", "--settings", "b.xml"}, "",
+                "zalmenu: --settings is given 2 times, and zalmenu show takes it once\n", 2},
+        /* 8*/ {{"format", "--gs", "|", "--gs=^", "x"}, "",
+                "zalmenu: --gs is given 2 times, and zalmenu format takes it once\n", 2},
+    };
+    // clang-format on
+    expectRuns(cases);
+}
+
+// On a terminal, the tool says that it waits for lines and how to end them; in a
+// pipe it says nothing.
+TEST_F(ToolTest, ATerminalIsToldThatTheToolWaitsForLines)
+{
+    ToolStreams terminal;
+    terminal.input = "(01)04912345678904\n";
+    terminal.inputTerminal = true;
+    ToolRun result = run({"format"}, terminal);
+    EXPECT_EQ(result.out, "(01)04912345678904\n");
+    EXPECT_EQ(result.err, "zalmenu: reading GS1 data from the terminal, one to a line; Ctrl-D ends them\n");
+    terminal.input = "KBDALT1\n";
+    result = run({"exec", "-"}, terminal);
+    EXPECT_EQ(
+        result.err, "zalmenu: reading command lines from the terminal, one to a line; Ctrl-D ends them\n");
+    EXPECT_EQ(result.code, 0);
+    EXPECT_EQ(run({"format"}, "(01)04912345678904\n").err, "");
+}
+
+// A Windows path on another system names nothing: the tool says so rather than make
+// a file of that name or fail without a word of why.
+TEST_F(ToolTest, AWindowsPathOnAnotherSystemIsNamedAsSuch)
+{
+    const std::string why = "' is a Windows path, which names nothing on this system: write the path as this "
+                            "system does, with '/', or ./";
+    struct {
+        std::vector<std::string> arguments;
+        std::string path;
+        std::string lead;
+    } const cases[] = {
+        {{"exec", "--settings", "C:\\Users\\me\\wh.xml", "--save", "KBDALT1"}, "C:\\Users\\me\\wh.xml",
+            "--settings: "},
+        {{"defaults", "-o", "D:\\wh.xml"}, "D:\\wh.xml", ""},
+        {{"scan", "\\\\server\\scans\\a.png"}, "\\\\server\\scans\\a.png", ""},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.path);
+        const ToolRun result = run(each.arguments);
+        EXPECT_EQ(result.err,
+            "zalmenu: " + each.lead + "'" + each.path + why + each.path + " for a file of that very name\n");
+        EXPECT_NE(result.code, 0);
+        EXPECT_FALSE(std::filesystem::exists(each.path));
+    }
+    // A path of this system that holds such a name is taken as it stands.
+    EXPECT_EQ(run({"defaults", "-o", "@C:\\wh.xml"}).code, 0);
 }
 
 } // namespace

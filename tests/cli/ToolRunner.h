@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pty.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -33,6 +34,7 @@ struct ToolStreams {
     std::string input; // the bytes of standard input
     std::string inputPath; // instead: a path to open as standard input, such as a directory
     bool inputClosed = false; // instead: no standard input at all
+    bool inputTerminal = false; // instead: a terminal on which `input` is typed, then Ctrl-D
     std::string outputPath; // a path to write standard output to, such as /dev/full
     int userId = -1; // when the test runs as the superuser: the user the tool runs as
     bool native = false; // the tool built for this machine, where the one under test is another's
@@ -83,6 +85,15 @@ inline ToolRun runTool(std::vector<std::string> arguments, const ToolStreams& st
     const std::string err = dir.path("err");
     if (streams.inputPath.empty())
         writeBytes(in, streams.input);
+    // A terminal holds what is typed on it until it is read; Ctrl-D at the start of a
+    // line ends the input.
+    int terminal = -1;
+    int terminalSide = -1;
+    if (streams.inputTerminal && openpty(&terminal, &terminalSide, nullptr, nullptr, nullptr) == 0) {
+        const std::string typed = streams.input + "\x04";
+        if (::write(terminal, typed.data(), typed.size()) != ssize_t(typed.size()))
+            return {};
+    }
     std::vector<char*> argv = toolArguments(arguments, streams.native);
     // Another user may not reach the build's directory: that user runs a copy of the
     // tool from the runner's own, opened to others.
@@ -98,7 +109,9 @@ inline ToolRun runTool(std::vector<std::string> arguments, const ToolStreams& st
     const auto started = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child == 0) {
-        const int fds[3] = {streams.inputClosed ? -1 : open(in.c_str(), O_RDONLY),
+        const int fds[3] = {streams.inputClosed ? -1
+                : terminalSide >= 0             ? terminalSide
+                                                : open(in.c_str(), O_RDONLY),
             open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600),
             open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600)};
         for (int i = 0; i < 3; ++i) {
@@ -115,8 +128,12 @@ inline ToolRun runTool(std::vector<std::string> arguments, const ToolStreams& st
         execv(argv[0], argv.data());
         _exit(127);
     }
+    if (terminalSide >= 0)
+        close(terminalSide);
     ToolRun run;
     run.code = exitCodeOf(child, &run.peakKilobytes);
+    if (terminal >= 0)
+        close(terminal);
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     if (streams.outputPath.empty())
         run.out = readBytes(out);

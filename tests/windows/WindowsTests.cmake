@@ -69,7 +69,9 @@ if(TARGET zalmenu_tool AND CMAKE_CROSSCOMPILING)
     # - pipes, devices and /dev/zero as settings files or images, saves interrupted
     #   by signals, and a file of another user's, whom the test becomes, are POSIX's;
     # - a symbolic link to a file that does not exist yet is one that Wine cannot
-    #   follow (a link to a file that does is followed: the DLL's own test).
+    #   follow (a link to a file that does is followed: the DLL's own test);
+    # - a Windows path is the system's own under Wine, and a terminal the test makes
+    #   is a POSIX pseudo-terminal, which Wine's console does not read as one.
     set(left_out
         ToolTest.ExecSaveMakesAFileThatDoesNotExistAndSaysWhyASaveFailed
         ToolTest.FormatFailsOnInputItCannotRead
@@ -80,7 +82,9 @@ if(TARGET zalmenu_tool AND CMAKE_CROSSCOMPILING)
         ToolTest.ASaveThatASignalInterruptsLeavesNoTemporaryFile
         HostileImagesTest.RefusesWhatAFileCannotHold
         SheetTest.AFileTheUserMayNotWriteStays
-        SheetTest.ALinkStaysALinkToTheNewFile)
+        SheetTest.ALinkStaysALinkToTheNewFile
+        ToolTest.AWindowsPathOnAnotherSystemIsNamedAsSuch
+        ToolTest.ATerminalIsToldThatTheToolWaitsForLines)
     list(JOIN left_out ":" filter)
     add_test(NAME tool_end_to_end COMMAND ${CMAKE_CURRENT_BINARY_DIR}/native/tests/zalmenu_tool_tests
         --gtest_filter=-${filter})

@@ -77,8 +77,11 @@ Outcome openRegular(const std::string& path, File& file, int64_t& bytes)
     // Opening does not wait for a pipe's writer; reading a regular file later does not
     // mind the flag.
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0)
-        return cannotRead(path, systemReason(errno));
+    if (descriptor < 0) {
+        const int error = errno;
+        const std::string foreign = foreignPathReason(path);
+        return foreign.empty() ? cannotRead(path, systemReason(error)) : Outcome::failure(foreign);
+    }
     file.reset(::fdopen(descriptor, "rb"));
     if (!file) {
         const int error = errno;

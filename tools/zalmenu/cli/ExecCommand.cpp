@@ -19,7 +19,8 @@ ExecCommand::ExecCommand(CLI::App& tool)
     CLI::Option* lines
         = mCommand
               ->add_option("LINE", mLines,
-                  "Command line, such as 'GS1AIENA3;KBDALT1'; '-' reads command lines from standard input")
+                  "Command line, such as 'GS1AIENA3;KBDALT1'; '-' reads command lines from standard input, "
+                  "passing over blank lines and comments that begin with #")
               ->type_name("");
     mSetup.addLines(lines, "line", true);
     mCommand->footer("Lines and text options are executed in the order given.\n"

@@ -32,6 +32,8 @@ Outcome writeWhole(const std::string& path, std::string_view bytes)
 {
     if (path.empty())
         return Outcome::failure(say(Message::CannotWriteFile, {path, say(Message::PathEmpty)}));
+    if (const std::string foreign = foreignPathReason(path); !foreign.empty())
+        return Outcome::failure(foreign);
     if (isDirectory(path))
         return Outcome::failure(say(Message::CannotWriteFile, {path, say(Message::IsADirectory)}));
     FileError error;

@@ -102,6 +102,8 @@ ExitCode FormatCommand::run(Console& console)
 
 void FormatCommand::formatStandardInput(Session& session, Console& console)
 {
+    if (InputLines::fromTerminal())
+        console.say(say(Message::ReadingTerminal, {"GS1 data", InputLines::endKeys()}));
     InputLines lines;
     std::string_view line;
     while (lines.next(line)) {

@@ -42,6 +42,24 @@ long readSome(char* buffer, size_t capacity)
 
 } // namespace
 
+bool InputLines::fromTerminal()
+{
+#if defined(_WIN32)
+    return _isatty(kStandardInput) != 0;
+#else
+    return ::isatty(kStandardInput) != 0;
+#endif
+}
+
+const char* InputLines::endKeys()
+{
+#if defined(_WIN32)
+    return "Ctrl-Z and Enter";
+#else
+    return "Ctrl-D";
+#endif
+}
+
 InputLines::InputLines()
 {
     // The mark belongs to the start of the input only.

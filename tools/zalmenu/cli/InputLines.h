@@ -20,6 +20,12 @@ public:
 
     InputLines();
 
+    // Whether standard input is a terminal, where a person may not know that the tool
+    // waits for them to type.
+    static bool fromTerminal();
+    // The keys that end the input on a terminal.
+    static const char* endKeys();
+
     // The next line without its line end, valid until the next call; false at the
     // end of the input.
     bool next(std::string_view& line);

@@ -4,6 +4,7 @@
 
 #include "Messages.h"
 #include "Session.h"
+#include "SystemReason.h"
 
 #include <map>
 
@@ -33,6 +34,7 @@ constexpr TextOptionHelp kTextOptionHelp[] = {
 };
 
 constexpr char kStandardInputLine[] = "-";
+constexpr char kCommentMark = '#';
 
 } // namespace
 
@@ -154,6 +156,8 @@ void SetupOptions::load(Session& session, Console& console, bool createMissing) 
         return;
     if (mSettings.empty())
         throw ToolError(ExitCode::Usage, "--settings: " + say(Message::PathEmpty));
+    if (const std::string foreign = foreignPathReason(mSettings); !foreign.empty())
+        throw ToolError(ExitCode::Usage, "--settings: " + foreign);
     const Outcome loaded = session.load(mSettings);
     if (loaded)
         return;
@@ -170,11 +174,15 @@ void SetupOptions::run(
             execute(session, console, step.line, step.origin, showLines);
             continue;
         }
+        if (InputLines::fromTerminal())
+            console.say(say(Message::ReadingTerminal, {"command lines", InputLines::endKeys()}));
         InputLines lines;
         std::string_view line;
-        // Blank lines part groups of command lines.
+        // Blank lines part groups of command lines, and '#' begins a comment, as in a
+        // script; neither begins a command.
         while (lines.next(line)) {
-            if (!line.empty())
+            const size_t first = line.find_first_not_of(" \t");
+            if (first != std::string_view::npos && line[first] != kCommentMark)
                 execute(session, console, std::string(line),
                     "standard input line " + std::to_string(lines.number()), showLines);
         }

@@ -4,6 +4,7 @@
 #include "CommandsCommand.h"
 #include "DefaultsCommand.h"
 #include "ExecCommand.h"
+#include "Files.h"
 #include "FormatCommand.h"
 #include "HelpCommand.h"
 #include "LinesCommand.h"
@@ -22,6 +23,7 @@ namespace Zalvoria::Tool {
 namespace {
 
 constexpr char kVersionFlag[] = "--version";
+constexpr char kSettingsOption[] = "--settings";
 
 void setUpTool(CLI::App& tool)
 {
@@ -82,6 +84,39 @@ std::string commandPath(CLI::App& tool)
     return &command == &tool ? tool.get_name() : tool.get_name() + " " + command.get_name();
 }
 
+bool hasOption(const CLI::App& command, const std::string& name)
+{
+    const std::vector<std::string> names = optionNames(command);
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// An argument the command takes no more of; a settings file given without its option
+// is named as such.
+std::string explainArgument(CLI::App& tool, const std::string& word)
+{
+    CLI::App& command = parsedCommand(tool);
+    if (hasOption(command, kSettingsOption) && extensionOf(word) == ".xml")
+        return say(Message::SettingsFileWithoutOption, {word, commandPath(tool)});
+    return say(Message::UnexpectedArgument, {word, commandPath(tool)});
+}
+
+// A short option the command lacks, such as -s: the long options it may stand for,
+// which begin with its letter.
+std::string explainShortOption(CLI::App& tool, const std::string& option)
+{
+    std::vector<std::string> meant;
+    for (const std::string& name : optionNames(parsedCommand(tool))) {
+        if (name.size() > 2 && name[0] == '-' && name[1] == '-' && name[2] == option[1])
+            meant.push_back("'" + name + "'");
+    }
+    if (meant.empty())
+        return say(Message::UnknownOptionNoMatch, {option, commandPath(tool)});
+    std::string choices = meant.front();
+    for (size_t i = 1; i < meant.size(); ++i)
+        choices += (i + 1 == meant.size() ? " or " : ", ") + meant[i];
+    return say(Message::UnknownShortOption, {option, choices});
+}
+
 // What the parse left over: an option the command does not have, or an argument it
 // takes no more of.
 std::string explainExtras(CLI::App& tool)
@@ -90,8 +125,10 @@ std::string explainExtras(CLI::App& tool)
     const std::vector<std::string> extras = command.remaining();
     const std::string word = extras.empty() ? std::string() : extras.front();
     if (word.empty() || word[0] != '-')
-        return say(Message::UnexpectedArgument, {word, commandPath(tool)});
+        return explainArgument(tool, word);
     const std::string option = word.substr(0, word.find('='));
+    if (option.size() == 2 && option[1] != '-')
+        return explainShortOption(tool, option);
     std::vector<std::string> candidates = optionNames(command);
     if (&command == &tool)
         candidates.insert(candidates.end(), {kVersionFlag});
@@ -99,6 +136,18 @@ std::string explainExtras(CLI::App& tool)
     if (nearest.empty())
         return say(Message::UnknownOptionNoMatch, {option, commandPath(tool)});
     return say(Message::UnknownOption, {option, nearest});
+}
+
+// An option that takes one value, given more than once: CLI11 counts it as too many
+// values, which says nothing of the repeat.
+std::string repeatedOption(CLI::App& tool)
+{
+    for (const CLI::Option* option : parsedCommand(tool).get_options()) {
+        if (option->get_expected_max() == 1 && option->count() > 1 && option->get_lnames().size() > 0)
+            return say(Message::OptionRepeated,
+                {"--" + option->get_lnames().front(), std::to_string(option->count()), commandPath(tool)});
+    }
+    return {};
 }
 
 bool isSubcommand(CLI::App& tool, const std::string& word)
@@ -166,6 +215,10 @@ int runTool(int argc, char** argv, Console& console)
             throw ToolError(
                 ExitCode::Usage, say(Message::SubcommandRequired, {joined(subcommandNames(tool))}));
         throw ToolError(ExitCode::Usage, say(Message::UsageHint, {error.what(), commandPath(tool)}));
+    } catch (const CLI::ArgumentMismatch& error) {
+        const std::string repeated = repeatedOption(tool);
+        throw ToolError(ExitCode::Usage,
+            repeated.empty() ? say(Message::UsageHint, {error.what(), commandPath(tool)}) : repeated);
     } catch (const CLI::ParseError& error) {
         throw ToolError(ExitCode::Usage, say(Message::UsageHint, {error.what(), commandPath(tool)}));
     }

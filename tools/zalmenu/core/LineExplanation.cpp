@@ -4,6 +4,7 @@
 #include "ReadableBytes.h"
 #include "TextSetting.h"
 
+#include "CommandWords.h"
 #include "Limits.h"
 
 namespace Zalvoria::Tool {
@@ -30,6 +31,41 @@ std::string shown(std::string_view command)
 std::string unrecognisedPiece(std::string_view rest)
 {
     return std::string(rest.substr(0, rest.find(';')));
+}
+
+std::string upperCase(std::string_view text)
+{
+    std::string upper(text);
+    for (char& c : upper)
+        c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    return upper;
+}
+
+// Whether a menu has a command that `piece` begins with.
+bool beginsWithCommand(const SettingsView& settings, std::string_view piece)
+{
+    for (int32_t menu = 0; menu < settings.menuCount(); ++menu) {
+        for (int32_t command = 0; command < settings.commandCount(menu); ++command) {
+            const CommandInfo info = settings.command(menu, command);
+            const std::string name = std::string(info.prefix) + info.name;
+            if (piece.substr(0, name.size()) == name)
+                return true;
+        }
+    }
+    return false;
+}
+
+// Why no menu knows a command, with a hint for the slips people make: a menu code's
+// lead-in copied from a sheet, a command typed in lower case.
+std::string unknownCommand(const SettingsView& settings, std::string_view piece)
+{
+    const std::string_view leadIn = kMenuCodeLeadIn;
+    if (piece.size() > leadIn.size() && piece.substr(0, leadIn.size()) == leadIn)
+        return say(Message::UnknownCommandLeadIn, {piece.substr(leadIn.size())});
+    const std::string upper = upperCase(piece);
+    if (upper != piece && beginsWithCommand(settings, upper))
+        return say(Message::UnknownCommandCase, {upper});
+    return say(Message::UnknownCommand);
 }
 
 // A value command's words with its name and range filled in.
@@ -74,7 +110,8 @@ Finding explainRefusal(const SettingsView& settings, const LineFailure& failure,
     }
     if (failure.reason == LineFailure::Reason::Refused)
         return {failure.length > 0 ? command : unrecognisedPiece(rest), say(Message::MenuRefused)};
-    return {unrecognisedPiece(rest), say(Message::UnknownCommand)};
+    const std::string piece = unrecognisedPiece(rest);
+    return {piece, unknownCommand(settings, piece)};
 }
 
 // What stands where a command should: nothing, a ';' or a '.' that is not the end.

@@ -144,6 +144,17 @@ constexpr Entry kMessages[] = {
     {Message::ImageGivenUp, "'{1}': given up after {2} s (--time-limit sets how long an image may take)"},
     {Message::DecoderCrashed, "'{1}': the decoder failed on this image ({2}); the other images are read"},
     {Message::NotationBadHexName, "'<{1}>' is no byte: write <0xNN> with two hexadecimal digits"},
+    {Message::UnknownCommandLeadIn,
+        "no menu knows it: the 9900 of a menu code is no part of the line; write '{1}'"},
+    {Message::UnknownCommandCase, "no menu knows it: commands are written in capitals, '{1}'"},
+    {Message::WindowsPath,
+        "'{1}' is a Windows path, which names nothing on this system: write the path as this system does, "
+        "with '/', or ./{1} for a file of that very name"},
+    {Message::SettingsFileWithoutOption,
+        "unexpected argument '{1}': a settings file is given with its option, '{2} --settings {1}'"},
+    {Message::UnknownShortOption, "unknown option '{1}'; did you mean {2}?"},
+    {Message::OptionRepeated, "{1} is given {2} times, and {3} takes it once"},
+    {Message::ReadingTerminal, "reading {1} from the terminal, one to a line; {2} ends them"},
 };
 // clang-format on
 

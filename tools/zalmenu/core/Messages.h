@@ -131,6 +131,13 @@ enum class Message : int {
     ImageGivenUp = 106,
     DecoderCrashed = 107,
     NotationBadHexName = 108,
+    UnknownCommandLeadIn = 109,
+    UnknownCommandCase = 110,
+    WindowsPath = 111,
+    SettingsFileWithoutOption = 112,
+    UnknownShortOption = 113,
+    OptionRepeated = 114,
+    ReadingTerminal = 115,
 };
 
 // The message's text with its fields filled in.

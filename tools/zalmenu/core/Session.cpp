@@ -80,6 +80,8 @@ Session::Reading Session::read(std::string_view data, const std::string& identif
 
 Outcome Session::save(const std::string& path)
 {
+    if (const std::string foreign = foreignPathReason(path); !foreign.empty())
+        return Outcome::failure(foreign);
     const HeldInterrupts held;
     if (mEngine->writeToFile(path.c_str()) == kSuccess)
         return {};

@@ -1,10 +1,12 @@
 #include "SystemReason.h"
 
+#include "Messages.h"
 #include "WindowsText.h"
 
 #if defined(_WIN32)
 #include <windows.h>
 #else
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
@@ -37,6 +39,11 @@ bool isDirectory(const std::string& path)
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
+std::string foreignPathReason(const std::string&)
+{
+    return {};
+}
+
 #else
 
 std::string systemReason(int32_t code)
@@ -53,6 +60,17 @@ bool isDirectory(const std::string& path)
 {
     struct stat status = {};
     return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+std::string foreignPathReason(const std::string& path)
+{
+    const bool drive = path.size() > 2 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':'
+        && (path[2] == '\\' || path[2] == '/');
+    const bool share = path.size() > 2 && path[0] == '\\' && path[1] == '\\';
+    struct stat status = {};
+    if (!(drive || share) || ::stat(path.c_str(), &status) == 0)
+        return {};
+    return say(Message::WindowsPath, {path});
 }
 
 #endif

@@ -14,5 +14,9 @@ std::string systemReason(int32_t code);
 bool meansNotFound(int32_t code);
 // Whether the path names a directory.
 bool isDirectory(const std::string& path);
+// Why a path that names nothing here was probably meant for another system: a
+// Windows path ("C:\\Users\\...", "\\\\server\\share") given on Linux; empty when it
+// names something or looks like a path of this system.
+std::string foreignPathReason(const std::string& path);
 
 } // namespace Zalvoria::Tool
