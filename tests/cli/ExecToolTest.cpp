@@ -10,6 +10,13 @@ namespace Zalvoria::Testing {
 namespace {
 
 using testing::EndsWith;
+
+// The warning that an FNC1 text is set where the FNC1 mode does not write it.
+std::string unusedFnc1(const std::string& text)
+{
+    return "zalmenu: warning: the FNC1 text \"" + text
+        + "\" is not written: GS1FNCENA is 1, and only GS1FNCENA2 writes it in place of GS\n";
+}
 using testing::HasSubstr;
 using testing::StartsWith;
 
@@ -248,14 +255,15 @@ TEST_F(ToolTest, ExecWarnsOfWhatTheLibraryAcceptsWithoutAWord)
         /* 4*/ {{"exec", "GS1FNCBK2;" + longText + ";MNUSAV"},
                 "GS1FNCBK2: (none) -> \"" + std::string(30, 'D') + "\" (the FNC1 text)\n",
                 "zalmenu: warning: line 1: 'MNUSAV' at column " + std::to_string(11 + longText.size() + 1)
-                    + ": the text it ends for GS1FNCBK2 is 31 bytes; the reader keeps its first 30\n", 0},
+                    + ": the text it ends for GS1FNCBK2 is 31 bytes; the reader keeps its first 30\n"
+                    + unusedFnc1(std::string(30, 'D')), 0},
         /* 5*/ {{"exec", "SUFBK2;K414C4CK;MNUSAV"}, "",
                 "zalmenu: warning: line 1: the line ends while SUFBK2 waits for its text: end the entry with MNUSAV "
                 "(or drop it with MNUABT); the next line goes on with it\n", 0},
         // The entry goes on in the next line, as the library has it.
         /* 6*/ {{"exec", "GS1FNCBK2", "K41K;MNUSAV"}, "GS1FNCBK2: (none) -> \"A\" (the FNC1 text)\n",
                 "zalmenu: warning: line 1: the line ends while GS1FNCBK2 waits for its text: end the entry with "
-                "MNUSAV (or drop it with MNUABT); the next line goes on with it\n", 0},
+                "MNUSAV (or drop it with MNUABT); the next line goes on with it\n" + unusedFnc1("A"), 0},
         // A dropped entry sets nothing, so the same command may come again without a word.
         /* 7*/ {{"exec", "GS1ORDBK2;K3031K;MNUABT;GS1ORDBK2;K3130K;MNUSAV"},
                 "GS1ORDBK2: (none) -> 10 (the AIs written first, in this order)\n", "", 0},

@@ -3,6 +3,7 @@
 #include "Messages.h"
 #include "Session.h"
 #include "SettingsReport.h"
+#include "SilentSettings.h"
 
 namespace Zalvoria::Tool {
 
@@ -41,6 +42,7 @@ ExitCode ExecCommand::run(Console& console)
     const std::vector<SetupStep> steps = mSetup.compose(session);
     mSetup.load(session, console, mSave);
     const SettingsReport before(session.settings());
+    const std::vector<std::string> silentBefore = silentSettings(session.settings());
     try {
         mSetup.run(session, console, steps, mShowLine);
     } catch (const ToolError& error) {
@@ -52,6 +54,8 @@ ExitCode ExecCommand::run(Console& console)
         return error.code();
     }
     console.write(before.changes(SettingsReport(session.settings())));
+    for (const std::string& warning : newSilentSettings(silentBefore, session.settings()))
+        console.warn(warning);
     if (mSave) {
         if (Outcome saved = session.save(mSetup.settingsPath()); !saved)
             throw ToolError(ExitCode::Usage, saved.why());

@@ -5,6 +5,7 @@
 #include "Messages.h"
 #include "ReadableBytes.h"
 #include "Session.h"
+#include "SilentSettings.h"
 #include "TypedData.h"
 
 #include <iterator>
@@ -88,6 +89,8 @@ ExitCode FormatCommand::run(Console& console)
     mSetup.run(session, console, steps, false);
     if (!mAim.empty())
         session.setFixedAimId(mAim);
+    for (const std::string& warning : silentSettings(session.settings()))
+        console.warn(warning);
 
     if (mData.empty())
         formatStandardInput(session, console);

@@ -7,6 +7,7 @@
 #include "Session.h"
 #include "SettingsReport.h"
 #include "SheetOrder.h"
+#include "SilentSettings.h"
 
 namespace Zalvoria::Tool {
 
@@ -84,6 +85,8 @@ ExitCode ScanCommand::run(Console& console)
     mRecordSeparator.read(mRaw);
     mSetup.load(session, console, mSave);
     mSetup.run(session, console, steps, false);
+    for (const std::string& warning : silentSettings(session.settings()))
+        console.warn(warning);
 
     bool allDone = true;
     for (const std::string& path : mImages) {

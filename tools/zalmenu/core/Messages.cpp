@@ -155,6 +155,10 @@ constexpr Entry kMessages[] = {
     {Message::UnknownShortOption, "unknown option '{1}'; did you mean {2}?"},
     {Message::OptionRepeated, "{1} is given {2} times, and {3} takes it once"},
     {Message::ReadingTerminal, "reading {1} from the terminal, one to a line; {2} ends them"},
+    {Message::Fnc1TextUnused,
+        "the FNC1 text \"{1}\" is not written: GS1FNCENA is {2}, and only GS1FNCENA2 writes it in place of GS"},
+    {Message::Fnc1TextEmpty,
+        "GS1FNCENA2 writes the FNC1 text in place of GS, and the text is empty: the fields run together"},
 };
 // clang-format on
 

@@ -138,6 +138,8 @@ enum class Message : int {
     UnknownShortOption = 113,
     OptionRepeated = 114,
     ReadingTerminal = 115,
+    Fnc1TextUnused = 116,
+    Fnc1TextEmpty = 117,
 };
 
 // The message's text with its fields filled in.
