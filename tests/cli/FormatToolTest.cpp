@@ -21,7 +21,9 @@ TEST_F(ToolTest, FormatPrintsWhatTheReaderWouldTransmit)
         /* 1*/ {{"format", "10ABC123^0104912345678904", "0104912345678904"},
                 "(10)ABC123<GS>(01)04912345678904\n(01)04912345678904\n", "", 0},
         /* 2*/ {{"format", "--gs", "|", "10ABC123|0104912345678904", "10A^B"},
-                "(10)ABC123<GS>(01)04912345678904\n(10)A^B\n", "", 0},
+                "(10)ABC123<GS>(01)04912345678904\n(10)A^B\n",
+                "zalmenu: warning: data 2: (10) A^B: '^' (character 2) is not among the characters GS1 allows "
+                "there: letters, digits and !\"%&'()*+,-./:;<=>?_\n", 0},
         /* 3*/ {{"format", "--exec", "GS1AIENA0;GS1ENA0", "10AB^0104912345678904", "--exec", "GS1ENA1"},
                 "AB<GS>04912345678904\n", "", 0},
         // Prefixes and suffixes, the AIM identifier for the marker, and ]E0 for the GTIN-13 form.
@@ -45,7 +47,8 @@ TEST_F(ToolTest, FormatPrintsWhatTheReaderWouldTransmit)
                 "zalmenu: data 3: the data ends inside the AI at position 16 in '01049123456789041'\n", 1},
         /*11*/ {{"format", "0104912345678904X1", "0104912345678904^10", "10"}, "",
                 "zalmenu: data 1: no AI starts at position 16 in '0104912345678904X1'\n"
-                "zalmenu: data 2: no AI starts at position 16 in '0104912345678904^10'\n"
+                "zalmenu: data 2: no AI starts at position 16: a GS after (01), whose length GS1 predefines, "
+                "ends nothing and must be left out in '0104912345678904^10'\n"
                 "zalmenu: data 3: AI (10) at position 0 has no data in '10'\n", 1},
         /*12*/ {{"format", "--capacity", "18", "0104912345678904", "10AB"}, "(10)AB\n",
                 "zalmenu: data 1: output too long: it needs 19 bytes with its NUL, the capacity is 18 "

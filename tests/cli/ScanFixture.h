@@ -79,11 +79,12 @@ struct Label {
 class ScanToolTest : public ToolTest {
 protected:
     // The label alone on a page, its name in the test's directory; "@" and the name.
-    std::string labelImage(const std::string& name, const Label& label, int scale = Page::kScale)
+    // Data that breaks GS1's rules needs zint's checks off.
+    std::string labelImage(const std::string& name, const Label& label, int scale = Page::kScale,
+        ZintSymbol::Checks checks = ZintSymbol::Checks::On)
     {
         ZintSymbol symbol(label.symbology);
-        const int result
-            = label.gs1 ? symbol.encode(label.data, ZintSymbol::Checks::On) : symbol.encodeBytes(label.data);
+        const int result = label.gs1 ? symbol.encode(label.data, checks) : symbol.encodeBytes(label.data);
         EXPECT_LT(result, ZINT_ERROR) << symbol.message();
         Page page(symbol.width() * scale + 40, symbol.height() * scale + 40);
         page.put(symbol, 20, 20, scale);

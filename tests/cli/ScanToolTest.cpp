@@ -54,6 +54,20 @@ TEST_F(ScanToolTest, SendsEachLabelAsTheReaderDoes)
     }
 }
 
+// GS1 data that breaks GS1's rules is sent as the reader sends it, with a warning.
+TEST_F(ScanToolTest, WarnsOfGs1DataThatBreaksGs1sRules)
+{
+    const std::string image = labelImage("bad.png",
+        {BARCODE_DATAMATRIX, true, "[01]09506000134353[17]261341[10]AB"}, Page::kScale, ZintSymbol::Checks::Off);
+    const ToolRun result = run(scan({}, {image}));
+    const std::string where = dir.path("bad.png") + ": GS1 DataMatrix: ";
+    EXPECT_EQ(result.out, where + "(01)09506000134353(17)261341(10)AB\n");
+    EXPECT_EQ(result.err,
+        "zalmenu: warning: " + where + "(01) 09506000134353: the check digit is 3, and GS1's rule gives 2\n"
+        "zalmenu: warning: " + where + "(17) 261341: there is no month 13\n");
+    EXPECT_EQ(result.code, 0);
+}
+
 TEST_F(ScanToolTest, RawWritesTheExactBytesAndQuietOnlyTheText)
 {
     const std::string gs1 = labelImage("gs1.png", {BARCODE_GS1_128, true, "[01]09506000134352[10]A"});

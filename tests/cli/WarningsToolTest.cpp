@@ -8,8 +8,9 @@ namespace {
 // output as the reader makes it.
 TEST_F(ToolTest, WarnsWhereTheReaderIsSilent)
 {
-    const std::string unusedFnc1 = "zalmenu: warning: the FNC1 text \"|\" is not written: GS1FNCENA is 1, and "
-                                   "only GS1FNCENA2 writes it in place of GS\n";
+    const std::string unusedFnc1
+        = "zalmenu: warning: the FNC1 text \"|\" is not written: GS1FNCENA is 1, and "
+          "only GS1FNCENA2 writes it in place of GS\n";
     const std::string emptyFnc1 = "zalmenu: warning: GS1FNCENA2 writes the FNC1 text in place of GS, and the "
                                   "text is empty: the fields run together\n";
     // clang-format off
@@ -29,7 +30,29 @@ TEST_F(ToolTest, WarnsWhereTheReaderIsSilent)
     expectRuns(cases);
 
     ASSERT_EQ(run({"exec", "--settings", "@reader.xml", "--save", "--fnc1", "|"}).code, 0);
+    // A settings file that holds them already brings no word from exec.
     EXPECT_EQ(run({"exec", "--settings", "@reader.xml", "KBDALT1"}).err, "");
+}
+
+// GS1 data that breaks GS1's own rules is formatted as the reader formats it, each
+// broken part named; a GS after a field of predefined length is said to be one.
+TEST_F(ToolTest, WarnsOfGs1DataThatBreaksGs1sRules)
+{
+    const std::string warning = "zalmenu: warning: data 1: ";
+    // clang-format off
+    const Case cases[] = {
+        /* 0*/ {{"format", "(01)09506000134353(17)261341(10)ab c"}, "(01)09506000134353(17)261341(10)ab c\n",
+                warning + "(01) 09506000134353: the check digit is 3, and GS1's rule gives 2\n"
+                + warning + "(17) 261341: there is no month 13\n"
+                + warning + "(10) ab c: ' ' (character 3) is not among the characters GS1 allows there: "
+                  "letters, digits and !\"%&'()*+,-./:;<=>?_\n", 0},
+        /* 1*/ {{"format", "(01)09506000134352(17)261231(10)ABC"}, "(01)09506000134352(17)261231(10)ABC\n", "", 0},
+        /* 2*/ {{"format", "0109506000134352^17261231"}, "",
+                "zalmenu: data 1: no AI starts at position 16: a GS after (01), whose length GS1 predefines, ends "
+                "nothing and must be left out in '0109506000134352^17261231'\n", 1},
+    };
+    // clang-format on
+    expectRuns(cases);
 }
 
 } // namespace

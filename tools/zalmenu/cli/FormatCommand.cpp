@@ -2,6 +2,7 @@
 
 #include "InputLines.h"
 
+#include "Gs1DataCheck.h"
 #include "Messages.h"
 #include "ReadableBytes.h"
 #include "Session.h"
@@ -127,6 +128,8 @@ bool FormatCommand::formatRecord(
     std::string_view output;
     const Outcome formatted = formatTyped(session, mInput, typed, mGroupSeparator[0], output);
     if (formatted) {
+        for (const std::string& warning : checkGs1Data(mInput.elementString(), session.settings()))
+            console.warn(origin.words() + ": " + warning);
         writeRecord(console, output);
         return true;
     }

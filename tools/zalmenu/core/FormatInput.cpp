@@ -36,10 +36,11 @@ bool startsWithAimId(std::string_view typed)
 
 } // namespace
 
-bool FormatInput::read(std::string_view typed, char standIn, const SettingsView& settings)
+bool FormatInput::read(std::string_view typed, char standIn, const SettingsView& settings, Source source)
 {
     mTyped = typed;
     mStandIn = standIn;
+    mSource = source;
     mElements.clear();
     mAimId.clear();
     mTypedAt.clear();
@@ -112,6 +113,8 @@ size_t FormatInput::appendField(size_t from, bool bracketed)
             // "\(" is a '(' of the data.
             bytes += kOpen;
             taken = 2;
+        } else if (mSource == Source::Decoded) {
+            bytes += rest[0];
         } else if (taken = readNotationPiece(rest, bytes, mWhy); taken == 0) {
             return std::string_view::npos;
         }

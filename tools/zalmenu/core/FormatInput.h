@@ -19,10 +19,14 @@ namespace Zalvoria::Tool {
 // what format shows reads back as the same data.
 class FormatInput {
 public:
-    // Reads what was typed; false with why() set when the notation or the bracketed
-    // form is broken.
-    // The settings tell which AIs have fields that FNC1 must end.
-    bool read(std::string_view typed, char standIn, const SettingsView& settings);
+    // What the data is: text a person typed, in the tool's notation; or the bytes a
+    // decoder gave, which stand for themselves.
+    enum class Source { Typed, Decoded };
+
+    // Reads the data; false with why() set when the notation or the bracketed form is
+    // broken. The settings tell which AIs have fields that FNC1 must end.
+    bool read(
+        std::string_view typed, char standIn, const SettingsView& settings, Source source = Source::Typed);
 
     std::string_view typed() const { return mTyped; }
     std::string_view elementString() const { return mElements; }
@@ -44,6 +48,7 @@ private:
 
     std::string_view mTyped;
     char mStandIn = 0;
+    Source mSource = Source::Typed;
     std::string mElements;
     std::string mAimId;
     // Where each byte of the element string was typed.

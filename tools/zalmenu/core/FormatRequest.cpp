@@ -1,6 +1,7 @@
 #include "FormatRequest.h"
 
 #include "FormatInput.h"
+#include "Gs1DataCheck.h"
 #include "Messages.h"
 
 #include "Engine.h"
@@ -56,8 +57,10 @@ std::string FormatRequest::whyFailed(const FormatInput& input)
     const std::string ai = failure.ai;
     const std::string at = std::to_string(input.typedPosition(failure.position));
     switch (failure.reason) {
-    case Reason::NoAi:
-        return say(Message::NoAi, {at});
+    case Reason::NoAi: {
+        const std::string gs = gsAfterPredefinedField(data, failure.position, mEngine.settings());
+        return say(Message::NoAi, {at}) + (gs.empty() ? "" : ": " + gs);
+    }
     case Reason::DataEndsInAi:
         return say(Message::DataEndsInAi, {at});
     case Reason::UnknownAi:

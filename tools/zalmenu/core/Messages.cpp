@@ -159,6 +159,21 @@ constexpr Entry kMessages[] = {
         "the FNC1 text \"{1}\" is not written: GS1FNCENA is {2}, and only GS1FNCENA2 writes it in place of GS"},
     {Message::Fnc1TextEmpty,
         "GS1FNCENA2 writes the FNC1 text in place of GS, and the text is empty: the fields run together"},
+    {Message::Gs1DataBreaksRule, "({1}) {2}: {3}"},
+    {Message::Gs1NotDigit, "'{1}' (character {2}) is no digit, and GS1 allows only digits there"},
+    {Message::Gs1NotInSet82,
+        "'{1}' (character {2}) is not among the characters GS1 allows there: letters, digits and "
+        "!\"%&'()*+,-./:;<=>?_"},
+    {Message::Gs1PartShort, "GS1 asks for at least {1} characters there, and {2} are given"},
+    {Message::Gs1CheckDigit, "the check digit is {1}, and GS1's rule gives {2}"},
+    {Message::Gs1NoMonth, "there is no month {1}"},
+    {Message::Gs1DayZero, "day 00, which stands for a whole month, is no date this AI takes"},
+    {Message::Gs1NoDay, "month {2} has no day {1}"},
+    {Message::Gs1NoHour, "there is no hour {1}"},
+    {Message::Gs1NoMinute, "there is no minute or second {1}"},
+    {Message::Gs1TimeOdd, "minutes and seconds take two digits each"},
+    {Message::GsAfterPredefinedField,
+        "a GS after ({1}), whose length GS1 predefines, ends nothing and must be left out"},
 };
 // clang-format on
 

@@ -140,6 +140,18 @@ enum class Message : int {
     ReadingTerminal = 115,
     Fnc1TextUnused = 116,
     Fnc1TextEmpty = 117,
+    Gs1DataBreaksRule = 118,
+    Gs1NotDigit = 119,
+    Gs1NotInSet82 = 120,
+    Gs1PartShort = 121,
+    Gs1CheckDigit = 122,
+    Gs1NoMonth = 123,
+    Gs1DayZero = 124,
+    Gs1NoDay = 125,
+    Gs1NoHour = 126,
+    Gs1NoMinute = 127,
+    Gs1TimeOdd = 128,
+    GsAfterPredefinedField = 129,
 };
 
 // The message's text with its fields filled in.

@@ -1,6 +1,7 @@
 #include "ScanningReader.h"
 
 #include "FormatInput.h"
+#include "Gs1DataCheck.h"
 #include "Messages.h"
 #include "Session.h"
 
@@ -35,7 +36,7 @@ ReaderResponse ScanningReader::read(const ScannedSymbol& symbol)
     FormatInput input;
     std::string_view data = symbol.data;
     if (symbol.gs1 && !isMenuCode(symbol.data)) {
-        if (!input.read(symbol.data, kGs, mSession.settings())) {
+        if (!input.read(symbol.data, kGs, mSession.settings(), FormatInput::Source::Decoded)) {
             response.outcome = Outcome::failure(say(Message::ScannedDataNotSent, {input.why()}));
             return response;
         }
@@ -56,6 +57,8 @@ ReaderResponse ScanningReader::read(const ScannedSymbol& symbol)
         return response;
     }
     response.transmitted.assign(reading.bytes.data(), reading.bytes.size());
+    if (symbol.gs1)
+        response.warnings = checkGs1Data(data, mSession.settings());
     return response;
 }
 
