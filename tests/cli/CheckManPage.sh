@@ -45,8 +45,25 @@ for subcommand in $subcommands; do
         fi
     done
 done
-if [[ $rest != *"EXIT CODES"*"0 done; 1 "*"; 2 wrong usage"* ]]; then
-    echo "no EXIT CODES section after the subcommands in:"
-    echo "$text"
+# After the subcommands: the notation with every name the tool's own listing gives,
+# the settings file, a workflow, and the exit codes.
+for section in "TEXT NOTATION" "SETTINGS FILE" "WORKFLOW" "EXIT STATUS"; do
+    if [[ $rest != *" $section "* ]]; then
+        echo "no $section section after the subcommands in:"
+        echo "$text"
+        exit 1
+    fi
+    rest=${rest#*" $section "}
+    if [ "$section" = "TEXT NOTATION" ]; then
+        for name in $("$tool" help notation | grep -oE '<[A-Z0-9]+>|\\[trn<\\]' | sort -u); do
+            if [[ $rest != *"$name"* ]]; then
+                echo "the notation lacks '$name'"
+                exit 1
+            fi
+        done
+    fi
+done
+if [[ $rest != *"0 done 1 "*" 2 wrong usage"* ]]; then
+    echo "the exit codes are not listed in: $rest"
     exit 1
 fi

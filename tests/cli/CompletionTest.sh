@@ -8,7 +8,8 @@ tool=$1
 source "$2"
 cd "$(mktemp -d)" || exit 1
 trap 'rm -rf "$PWD"' EXIT
-touch reader.xml readme other.xml
+touch reader.xml readme other.xml label.png photo.JPG notes.txt
+mkdir scans
 
 failures=0
 # expect "WORDS OF THE LINE" "EXPECTED COMPLETIONS": the last word is the one being
@@ -42,7 +43,16 @@ expect "zalmenu defaults -" "-h --help -o --output"
 # File names after an option that takes a file, nothing after one that takes a value,
 # and nothing for a command line or data.
 expect "zalmenu exec --settings re" "reader.xml readme"
-expect "zalmenu defaults -o " "reader.xml readme other.xml"
+expect "zalmenu defaults -o " "reader.xml readme other.xml label.png photo.JPG notes.txt scans"
+# Images and folders after scan, even after an option with its value.
+expect "zalmenu scan " "label.png photo.JPG scans"
+expect "zalmenu scan --time-limit 5 " "label.png photo.JPG scans"
+# The words an option takes, and help's topics.
+expect "zalmenu format --on-error " "skip empty mark"
+expect "zalmenu sheet --symbology d" "datamatrix"
+expect "zalmenu scan --symbologies e" "ean"
+expect "zalmenu help " "$subcommands notation"
+expect "zalmenu help no" "notation"
 expect "zalmenu format --aim " ""
 expect "zalmenu exec KBD" ""
 exit $((failures > 0))

@@ -255,8 +255,11 @@ TEST_F(ToolTest, HelpGivesAnExampleEverywhereAndVersionItsNumber)
     EXPECT_EQ(help.out, run({"--help"}).out);
     // An image that cannot be read is one of many that scan goes on after: 1, not 2.
     EXPECT_THAT(help.out,
-        HasSubstr("Exit codes: 0 done; 1 a command line or format request failed, or an "
-                  "image could not\nbe read or gave no barcode; 2 wrong usage"));
+        HasSubstr("Exit codes:\n  0  done\n  1  a command line or format request failed, or an image could "
+                  "not be read or gave no barcode\n  2  wrong usage"));
+    // The notation's names, and the topic that lists them alone.
+    EXPECT_THAT(help.out, HasSubstr("  <TAB>          the same as <HT>\n"));
+    EXPECT_THAT(run({"help", "notation"}).out, HasSubstr("  <AIM>          the AIM marker"));
     EXPECT_EQ(help.code, 0);
     // Every text option, where it is taken.
     const std::string exec = run({"exec", "--help"}).out;

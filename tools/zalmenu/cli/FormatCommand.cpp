@@ -55,13 +55,15 @@ FormatCommand::FormatCommand(CLI::App& tool)
             "Output buffer a host passes, NUL included (default: room for any output)")
         ->type_name("BYTES")
         ->check(CLI::Range(1, std::numeric_limits<int32_t>::max()).description(""));
-    mCommand
-        ->add_option("--on-error", mOnErrorName,
-            "What stands on standard output for a record that fails: skip (nothing), empty (an empty record) "
-            "or mark (<ERROR>); the reason goes to standard error")
-        ->type_name("skip|empty|mark")
-        ->check(CLI::IsMember(std::vector<std::string>(std::begin(kOnErrorNames), std::end(kOnErrorNames)))
-                    .description(""));
+    const std::vector<std::string> onErrorNames(std::begin(kOnErrorNames), std::end(kOnErrorNames));
+    CLI::Option* onError
+        = mCommand
+              ->add_option("--on-error", mOnErrorName,
+                  "What stands on standard output for a record that fails: skip (nothing), empty (an empty "
+                  "record) or mark (<ERROR>); the reason goes to standard error")
+              ->type_name("skip|empty|mark")
+              ->check(CLI::IsMember(onErrorNames).description(""));
+    offerCompletion(onError, {Completion::Kind::Words, onErrorNames});
     mCommand->add_flag("--keep-empty", mKeepEmpty, "Format an empty input line instead of passing it over");
     mCommand
         ->add_option("DATA", mData,

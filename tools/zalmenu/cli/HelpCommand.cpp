@@ -12,8 +12,13 @@ HelpCommand::HelpCommand(CLI::App& tool)
     : Subcommand(tool, "help", "Show this help, or a subcommand's")
     , mTool(tool)
 {
-    mCommand->add_option("SUBCOMMAND", mSubcommand,
+    CLI::Option* topic = mCommand->add_option("SUBCOMMAND", mSubcommand,
         "The subcommand whose help to show, or 'notation' for how texts and data are written");
+    std::vector<std::string> topics;
+    for (const CLI::App* command : tool.get_subcommands({}))
+        topics.push_back(command->get_name());
+    topics.emplace_back(kNotationTopic);
+    offerCompletion(topic, {Completion::Kind::Words, topics});
     setExample(*mCommand, "zalmenu help format");
 }
 

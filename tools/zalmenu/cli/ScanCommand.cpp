@@ -38,13 +38,15 @@ ScanCommand::ScanCommand(CLI::App& tool)
         "Write the exact bytes the reader sends and nothing else; what menu codes change goes to standard "
         "error; --separator TEXT (without AIS=) adds TEXT after each record sent");
     mCommand->add_flag("--quiet", mQuiet, "Leave out the image and symbology before each output line");
-    mCommand
-        ->add_option("--symbologies", mSymbologyNames,
-            "Symbologies to look for, joined by commas (" + readSymbologyNames() + "; default all of them)")
-        ->type_name("LIST")
-        ->delimiter(',')
-        // One list per option, so that the images after it stay images.
-        ->allow_extra_args(false);
+    CLI::Option* symbologies = mCommand
+                                   ->add_option("--symbologies", mSymbologyNames,
+                                       "Symbologies to look for, joined by commas (" + readSymbologyNames()
+                                           + "; default all of them)")
+                                   ->type_name("LIST")
+                                   ->delimiter(',')
+                                   // One list per option, so that the images after it stay images.
+                                   ->allow_extra_args(false);
+    offerCompletion(symbologies, {Completion::Kind::Words, listedWords(readSymbologyNames())});
     mCommand
         ->add_option("--time-limit", mTimeLimit,
             "Seconds an image may take to be read and searched; one that takes longer is given up, and the "
@@ -52,7 +54,10 @@ ScanCommand::ScanCommand(CLI::App& tool)
         ->type_name("SECONDS")
         ->capture_default_str()
         ->check(CLI::Range(1, 86400).description(""));
-    mCommand->add_option("IMAGE", mImages, "Image to scan: PNG, JPEG, BMP or GIF")->required()->type_name("");
+    offerCompletion(mCommand->add_option("IMAGE", mImages, "Image to scan: PNG, JPEG, BMP or GIF")
+                        ->required()
+                        ->type_name(""),
+        {Completion::Kind::Images, {}});
     mCommand->footer(
         "Data that begins with 9900 is a menu code: its line is executed as the reader takes it, and the\n"
         "settings it changes are printed. GS1 data is formatted behind the symbol's AIM identifier, other "

@@ -42,6 +42,45 @@ const char kTextNotationHelp[] = "A TEXT is written as show shows it: <STX>, <CR
                                  "<0xFF> or \\xNN for any byte,\n"
                                  "\\\\ for a backslash; 'zalmenu help notation' lists every name.";
 
+namespace {
+
+std::map<const CLI::Option*, Completion>& offeredCompletions()
+{
+    static std::map<const CLI::Option*, Completion> offered;
+    return offered;
+}
+
+} // namespace
+
+void offerCompletion(const CLI::Option* option, Completion completion)
+{
+    offeredCompletions()[option] = std::move(completion);
+}
+
+Completion completionOf(const CLI::Option* option)
+{
+    const auto& offered = offeredCompletions();
+    if (const auto found = offered.find(option); found != offered.end())
+        return found->second;
+    if (option->get_type_name() == "FILE")
+        return {Completion::Kind::Files, {}};
+    return {};
+}
+
+std::vector<std::string> listedWords(const std::string& list)
+{
+    std::vector<std::string> words;
+    for (size_t start = 0; start < list.size();) {
+        const size_t comma = list.find(',', start);
+        const size_t end = comma == std::string::npos ? list.size() : comma;
+        words.push_back(list.substr(start, end - start));
+        start = end + 1;
+        while (start < list.size() && list[start] == ' ')
+            ++start;
+    }
+    return words;
+}
+
 void setExample(CLI::App& command, const std::string& example)
 {
     command.footer("Example:\n  " + example);
@@ -52,6 +91,7 @@ SymbologyOption::SymbologyOption(CLI::App& command, const std::string& help, con
         command.add_option("--symbology", mName, help + " (" + symbologyNames() + "; " + usedWithout + ")")
             ->type_name("S"))
 {
+    offerCompletion(mOption, {Completion::Kind::Words, listedWords(symbologyNames())});
 }
 
 Symbology SymbologyOption::symbology() const

@@ -20,6 +20,19 @@ class Session;
 // How a TEXT is written, for the help of the subcommands that take one.
 extern const char kTextNotationHelp[];
 
+// What the bash completion offers for an option's value or a positional.
+struct Completion {
+    enum class Kind { Nothing, Files, Images, Words };
+    Kind kind = Kind::Nothing;
+    std::vector<std::string> words;
+};
+// Records what the completion offers for the option; one whose value is a FILE
+// offers files without a word.
+void offerCompletion(const CLI::Option* option, Completion completion);
+Completion completionOf(const CLI::Option* option);
+// The words of a list in the help's form, "qr, datamatrix, pdf417".
+std::vector<std::string> listedWords(const std::string& list);
+
 // A subcommand's help ends with an example of its use.
 void setExample(CLI::App& command, const std::string& example);
 

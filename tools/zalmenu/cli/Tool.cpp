@@ -25,6 +25,14 @@ namespace {
 constexpr char kVersionFlag[] = "--version";
 constexpr char kSettingsOption[] = "--settings";
 
+std::string exitCodesText()
+{
+    std::string text = "Exit codes:";
+    for (const ExitCodeMeaning& exit : kExitCodeMeanings)
+        text += "\n  " + std::to_string(static_cast<int>(exit.code)) + "  " + exit.meaning;
+    return text;
+}
+
 void setUpTool(CLI::App& tool)
 {
     tool.name("zalmenu");
@@ -36,11 +44,7 @@ void setUpTool(CLI::App& tool)
     tool.footer("Every subcommand takes --help. Example:\n"
                 "  zalmenu format --suffix GS1='<CR><LF>' '(01)04912345678904(10)ABC123(17)240100'\n"
                 "\n"
-        + notationListing()
-        + "\n"
-          "Exit codes: 0 done; 1 a command line or format request failed, or an image could not\n"
-          "be read or gave no barcode; 2 wrong usage, or a settings file, an output file or a\n"
-          "stream that cannot be read or written.");
+        + notationListing() + "\n" + exitCodesText());
 }
 
 std::vector<std::string> subcommandNames(CLI::App& tool)
@@ -168,26 +172,39 @@ std::string unknownSubcommand(CLI::App& tool, const std::string& word)
     return say(Message::UnknownSubcommand, {word, nearest});
 }
 
-int runTool(int argc, char** argv, Console& console)
+CommandTree::CommandTree()
 {
-    CLI::App tool;
     // A word that begins with '/' is an argument, a path such as /scans/label.png, on
     // Windows too; subcommands take the setting from the tool when they are made.
-    tool.allow_windows_style_options(false);
-    setUpTool(tool);
-    ExecCommand exec(tool);
-    FormatCommand format(tool);
-    ShowCommand show(tool);
-    DefaultsCommand defaults(tool);
-    CommandsCommand commands(tool);
-    LinesCommand lines(tool);
-    SheetCommand sheet(tool);
-    BarcodeCommand barcode(tool);
-    ScanCommand scan(tool);
-    std::vector<Subcommand*> all
-        = {&exec, &format, &show, &defaults, &commands, &lines, &sheet, &barcode, &scan};
-    HelpCommand help(tool);
-    all.push_back(&help);
+    mTool.allow_windows_style_options(false);
+    setUpTool(mTool);
+    mCommands.push_back(std::make_unique<ExecCommand>(mTool));
+    mCommands.push_back(std::make_unique<FormatCommand>(mTool));
+    mCommands.push_back(std::make_unique<ShowCommand>(mTool));
+    mCommands.push_back(std::make_unique<DefaultsCommand>(mTool));
+    mCommands.push_back(std::make_unique<CommandsCommand>(mTool));
+    mCommands.push_back(std::make_unique<LinesCommand>(mTool));
+    mCommands.push_back(std::make_unique<SheetCommand>(mTool));
+    mCommands.push_back(std::make_unique<BarcodeCommand>(mTool));
+    mCommands.push_back(std::make_unique<ScanCommand>(mTool));
+    mCommands.push_back(std::make_unique<HelpCommand>(mTool));
+}
+
+CommandTree::~CommandTree() = default;
+
+Subcommand* CommandTree::selected() const
+{
+    for (const auto& command : mCommands) {
+        if (command->selected())
+            return command.get();
+    }
+    return nullptr;
+}
+
+int runTool(int argc, char** argv, Console& console)
+{
+    CommandTree tree;
+    CLI::App& tool = tree.tool();
 
     if (argc < 2)
         throw ToolError(ExitCode::Usage, say(Message::SubcommandRequired, {joined(subcommandNames(tool))}));
@@ -222,11 +239,8 @@ int runTool(int argc, char** argv, Console& console)
     } catch (const CLI::ParseError& error) {
         throw ToolError(ExitCode::Usage, say(Message::UsageHint, {error.what(), commandPath(tool)}));
     }
-    for (Subcommand* command : all) {
-        if (command->selected())
-            return static_cast<int>(command->run(console));
-    }
-    return static_cast<int>(ExitCode::Usage);
+    Subcommand* selected = tree.selected();
+    return static_cast<int>(selected ? selected->run(console) : ExitCode::Usage);
 }
 
 } // namespace Zalvoria::Tool

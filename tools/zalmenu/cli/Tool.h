@@ -4,9 +4,31 @@
 
 #include <CLI/CLI.hpp>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace Zalvoria::Tool {
+
+class Subcommand;
+
+// The tool's command tree: the tool and every subcommand with its options, which a
+// command line is parsed against and the manual page and the completion describe.
+class CommandTree {
+public:
+    CommandTree();
+    ~CommandTree();
+    CommandTree(const CommandTree&) = delete;
+    CommandTree& operator=(const CommandTree&) = delete;
+
+    CLI::App& tool() { return mTool; }
+    // The subcommand a parse selected; null for none.
+    Subcommand* selected() const;
+
+private:
+    CLI::App mTool;
+    std::vector<std::unique_ptr<Subcommand>> mCommands;
+};
 
 // Runs the tool on its command line: parses it, says what is wrong with it in words
 // (with the word that was likely meant), and runs the subcommand. The exit code; a

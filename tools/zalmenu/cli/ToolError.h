@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -10,6 +11,20 @@ enum class ExitCode : int {
     Done = 0, // every job was done
     Failed = 1, // a command line or a format request failed, or an image could not be read or gave no barcode
     Usage = 2, // wrong usage, or a file that cannot be read or written
+};
+
+struct ExitCodeMeaning {
+    ExitCode code;
+    const char* meaning;
+};
+
+// What each exit code means, in the words of the help and the manual page.
+inline constexpr ExitCodeMeaning kExitCodeMeanings[] = {
+    {ExitCode::Done, "done"},
+    {ExitCode::Failed,
+        "a command line or format request failed, or an image could not be read or gave no barcode"},
+    {ExitCode::Usage,
+        "wrong usage, or a settings file, an output file or a stream that cannot be read or written"},
 };
 
 // Ends the tool: the message goes to standard error, the code is the exit code.

@@ -240,20 +240,35 @@ std::string listingRow(std::string_view left, std::string_view right)
     return row;
 }
 
-// The names of the control characters, wrapped under the listing's second column.
-std::string controlNameRows()
+// Words wrapped to the listing's width, from `indent` on each line.
+std::string wrapWords(std::string_view text, size_t indent)
 {
-    std::string rows;
-    std::string row;
-    for (const std::string_view name : kControlNames) {
-        const std::string piece = "<" + std::string(name) + ">";
-        if (kListingColumn + row.size() + piece.size() + 1 > kListingWidth) {
-            rows += listingRow("", row);
-            row.clear();
+    std::string lines;
+    std::string line;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find(' ', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        const std::string_view word = text.substr(start, end - start);
+        if (!line.empty() && indent + line.size() + 1 + word.size() > kListingWidth) {
+            lines += std::string(indent, ' ') + line + "\n";
+            line.clear();
         }
-        row += (row.empty() ? "" : " ") + piece;
+        line += (line.empty() ? "" : " ") + std::string(word);
+        start = end + 1;
     }
-    return rows + listingRow("", row);
+    return lines + std::string(indent, ' ') + line + "\n";
+}
+
+std::string wrappedNames(std::string_view names)
+{
+    return wrapWords(names, kListingColumn);
+}
+
+std::string wrapped(std::string_view text)
+{
+    return wrapWords(text, 0);
 }
 
 std::string aliasMeaning(std::string_view bytes)
@@ -324,36 +339,53 @@ Outcome parseReadable(std::string_view text, std::string& bytes)
     return {};
 }
 
-std::string notationListing()
+const char kNotationHeading[] = "Texts are written in this notation; names are read in either case:";
+const char kNotationClosing[] = "A <word> that is no name, and no slip of one, stands as it is written: "
+                                "<FNC1> is those six characters.";
+
+std::vector<NotationRow> notationRows()
 {
-    std::string listing = "Texts are written in this notation; names are read in either case:\n";
-    listing += listingRow("<NUL> to <US>", "the control characters 0 to 31, by their ASCII names:");
-    listing += controlNameRows();
-    listing += listingRow("<DEL>", "byte 127");
-    listing += listingRow("<AIM>", "the AIM marker, 0xFF and AIM, which the AIM identifier replaces");
+    std::string controls;
+    for (const std::string_view name : kControlNames)
+        controls += (controls.empty() ? "<" : " <") + std::string(name) + ">";
+    std::vector<NotationRow> rows = {
+        {"<NUL> to <US>", "the control characters 0 to 31, by their ASCII names:", controls},
+        {"<DEL>", "byte 127", ""},
+        {"<AIM>", "the AIM marker, 0xFF and AIM, which the AIM identifier replaces", ""},
+    };
     for (size_t i = 0; i < std::size(kAliases);) {
         std::string names;
         const std::string_view bytes = kAliases[i].bytes;
         for (; i < std::size(kAliases) && kAliases[i].bytes == bytes; ++i)
             names += (names.empty() ? "<" : ", <") + std::string(kAliases[i].name) + ">";
-        listing += listingRow(names, aliasMeaning(bytes));
+        rows.push_back({names, aliasMeaning(bytes), ""});
     }
-    listing += listingRow("<0xNN>, \\xNN", "any byte, in two hexadecimal digits");
-    std::string letters;
-    std::string meanings;
-    std::string ownRows;
+    rows.push_back({"<0xNN>, \\xNN", "any byte, in two hexadecimal digits", ""});
+    NotationRow letters{"", "the same as ", ""};
+    std::vector<NotationRow> ownRows;
     for (const Escape& escape : kEscapes) {
         if (!escape.meaning.empty()) {
-            ownRows += listingRow(std::string("\\") + escape.letter, escape.meaning);
+            ownRows.push_back({std::string("\\") + escape.letter, std::string(escape.meaning), ""});
             continue;
         }
-        letters += (letters.empty() ? "\\" : ", \\") + std::string(1, escape.letter);
-        meanings += (meanings.empty() ? "" : ", ") + readable(escape.bytes);
+        const bool first = letters.written.empty();
+        letters.written += (first ? "\\" : ", \\") + std::string(1, escape.letter);
+        letters.meaning += (first ? "" : ", ") + readable(escape.bytes);
     }
-    listing += listingRow(letters, "the same as " + meanings) + ownRows;
-    listing += "A <word> that is no name, and no slip of one, stands as it is written: <FNC1> is\n"
-               "those six characters.\n";
-    return listing;
+    rows.push_back(letters);
+    rows.insert(rows.end(), ownRows.begin(), ownRows.end());
+    return rows;
+}
+
+std::string notationListing()
+{
+    std::string listing = std::string(kNotationHeading) + "\n";
+    for (const NotationRow& row : notationRows()) {
+        listing += listingRow(row.written, row.meaning);
+        if (!row.names.empty())
+            listing += wrappedNames(row.names);
+    }
+    return listing + wrapped(kNotationClosing);
 }
 
 } // namespace Zalvoria::Tool

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Zalvoria::Tool {
 
@@ -33,6 +34,20 @@ Outcome parseReadable(std::string_view text, std::string& bytes);
 // Reads the piece of the notation at the start of `text` (a name, an escape or one
 // character) onto `bytes`: how many characters it took, or 0 with `why` set.
 size_t readNotationPiece(std::string_view text, std::string& bytes, std::string& why);
+
+// One row of the notation's listing: names or escapes, and what they stand for.
+struct NotationRow {
+    std::string written;
+    std::string meaning;
+    // The names of the control characters, which the row's meaning introduces.
+    std::string names;
+};
+
+// The notation's names and escapes, for the tool's listings and its manual page.
+std::vector<NotationRow> notationRows();
+// How the listing begins and ends.
+extern const char kNotationHeading[];
+extern const char kNotationClosing[];
 
 // The names and escapes of the notation, one to a line, for the tool's listings.
 std::string notationListing();
