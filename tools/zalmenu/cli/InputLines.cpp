@@ -11,6 +11,7 @@
 
 #if defined(_WIN32)
 #include <io.h>
+#include <windows.h>
 #else
 #include <unistd.h>
 #endif
@@ -45,7 +46,9 @@ long readSome(char* buffer, size_t capacity)
 bool InputLines::fromTerminal()
 {
 #if defined(_WIN32)
-    return _isatty(kStandardInput) != 0;
+    // _isatty holds for every character device, NUL among them: only a console has a mode.
+    DWORD mode = 0;
+    return GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode) != 0;
 #else
     return ::isatty(kStandardInput) != 0;
 #endif
