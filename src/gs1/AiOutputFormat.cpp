@@ -4,8 +4,7 @@ namespace Zalvoria::Gs1 {
 
 namespace {
 
-// The texts around the AI's digits, and after the data, by style; the data-only style
-// writes no AI.
+// The texts around the AI's digits, and after the data, by style.
 struct StyleTexts {
     const char* opening;
     const char* closing;
@@ -13,6 +12,7 @@ struct StyleTexts {
 };
 
 constexpr StyleTexts kStyleTexts[] = {
+    {"", "", ""},
     {"", "", ""},
     {"(", ")", ""},
     {"<Element AI=\"", "\">", "</Element>"},
@@ -41,8 +41,9 @@ static_assert(fitsTheFrame());
 
 void AiOutputFormat::composeFrame(const Gs1ElementString& definition, ElementFrame& frame) const
 {
-    const bool writesAi = mStyle >= kDigits && mStyle <= kXmlElement;
-    const StyleTexts& texts = writesAi ? kStyleTexts[mStyle] : kStyleTexts[kDigits];
+    // A style the table lacks writes no AI, as the style that writes none.
+    const bool writesAi = mStyle >= AiStyle::Digits && mStyle <= AiStyle::XmlElement;
+    const StyleTexts& texts = kStyleTexts[writesAi ? static_cast<int32_t>(mStyle) : 0];
     frame.compose(shownText(definition, TextKind::Header), texts.opening,
         writesAi ? &definition.aiCode() : nullptr, texts.closing, shownText(definition, TextKind::Separator),
         texts.endTag, shownText(definition, TextKind::Trailer));

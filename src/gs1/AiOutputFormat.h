@@ -8,18 +8,16 @@
 
 namespace Zalvoria::Gs1 {
 
+// How each AI itself is written, numbered as the GS1 menu's AIENA numbers it: not at
+// all, its digits alone, "(01)", or <Element AI="01">...</Element>.
+enum class AiStyle : int32_t { NotWritten = 0, Digits = 1, Parentheses = 2, XmlElement = 3 };
+
 // How each AI is written around its data: the AI's style and the texts common to every
 // AI. An element is written as header, AI (in its style), separator, then the data and
 // the FNC1 replacement, then end tag and trailer; the settings compose the constant
 // texts of each definition's elements into its ElementFrame.
 class AiOutputFormat {
 public:
-    // mStyle: the AI's digits alone, "(01)", <Element AI="01">...</Element>, or not at all.
-    static constexpr int32_t kDigits = 0;
-    static constexpr int32_t kParentheses = 1;
-    static constexpr int32_t kXmlElement = 2;
-    static constexpr int32_t kDataOnly = 3;
-
     // Composes the texts of the definition's elements in this style, with the texts
     // shown for it.
     void composeFrame(const Gs1ElementString& definition, ElementFrame& frame) const;
@@ -34,7 +32,7 @@ public:
         return common.isEmpty() ? definition.text(kind) : common;
     }
 
-    int32_t mStyle = kDigits;
+    AiStyle mStyle = AiStyle::Digits;
     UserText mCommonHeader;
     UserText mCommonSeparator;
     UserText mCommonTrailer;

@@ -38,7 +38,7 @@ bool Gs1FormatSettings::isAiText(const char* ai, int32_t length) const
     return aiValueOf(ai, length) >= 0;
 }
 
-void Gs1FormatSettings::setStyle(int32_t style)
+void Gs1FormatSettings::setStyle(AiStyle style)
 {
     if (mAiFormat.mStyle == style)
         return;
@@ -85,13 +85,13 @@ void Gs1FormatSettings::setDecimalPoint(bool decimalPoint)
 void Gs1FormatSettings::restoreFormatDefaults()
 {
     clearOrderList();
-    mAiFormat.mStyle = AiOutputFormat::kDigits;
+    mAiFormat.mStyle = AiStyle::Digits;
     for (TextKind kind : kTextKinds)
         emptyTexts(kind);
     composeFrames();
     mHeaderOnFirst = true;
     mTrailerOnLast = true;
-    mFnc1.mMode = Fnc1Replacement::kGs;
+    mFnc1.mMode = Fnc1Mode::Gs;
     clearFnc1Text();
     setFullDate(true);
     mOrderOnly = false;

@@ -10,6 +10,13 @@ namespace Zalvoria::Gs1 {
 
 class AiRegistry;
 
+// The GTIN-only output, numbered as the GS1 menu's GTINENA numbers it: off, the GTIN-13
+// form (first digit dropped, check digit anew) or the GTIN-14 form.
+enum class GtinMode : int32_t { Off = 0, Gtin13 = 1, Gtin14 = 2 };
+// The URL output, numbered as the GS1 menu's URLENA numbers it: off, tried after the
+// GTIN form or before it.
+enum class UrlMode : int32_t { Off = 0, AfterGtin = 1, BeforeGtin = 2 };
+
 // The settings that decide how GS1 data is written out. The GS1 menu is their only
 // writer: its commands and its settings-file loader call the operations below, and its
 // refresh step assigns mEnabled, mHeaderOnFirst, mTrailerOnLast, mFnc1.mMode,
@@ -25,14 +32,6 @@ class Gs1FormatSettings {
 public:
     // An order list names at most as many AIs as the library knows.
     static constexpr int32_t kOrderCapacity = kAiCount;
-    // mGtinMode
-    static constexpr int32_t kGtin14 = 0;
-    static constexpr int32_t kGtin13 = 1;
-    static constexpr int32_t kGtinOff = 2;
-    // mUrlMode
-    static constexpr int32_t kUrlAfterGtin = 0;
-    static constexpr int32_t kUrlBeforeGtin = 1;
-    static constexpr int32_t kUrlOff = 2;
 
     // The per-AI texts and class switches are those of `registry`'s definitions.
     explicit Gs1FormatSettings(AiRegistry& registry);
@@ -46,8 +45,8 @@ public:
     int32_t addOrderAi(const char* ai, int32_t length);
     bool isAiText(const char* ai, int32_t length) const;
 
-    // How AIs are written (AiOutputFormat::kDigits and its sisters).
-    void setStyle(int32_t style);
+    // How AIs are written.
+    void setStyle(AiStyle style);
     const AiOutputFormat& aiFormat() const { return mAiFormat; }
     // The texts around the elements of the definition at `position` in the registry's
     // list.
@@ -97,8 +96,8 @@ public:
         Fnc1Replacement fnc1;
         bool headerOnFirst;
         bool trailerOnLast;
-        int32_t gtinMode;
-        int32_t urlMode;
+        GtinMode gtinMode;
+        UrlMode urlMode;
         bool gtinCheckDigit;
         AiOutputFormat format;
         ElementFrame frames[kAiCount];
@@ -123,8 +122,8 @@ public:
     Fnc1Replacement mFnc1;
     bool mHeaderOnFirst = true;
     bool mTrailerOnLast = true;
-    int32_t mGtinMode = kGtinOff;
-    int32_t mUrlMode = kUrlOff;
+    GtinMode mGtinMode = GtinMode::Off;
+    UrlMode mUrlMode = UrlMode::Off;
     // The GTIN-only output ends with a check digit.
     bool mGtinCheckDigit = false;
 

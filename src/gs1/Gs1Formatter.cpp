@@ -129,8 +129,8 @@ void Gs1Formatter::formatInto(const char* data, int32_t length, OutputText& out,
 
 bool Gs1Formatter::writesInDataOrder() const
 {
-    return mSettings.mOrderCount == 0 && mSettings.mGtinMode == Gs1FormatSettings::kGtinOff
-        && mSettings.mUrlMode == Gs1FormatSettings::kUrlOff;
+    return mSettings.mOrderCount == 0 && mSettings.mGtinMode == GtinMode::Off
+        && mSettings.mUrlMode == UrlMode::Off;
 }
 
 void Gs1Formatter::copyUnformatted(const char* data, int32_t length, OutputText& out, FormatFailure& failure)
@@ -149,14 +149,14 @@ void Gs1Formatter::copyUnformatted(const char* data, int32_t length, OutputText&
 
 void Gs1Formatter::formatParsed(OutputText& out, FormatResult& result)
 {
-    if (mSettings.mUrlMode == Gs1FormatSettings::kUrlBeforeGtin && formatUrl(out))
+    if (mSettings.mUrlMode == UrlMode::BeforeGtin && formatUrl(out))
         return;
-    if (mSettings.mGtinMode != Gs1FormatSettings::kGtinOff && findInOutput(kGtinAi)) {
+    if (mSettings.mGtinMode != GtinMode::Off && findInOutput(kGtinAi)) {
         if (!formatGtin(out, result))
             out.fail();
         return;
     }
-    if (mSettings.mUrlMode == Gs1FormatSettings::kUrlAfterGtin && formatUrl(out))
+    if (mSettings.mUrlMode == UrlMode::AfterGtin && formatUrl(out))
         return;
     writeElements(out);
 }
@@ -323,10 +323,10 @@ bool Gs1Formatter::formatGtin(OutputText& out, FormatResult& result)
     if (!gtin || out.room() + 1 < kGtinCapacity)
         return false;
     int32_t first = 0;
-    if (mSettings.mGtinMode == Gs1FormatSettings::kGtin13) {
+    if (mSettings.mGtinMode == GtinMode::Gtin13) {
         first = 1;
         result.gtin13Written = true;
-    } else if (mSettings.mGtinMode != Gs1FormatSettings::kGtin14) {
+    } else if (mSettings.mGtinMode != GtinMode::Gtin14) {
         return false;
     }
     // The digits without the check digit; GTIN-13 also without the first.

@@ -7,8 +7,6 @@ namespace Zalvoria::Menu {
 
 namespace {
 
-using Gs1::AiOutputFormat;
-using Gs1::Fnc1Replacement;
 using Gs1::Gs1FormatSettings;
 using Gs1::TextKind;
 
@@ -75,24 +73,11 @@ constexpr bool valueNamesFitTheLargestLine()
 }
 static_assert(valueNamesFitTheLargestLine());
 
-// The output setting that each menu value stands for; a value outside a table (only a
-// settings file can bring one) gives the fallback.
-struct ValueMap {
-    const int32_t* settings;
-    int32_t count;
-};
-
-constexpr int32_t kStyles[] = {AiOutputFormat::kDataOnly, AiOutputFormat::kDigits,
-    AiOutputFormat::kParentheses, AiOutputFormat::kXmlElement};
-constexpr int32_t kFnc1Modes[] = {Fnc1Replacement::kNothing, Fnc1Replacement::kGs, Fnc1Replacement::kText};
-constexpr int32_t kGtinModes[]
-    = {Gs1FormatSettings::kGtinOff, Gs1FormatSettings::kGtin13, Gs1FormatSettings::kGtin14};
-constexpr int32_t kUrlModes[]
-    = {Gs1FormatSettings::kUrlOff, Gs1FormatSettings::kUrlAfterGtin, Gs1FormatSettings::kUrlBeforeGtin};
-
-template <int32_t N> int32_t mapped(int32_t value, const int32_t (&settings)[N], int32_t fallback)
+// A value names the output setting of its number; one outside the setting's range
+// (only a settings file can bring one) gives the fallback.
+template <typename Setting> Setting settingOf(int32_t value, Setting last, Setting fallback)
 {
-    return value >= 0 && value < N ? settings[value] : fallback;
+    return value >= 0 && value <= static_cast<int32_t>(last) ? static_cast<Setting>(value) : fallback;
 }
 
 // The byte sequences each text action takes, in order; none for the others.
@@ -183,16 +168,16 @@ void Gs1Menu::refresh()
     const auto value = [this](CommandId id) { return static_cast<int32_t>(mMenuCommand.valueOfId(id)); };
     Gs1FormatSettings& s = settings();
     s.mEnabled = value(Enable) == 1;
-    s.setStyle(mapped(value(AiStyle), kStyles, s.aiFormat().mStyle));
+    s.setStyle(settingOf(value(AiStyle), Gs1::AiStyle::XmlElement, s.aiFormat().mStyle));
     s.mHeaderOnFirst = value(HeaderOnFirst) == 1;
     s.mTrailerOnLast = value(TrailerOnLast) == 1;
-    s.mFnc1.mMode = mapped(value(Fnc1Mode), kFnc1Modes, s.mFnc1.mMode);
+    s.mFnc1.mMode = settingOf(value(Fnc1Mode), Gs1::Fnc1Mode::Text, s.mFnc1.mMode);
     s.setFullDate(value(FullDate) == 1);
     s.mOrderOnly = value(OrderOnly) == 1;
-    s.mGtinMode = mapped(value(GtinMode), kGtinModes, Gs1FormatSettings::kGtinOff);
+    s.mGtinMode = settingOf(value(GtinMode), Gs1::GtinMode::Gtin14, Gs1::GtinMode::Off);
     s.mGtinCheckDigit = value(GtinCheckDigit) == 1;
     s.setDecimalPoint(value(DecimalPoint) == 1);
-    s.mUrlMode = mapped(value(UrlMode), kUrlModes, Gs1FormatSettings::kUrlOff);
+    s.mUrlMode = settingOf(value(UrlMode), Gs1::UrlMode::BeforeGtin, Gs1::UrlMode::Off);
 }
 
 int32_t Gs1Menu::applyCommand(int32_t id)

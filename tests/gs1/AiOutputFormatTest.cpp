@@ -44,18 +44,18 @@ protected:
 TEST_F(AiOutputFormatTest, ComposesTheTextsAroundTheDataByStyle)
 {
     struct Case {
-        int32_t style;
+        AiStyle style;
         bool texts; // the header before, the trailer after
         const char* start;
         const char* end;
     };
     const Case cases[] = {
-        /* 0*/ {AiOutputFormat::kDigits, true, "h10s", "t"},
-        /* 1*/ {AiOutputFormat::kParentheses, true, "h(10)s", "t"},
-        /* 2*/ {AiOutputFormat::kXmlElement, true, "h<Element AI=\"10\">s", "</Element>t"},
-        /* 3*/ {AiOutputFormat::kDataOnly, true, "hs", "t"},
-        /* 4*/ {AiOutputFormat::kXmlElement, false, "<Element AI=\"10\">s", "</Element>"},
-        /* 5*/ {7, true, "hs", "t"}, // an unknown style writes no AI
+        /* 0*/ {AiStyle::Digits, true, "h10s", "t"},
+        /* 1*/ {AiStyle::Parentheses, true, "h(10)s", "t"},
+        /* 2*/ {AiStyle::XmlElement, true, "h<Element AI=\"10\">s", "</Element>t"},
+        /* 3*/ {AiStyle::NotWritten, true, "hs", "t"},
+        /* 4*/ {AiStyle::XmlElement, false, "<Element AI=\"10\">s", "</Element>"},
+        /* 5*/ {static_cast<AiStyle>(7), true, "hs", "t"}, // an unknown style writes no AI
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
@@ -67,7 +67,7 @@ TEST_F(AiOutputFormatTest, ComposesTheTextsAroundTheDataByStyle)
 
 TEST_F(AiOutputFormatTest, ACommonTextStandsForTheAisOwn)
 {
-    format.mStyle = AiOutputFormat::kParentheses;
+    format.mStyle = AiStyle::Parentheses;
     format.mCommonHeader.set("HEAD", 4);
     format.mCommonTrailer.set("TAIL", 4);
     EXPECT_EQ(piece(batch, true, true), "HEAD(10)s");
@@ -80,7 +80,7 @@ TEST_F(AiOutputFormatTest, AFamilyTakesItsFourthDigitFromTheAiFound)
 {
     Gs1Dimension measure;
     measure.define({AiClass::Dimension, "310", FieldKind::Fixed, 6, 32, "Net weight"});
-    format.mStyle = AiOutputFormat::kXmlElement;
+    format.mStyle = AiStyle::XmlElement;
     ASSERT_TRUE(measure.setFoundAi("3103"));
     EXPECT_EQ(piece(measure, true, true), "<Element AI=\"3103\">");
     ASSERT_TRUE(measure.setFoundAi("3109"));

@@ -24,15 +24,15 @@ protected:
 TEST_F(Gs1FormatSettingsTest, StartsWithPlainGs1Output)
 {
     EXPECT_TRUE(settings.mEnabled);
-    EXPECT_EQ(settings.aiFormat().mStyle, AiOutputFormat::kDigits);
+    EXPECT_EQ(settings.aiFormat().mStyle, AiStyle::Digits);
     for (TextKind kind : {TextKind::Header, TextKind::Separator, TextKind::Trailer})
         EXPECT_TRUE(settings.aiFormat().commonText(kind).isEmpty());
-    EXPECT_EQ(settings.mFnc1.mMode, Fnc1Replacement::kGs);
+    EXPECT_EQ(settings.mFnc1.mMode, Fnc1Mode::Gs);
     EXPECT_TRUE(settings.mFnc1.mText.isEmpty());
     EXPECT_TRUE(settings.mHeaderOnFirst);
     EXPECT_TRUE(settings.mTrailerOnLast);
-    EXPECT_EQ(settings.mGtinMode, Gs1FormatSettings::kGtinOff);
-    EXPECT_EQ(settings.mUrlMode, Gs1FormatSettings::kUrlOff);
+    EXPECT_EQ(settings.mGtinMode, GtinMode::Off);
+    EXPECT_EQ(settings.mUrlMode, UrlMode::Off);
     EXPECT_FALSE(settings.mGtinCheckDigit);
     EXPECT_EQ(settings.mOrderCount, 0);
     EXPECT_FALSE(settings.mOrderOnly);
@@ -44,7 +44,7 @@ TEST_F(Gs1FormatSettingsTest, RestoresTheFormatDefaultsAndLeavesTheModes)
 {
     settings.addOrderAi("10", 2);
     settings.mOrderOnly = true;
-    settings.setStyle(AiOutputFormat::kXmlElement);
+    settings.setStyle(AiStyle::XmlElement);
     settings.setCommonText(TextKind::Header, "H", 1);
     settings.setCommonText(TextKind::Separator, "S", 1);
     settings.setCommonText(TextKind::Trailer, "T", 1);
@@ -53,20 +53,20 @@ TEST_F(Gs1FormatSettingsTest, RestoresTheFormatDefaultsAndLeavesTheModes)
     settings.setAiText(TextKind::Trailer, "3103", 4, "t", 1);
     settings.mHeaderOnFirst = false;
     settings.mTrailerOnLast = false;
-    settings.mFnc1.mMode = Fnc1Replacement::kText;
+    settings.mFnc1.mMode = Fnc1Mode::Text;
     settings.setFnc1Text("<F>", 3);
     settings.setFullDate(false);
     settings.setDecimalPoint(true);
     settings.mEnabled = false;
-    settings.mGtinMode = Gs1FormatSettings::kGtin13;
-    settings.mUrlMode = Gs1FormatSettings::kUrlBeforeGtin;
+    settings.mGtinMode = GtinMode::Gtin13;
+    settings.mUrlMode = UrlMode::BeforeGtin;
     settings.mGtinCheckDigit = true;
 
     settings.restoreFormatDefaults();
 
     EXPECT_EQ(settings.mOrderCount, 0);
     EXPECT_FALSE(settings.mOrderOnly);
-    EXPECT_EQ(settings.aiFormat().mStyle, AiOutputFormat::kDigits);
+    EXPECT_EQ(settings.aiFormat().mStyle, AiStyle::Digits);
     for (TextKind kind : {TextKind::Header, TextKind::Separator, TextKind::Trailer}) {
         EXPECT_TRUE(settings.aiFormat().commonText(kind).isEmpty());
         int32_t aiValue = kNone;
@@ -74,14 +74,14 @@ TEST_F(Gs1FormatSettingsTest, RestoresTheFormatDefaultsAndLeavesTheModes)
     }
     EXPECT_TRUE(settings.mHeaderOnFirst);
     EXPECT_TRUE(settings.mTrailerOnLast);
-    EXPECT_EQ(settings.mFnc1.mMode, Fnc1Replacement::kGs);
+    EXPECT_EQ(settings.mFnc1.mMode, Fnc1Mode::Gs);
     EXPECT_TRUE(settings.mFnc1.mText.isEmpty());
     for (int32_t i = 0; i < registry->dates().count(); ++i)
         EXPECT_TRUE(registry->dates().at(i).fullDate());
     // The modes are the GS1 menu's own defaults to restore.
     EXPECT_FALSE(settings.mEnabled);
-    EXPECT_EQ(settings.mGtinMode, Gs1FormatSettings::kGtin13);
-    EXPECT_EQ(settings.mUrlMode, Gs1FormatSettings::kUrlBeforeGtin);
+    EXPECT_EQ(settings.mGtinMode, GtinMode::Gtin13);
+    EXPECT_EQ(settings.mUrlMode, UrlMode::BeforeGtin);
     EXPECT_TRUE(settings.mGtinCheckDigit);
     EXPECT_TRUE(registry->dimensions().at(52).decimalPoint());
 }

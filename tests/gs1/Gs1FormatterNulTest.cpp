@@ -25,10 +25,12 @@ TEST(Gs1FormatterNul, DataHoldingANulIsRefusedInEveryStyle)
         /* 2*/ std::string("10AB\0C", 6), // in a data field
     };
     const auto registry = std::make_unique<AiRegistry>();
-    for (int32_t style = AiOutputFormat::kDigits; style <= AiOutputFormat::kDataOnly; ++style) {
+    for (const AiStyle style :
+        {AiStyle::NotWritten, AiStyle::Digits, AiStyle::Parentheses, AiStyle::XmlElement}) {
         registry->settings().setStyle(style);
         for (const std::string& data : cases) {
-            SCOPED_TRACE(testing::Message() << "style " << style << ", " << data.size() << " bytes");
+            SCOPED_TRACE(testing::Message()
+                << "style " << static_cast<int32_t>(style) << ", " << data.size() << " bytes");
             char output[64] = {};
             FormatResult result;
             EXPECT_EQ(registry->formatter().formatElementString(
@@ -37,7 +39,7 @@ TEST(Gs1FormatterNul, DataHoldingANulIsRefusedInEveryStyle)
         }
     }
     // The same measure with a digit there is written.
-    registry->settings().setStyle(AiOutputFormat::kParentheses);
+    registry->settings().setStyle(AiStyle::Parentheses);
     char output[64];
     FormatResult result;
     ASSERT_EQ(registry->formatter().formatElementString("3103001250", 10, output, sizeof output, result), 12);

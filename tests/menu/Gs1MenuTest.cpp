@@ -224,10 +224,10 @@ TEST_F(Gs1MenuTest, ValuesOnlyASettingsFileCanBringAreMappedSafely)
     Testing::writeBytes(path, file);
     ASSERT_EQ(library->loadFromFile(path.c_str()), kSuccess);
     // The style stays, the GTIN and URL forms switch off.
-    EXPECT_EQ(settings().aiFormat().mStyle, Gs1::AiOutputFormat::kXmlElement);
-    EXPECT_EQ(settings().mGtinMode, Gs1::Gs1FormatSettings::kGtinOff);
-    EXPECT_EQ(settings().mUrlMode, Gs1::Gs1FormatSettings::kUrlOff);
-    EXPECT_EQ(settings().mFnc1.mMode, Gs1::Fnc1Replacement::kGs);
+    EXPECT_EQ(settings().aiFormat().mStyle, Gs1::AiStyle::XmlElement);
+    EXPECT_EQ(settings().mGtinMode, Gs1::GtinMode::Off);
+    EXPECT_EQ(settings().mUrlMode, Gs1::UrlMode::Off);
+    EXPECT_EQ(settings().mFnc1.mMode, Gs1::Fnc1Mode::Gs);
 }
 
 TEST_F(Gs1MenuTest, SwitchesFormattingAsAWhole)
