@@ -39,14 +39,13 @@ static_assert(fitsTheFrame());
 
 } // namespace
 
-void AiOutputFormat::composeFrame(const Gs1ElementString& definition, ElementFrame& frame) const
+void AiOutputFormat::composeFrame(const AiRow& row, const OwnTexts& own, ElementFrame& frame) const
 {
     // A style the table lacks writes no AI, as the style that writes none.
     const bool writesAi = mStyle >= AiStyle::Digits && mStyle <= AiStyle::XmlElement;
     const StyleTexts& texts = kStyleTexts[writesAi ? static_cast<int32_t>(mStyle) : 0];
-    frame.compose(shownText(definition, TextKind::Header), texts.opening,
-        writesAi ? &definition.aiCode() : nullptr, texts.closing, shownText(definition, TextKind::Separator),
-        texts.endTag, shownText(definition, TextKind::Trailer));
+    frame.compose(shownText(own, TextKind::Header), texts.opening, writesAi ? &row : nullptr, texts.closing,
+        shownText(own, TextKind::Separator), texts.endTag, shownText(own, TextKind::Trailer));
 }
 
 UserText& AiOutputFormat::commonText(TextKind kind)

@@ -1,5 +1,6 @@
 #include "interface/SettingsView.h"
 
+#include "gs1/AiRegistry.h"
 #include "interface/Engine.h"
 #include "interface/Library.h"
 
@@ -69,44 +70,45 @@ int32_t SettingsView::longestMenuText() const
 
 TextView SettingsView::fnc1Text() const
 {
-    return viewOf(mLibrary.registry().settings().mFnc1.mText);
+    return viewOf(mLibrary.gs1Settings().mFnc1.mText);
 }
 
 TextView SettingsView::commonText(TextKind kind) const
 {
-    return viewOf(mLibrary.registry().settings().aiFormat().commonText(kind));
+    return viewOf(mLibrary.gs1Settings().aiFormat().commonText(kind));
 }
 
 int32_t SettingsView::orderCount() const
 {
-    return mLibrary.registry().settings().mOrderCount;
+    return mLibrary.gs1Settings().mOrderCount;
 }
 
 int32_t SettingsView::orderAt(int32_t index) const
 {
-    return index >= 0 && index < orderCount() ? mLibrary.registry().settings().mOrderList[index] : kNone;
+    return index >= 0 && index < orderCount() ? mLibrary.gs1Settings().mOrderList[index] : kNone;
 }
 
 int32_t SettingsView::aiCount() const
 {
-    return mLibrary.registry().definitionCount();
+    return Gs1::AiRegistry::definitionCount();
 }
 
 AiInfo SettingsView::ai(int32_t position) const
 {
-    const Gs1::Gs1ElementString& definition = *mLibrary.registry().definitions().begin()[position];
-    return {definition.aiValue(), definition.aiCode().text(), definition.aiLength(), definition.description(),
-        definition.isVariableLength(), definition.fieldLength()};
+    const Gs1::AiRow& row = Gs1::kAiTable[position];
+    const Gs1::Gs1AiCode code = Gs1::AiRegistry::aiCodeAt(position);
+    return {code.value(), row.ai, code.digitCount(), row.description, row.field == Gs1::FieldKind::Variable,
+        row.length, row.predefinedLength};
 }
 
 int32_t SettingsView::aiPosition(int32_t aiValue) const
 {
-    return mLibrary.registry().positionOf(aiValue);
+    return Gs1::AiRegistry::positionOf(aiValue);
 }
 
 TextView SettingsView::ownText(int32_t position, TextKind kind) const
 {
-    return viewOf(mLibrary.registry().definitions().begin()[position]->text(kind));
+    return viewOf(mLibrary.gs1Settings().ownText(position, kind));
 }
 
 int32_t SettingsView::affixCount() const

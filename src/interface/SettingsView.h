@@ -37,6 +37,8 @@ struct AiInfo {
     const char* description;
     bool variableLength;
     int32_t fieldLength; // the fixed length, or the most a variable field holds
+    // GS1 predefines its length, so that the next AI follows it without FNC1.
+    bool predefinedLength;
 };
 
 // Every setting of a library, read only: the menus' command tables with their values
@@ -62,7 +64,7 @@ public:
     // The AI value at `index` of the order list.
     int32_t orderAt(int32_t index) const;
 
-    // The AIs in the registry's order, with their own texts.
+    // The AIs in the AI table's order, with their own texts.
     int32_t aiCount() const;
     AiInfo ai(int32_t position) const;
     // The position of the AI with that value; -1 for one the library does not know.

@@ -1,6 +1,6 @@
 #include "menu/Gs1Menu.h"
 
-#include "gs1/AiRegistry.h"
+#include "gs1/Gs1FormatSettings.h"
 #include "interface/Result.h"
 
 namespace Zalvoria::Menu {
@@ -104,10 +104,10 @@ constexpr Sequences sequencesOf(Action action)
 
 } // namespace
 
-Gs1Menu::Gs1Menu(Gs1::AiRegistry* registry)
+Gs1Menu::Gs1Menu(Gs1::Gs1FormatSettings& settings)
     : ByteTextMenu("GS1", kCommandCount)
-    , mRegistry(registry)
-    , mSettingsText(mMenuCommand, registry->settings())
+    , mSettings(settings)
+    , mSettingsText(mMenuCommand, settings)
 {
     for (int32_t id = 0; id < kCommandCount; ++id) {
         const CommandRule& rule = kRules[id];
@@ -132,7 +132,7 @@ void Gs1Menu::restoreState(const State& state)
 
 Gs1FormatSettings& Gs1Menu::settings()
 {
-    return mRegistry->settings();
+    return mSettings;
 }
 
 void Gs1Menu::setEnabled(bool on)

@@ -5,9 +5,8 @@
 #include "menu/Gs1SettingsText.h"
 
 namespace Zalvoria::Gs1 {
-class AiRegistry;
 class Gs1FormatSettings;
-} // namespace Zalvoria::Gs1
+}
 
 namespace Zalvoria::Menu {
 
@@ -48,7 +47,7 @@ public:
         kCommandCount
     };
 
-    explicit Gs1Menu(Gs1::AiRegistry* registry);
+    explicit Gs1Menu(Gs1::Gs1FormatSettings& settings);
 
     void setEnabled(bool on) override;
     void beginLoad() override { mSettingsText.beginLoad(); }
@@ -60,7 +59,7 @@ public:
     SequenceKind sequenceKind(int32_t command, int32_t step) const override;
 
     // The menu's own state, as a snapshot keeps it: its values, a text command's entry
-    // and the AI list it took. The output settings it writes are the registry's.
+    // and the AI list it took. The output settings it writes are the library's.
     struct State {
         int32_t values[MenuCommand::kMaxCommands];
         ByteEntry::State entry;
@@ -74,7 +73,7 @@ private:
     int32_t takeSequence(int32_t command, int32_t stepsLeft, const char* bytes, int32_t length) override;
     Gs1::Gs1FormatSettings& settings();
 
-    Gs1::AiRegistry* mRegistry;
+    Gs1::Gs1FormatSettings& mSettings;
     AiList mAiList;
     Gs1SettingsText mSettingsText;
 };

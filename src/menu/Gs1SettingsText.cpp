@@ -94,7 +94,7 @@ bool Gs1SettingsText::saveOrderList(char* line, int32_t capacity)
 }
 
 // The common text alone when there is one, since it stands for every AI's own;
-// otherwise each AI's own text, in the registry's order.
+// otherwise each AI's own text, in the AI table's order.
 bool Gs1SettingsText::saveTexts(TextKind kind, char* line, int32_t capacity)
 {
     SettingsElement section(kName, sectionName(kind));

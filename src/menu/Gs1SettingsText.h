@@ -1,16 +1,12 @@
 #pragma once
 
 #include "gs1/AiRegistry.h"
-#include "gs1/Gs1ElementString.h"
+#include "gs1/Gs1FormatSettings.h"
 #include "menu/AiList.h"
 #include "menu/MenuCommand.h"
 #include "menu/SettingsElement.h"
 
 #include <cstdint>
-
-namespace Zalvoria::Gs1 {
-class Gs1FormatSettings;
-}
 
 namespace Zalvoria::Menu {
 

@@ -41,7 +41,7 @@ std::string hexEntry(const std::string& bytes)
 
 class FormatRequestTest : public testing::Test {
 protected:
-    Gs1FormatSettings& settings() { return library->registry().settings(); }
+    Gs1FormatSettings& settings() { return library->gs1Settings(); }
 
     void setAffix(const char* command, const std::string& bytes)
     {

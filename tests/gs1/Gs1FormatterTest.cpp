@@ -1,4 +1,4 @@
-#include "gs1/AiRegistry.h"
+#include "gs1/Gs1Formatter.h"
 #include "interface/Result.h"
 #include "support/Gs1Text.h"
 
@@ -17,11 +17,11 @@ using Settings = Gs1FormatSettings;
 
 constexpr int32_t kGuard = 8;
 
-// The registry's formatter and its settings, and a call that checks the buffer's bounds.
+// A formatter and its settings, and a call that checks the buffer's bounds.
 class Formatter {
 public:
-    Settings& settings() { return mRegistry->settings(); }
-    Gs1Formatter& formatter() { return mRegistry->formatter(); }
+    Settings& settings() { return *mSettings; }
+    Gs1Formatter& formatter() { return *mFormatter; }
 
     // Formats into a buffer of exactly `capacity` bytes followed by guard bytes; the
     // text when the result is a length, "<-1>" when it is -1.
@@ -45,7 +45,8 @@ public:
     const FormatResult& result() const { return mResult; }
 
 private:
-    std::unique_ptr<AiRegistry> mRegistry = std::make_unique<AiRegistry>();
+    std::unique_ptr<Settings> mSettings = std::make_unique<Settings>();
+    std::unique_ptr<Gs1Formatter> mFormatter = std::make_unique<Gs1Formatter>(*mSettings);
     FormatResult mResult;
 };
 
@@ -375,11 +376,14 @@ TEST(Gs1Formatter, MovesTheOrderedAisToTheFrontAndCountsThem)
     const int32_t expected[] = {310, 10, 10, 1, 15};
     ASSERT_EQ(formatter.formatter().parsedCount(), 5);
     for (int32_t i = 0; i < 5; ++i)
-        EXPECT_EQ(formatter.formatter().parsedAt(i), expected[i]);
+        EXPECT_EQ(formatter.formatter().parsedValueAt(i), expected[i]);
     EXPECT_EQ(formatter.formatter().orderedCount(), 3);
-    EXPECT_EQ(formatter.formatter().findInOutput(10)->dataChar(0), 'A');
+    EXPECT_EQ(formatter.formatter().findInOutput(10)->field()[0], 'A');
 
     settings.clearOrderList();
+    ASSERT_EQ(
+        formatter.formatter().parseElementString(data.data(), static_cast<int32_t>(data.size()), failure),
+        kSuccess);
     EXPECT_EQ(formatter.formatter().orderedCount(), 0);
 }
 

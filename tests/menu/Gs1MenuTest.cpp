@@ -28,14 +28,14 @@ protected:
     {
         char output[256];
         Gs1::FormatResult result;
-        const int32_t length = library->registry().formatter().formatElementString(
+        const int32_t length = library->formatter().formatElementString(
             data.data(), static_cast<int32_t>(data.size()), output, sizeof output, result);
         return length < 0 ? "<-1>" : std::string(output, static_cast<size_t>(length));
     }
 
     std::string values() { return Testing::valuesOf(library->menus().gs1Menu()); }
 
-    Gs1::Gs1FormatSettings& settings() { return library->registry().settings(); }
+    Gs1::Gs1FormatSettings& settings() { return library->gs1Settings(); }
     Gs1Menu& menu() { return library->menus().gs1Menu(); }
 
     Testing::CapturingTrace trace;

@@ -91,7 +91,7 @@ bool FormatInput::readBracketed(
         }
         if (at == typed.size())
             break;
-        if (!known || found.variableLength || !hasPredefinedLength(ai.data()))
+        if (!known || !found.predefinedLength)
             mElements += kGroupSeparator;
     }
     return true;
