@@ -55,12 +55,10 @@ int32_t SettingsView::commandCount(int32_t menu) const
 
 CommandInfo SettingsView::command(int32_t menu, int32_t index) const
 {
-    const Menu::DecoderMenu& owner = *mLibrary.menus().menuAt(menu);
-    const Menu::MenuCommand& table = *owner.commandTable();
-    CommandInfo info{table.prefix(), table.nameAt(index), table.kindAt(index) == Menu::CommandKind::Value,
-        table.maximumAt(index), table.defaultAt(index), table.valueAt(index), owner.sequenceCount(index),
-        {owner.sequenceKind(index, 0), owner.sequenceKind(index, 1)}};
-    return info;
+    const Menu::MenuCommand& table = *mLibrary.menus().menuAt(menu)->commandTable();
+    const CommandSpec& spec = table.commandAt(index);
+    return {table.prefix(), spec.name, spec.kind == CommandKind::Value, spec.maximum, spec.defaultValue,
+        table.valueAt(index), spec.sequenceCount, {spec.sequences[0], spec.sequences[1]}, &spec};
 }
 
 int32_t SettingsView::longestMenuText() const

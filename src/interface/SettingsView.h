@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CommandSpecs.h"
 #include "LineObserver.h"
 #include "SettingKinds.h"
 
@@ -27,6 +28,7 @@ struct CommandInfo {
     // The byte sequences a text command takes, in order, and what each holds.
     int32_t sequenceCount;
     SequenceKind sequences[2];
+    const CommandSpec* spec; // every fact of it
 };
 
 // What the library knows of one AI.

@@ -18,35 +18,6 @@ namespace Zalvoria::Menu {
 // sets the header of every AI to "[").
 class Gs1Menu final : public ByteTextMenu {
 public:
-    enum CommandId : int32_t {
-        Defaults,
-        Enable,
-        SetOrder,
-        ClearOrder,
-        AiStyle,
-        SetHeaders,
-        ClearHeaders,
-        ClearAllHeaders,
-        SetSeparators,
-        ClearSeparators,
-        ClearAllSeparators,
-        SetTrailers,
-        ClearTrailers,
-        ClearAllTrailers,
-        HeaderOnFirst,
-        TrailerOnLast,
-        Fnc1Mode,
-        SetFnc1Text,
-        ClearFnc1Text,
-        FullDate,
-        OrderOnly,
-        GtinMode,
-        GtinCheckDigit,
-        DecimalPoint,
-        UrlMode,
-        kCommandCount
-    };
-
     explicit Gs1Menu(Gs1::Gs1FormatSettings& settings);
 
     void setEnabled(bool on) override;
@@ -55,8 +26,6 @@ public:
     int32_t saveLine(char* buffer, int32_t capacity) override { return mSettingsText.save(buffer, capacity); }
     void restoreDefaults() override;
     void refresh() override;
-    int32_t sequenceCount(int32_t command) const override;
-    SequenceKind sequenceKind(int32_t command, int32_t step) const override;
 
     // The menu's own state, as a snapshot keeps it: its values, a text command's entry
     // and the AI list it took. The output settings it writes are the library's.
@@ -71,6 +40,8 @@ public:
 private:
     int32_t applyCommand(int32_t id) override;
     int32_t takeSequence(int32_t command, int32_t stepsLeft, const char* bytes, int32_t length) override;
+    // Writes the output setting that a value command's value stands for.
+    void publish(Setting setting, int32_t value);
     Gs1::Gs1FormatSettings& settings();
 
     Gs1::Gs1FormatSettings& mSettings;

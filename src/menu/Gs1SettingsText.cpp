@@ -13,9 +13,10 @@ namespace {
 using Gs1::TextKind;
 using Gs1::UserText;
 
-constexpr char kName[] = "GS1";
-constexpr char kFnc1Name[] = "FNCBK2";
-constexpr char kOrderName[] = "ORDBK2";
+const char* const kName = kGs1MenuSpec.fileTag;
+// Each text's line is named after the command that sets it.
+const char* const kFnc1Name = setCommandOf(kGs1MenuSpec, Setting::Fnc1Text)->name;
+const char* const kOrderName = setCommandOf(kGs1MenuSpec, Setting::OrderList)->name;
 constexpr char kEntryName[] = "KK";
 constexpr char kAllKey[] = "ALL";
 // An entry's key is an AI value of up to four digits, or ALL.
@@ -27,15 +28,10 @@ static_assert(kOrderHexCapacity <= Gs1SettingsText::kHexCapacity);
 // The command under which the texts of each kind are saved.
 const char* sectionName(TextKind kind)
 {
-    switch (kind) {
-    case TextKind::Header:
-        return "AIHDRBK2";
-    case TextKind::Separator:
-        return "AISPRBK2";
-    case TextKind::Trailer:
-        break;
-    }
-    return "AITRLBK2";
+    const Setting texts = kind == TextKind::Header ? Setting::Headers
+        : kind == TextKind::Separator              ? Setting::Separators
+                                                   : Setting::Trailers;
+    return setCommandOf(kGs1MenuSpec, texts)->name;
 }
 
 bool append(const char* text, char* line, int32_t capacity)

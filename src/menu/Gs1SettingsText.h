@@ -10,6 +10,12 @@
 
 namespace Zalvoria::Menu {
 
+// The length of the name of the GS1 menu's line of a text: its set command.
+constexpr int32_t lineNameLength(Setting text)
+{
+    return nameLength(setCommandOf(kGs1MenuSpec, text)->name);
+}
+
 // The GS1 menu's six lines of the settings file: its values, then the FNC1 text, the
 // order list, and the header, separator and trailer texts, all bytes in hexadecimal:
 //   <GS1 cm="ENA">1</GS1><GS1 cm="AIENA">2</GS1>...
@@ -35,16 +41,18 @@ public:
         = Gs1::Gs1FormatSettings::kOrderCapacity * (kAiValueDigits + 1) - 1;
     static constexpr int32_t kOrderHexLength = 2 * kOrderTextLength;
     static constexpr int32_t kTextHexLength = 2 * Gs1::UserText::kMaxLength;
+    // The tag of the menu's elements.
+    static constexpr int32_t kTagLength = nameLength(kGs1MenuSpec.fileTag);
 
     // The six lines with every setting at its largest: every value of the longest
     // width, the FNC1 text, an order list of 134 four-digit AIs, and a header,
     // separator and trailer of 30 bytes for every definition; with the line feeds.
-    static constexpr int32_t kLargestTextLength
-        = MenuCommand::kMaxCommands * SettingsElement::writtenLength(3, kLongestValueName, kValueDigits)
-        + SettingsElement::writtenLength(3, sizeof "FNCBK2" - 1, kTextHexLength)
-        + SettingsElement::writtenLength(3, sizeof "ORDBK2" - 1, kOrderHexLength)
+    static constexpr int32_t kLargestTextLength = MenuCommand::kMaxCommands
+            * SettingsElement::writtenLength(kTagLength, kLongestValueName, kValueDigits)
+        + SettingsElement::writtenLength(kTagLength, lineNameLength(Setting::Fnc1Text), kTextHexLength)
+        + SettingsElement::writtenLength(kTagLength, lineNameLength(Setting::OrderList), kOrderHexLength)
         + 3
-            * SettingsElement::writtenLength(3, sizeof "AIHDRBK2" - 1,
+            * SettingsElement::writtenLength(kTagLength, lineNameLength(Setting::Headers),
                 Gs1::AiRegistry::kDefinitionCapacity* SettingsElement::writtenLength(
                     2, kAiValueDigits, kTextHexLength))
         + kPartCount - 1;
