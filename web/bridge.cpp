@@ -240,7 +240,7 @@ public:
         val answer = val::object();
         answer.set("lines", lines);
         answer.set("leftOut", leftOut);
-        answer.set("restoreLine", std::string(SettingsLines::kRestoreLine));
+        answer.set("restoreLine", SettingsLines::restoreLine());
         return answer;
     }
 

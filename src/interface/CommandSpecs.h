@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LineObserver.h"
+#include "SettingKinds.h"
 
 #include <cstdint>
 
@@ -59,13 +60,37 @@ struct CommandSpec {
 };
 
 // A menu: the prefix of its commands, the tag of its elements in the settings file, and
-// its commands, whose position in the table is their identifier.
+// its commands, whose position in the table is their identifier. Its settings text is
+// the line of its value commands, when it has any, then a line for each text it keeps,
+// in this order, named after the command that sets the text.
 struct MenuSpec {
     const char* prefix;
     const char* fileTag;
     const CommandSpec* commands;
     int32_t count;
+    const Setting* textLines;
+    int32_t textLineCount;
 };
+
+// What a command does with what it sets.
+enum class Operation : int32_t {
+    SetValue, // a value command
+    RestoreDefaults,
+    SetText, // from the bytes of its last sequence
+    ClearListed, // empties the text of the symbologies or AIs its list names
+    ClearAll, // empties the text at once, everywhere
+};
+
+constexpr Operation operationOf(const CommandSpec& spec)
+{
+    if (spec.kind == CommandKind::Value)
+        return Operation::SetValue;
+    if (spec.kind == CommandKind::Action)
+        return spec.sets == Setting::Defaults ? Operation::RestoreDefaults : Operation::ClearAll;
+    const SequenceKind last = spec.sequences[spec.sequenceCount - 1];
+    return last == SequenceKind::Text || last == SequenceKind::OrderList ? Operation::SetText
+                                                                         : Operation::ClearListed;
+}
 
 namespace CommandRows {
 
@@ -147,29 +172,50 @@ inline constexpr CommandSpec kDebugCommands[] = {
 };
 // clang-format on
 
+// The texts whose lines follow the values line, in the order of the settings file.
+inline constexpr Setting kGs1TextLines[]
+    = {S::Fnc1Text, S::OrderList, S::Headers, S::Separators, S::Trailers};
+inline constexpr Setting kAffixTextLines[] = {S::Prefixes, S::Suffixes};
+
 template <int32_t N>
 constexpr MenuSpec menu(const char* prefix, const char* fileTag, const CommandSpec (&rows)[N])
 {
-    return {prefix, fileTag, rows, N};
+    return {prefix, fileTag, rows, N, nullptr, 0};
+}
+
+template <int32_t N, int32_t L>
+constexpr MenuSpec menu(
+    const char* prefix, const char* fileTag, const CommandSpec (&rows)[N], const Setting (&lines)[L])
+{
+    return {prefix, fileTag, rows, N, lines, L};
 }
 
 } // namespace CommandRows
 
 // The menus in the order in which a line offers them each command.
-inline constexpr MenuSpec kGs1MenuSpec = CommandRows::menu("GS1", "GS1", CommandRows::kGs1Commands);
-inline constexpr MenuSpec kAffixMenuSpec = CommandRows::menu("", "UNM", CommandRows::kAffixCommands);
+inline constexpr MenuSpec kGs1MenuSpec
+    = CommandRows::menu("GS1", "GS1", CommandRows::kGs1Commands, CommandRows::kGs1TextLines);
+inline constexpr MenuSpec kAffixMenuSpec
+    = CommandRows::menu("", "UNM", CommandRows::kAffixCommands, CommandRows::kAffixTextLines);
 inline constexpr MenuSpec kKeyboardMenuSpec = CommandRows::menu("KBD", "KBD", CommandRows::kKeyboardCommands);
 inline constexpr MenuSpec kDebugMenuSpec = CommandRows::menu("DBG", "DBG", CommandRows::kDebugCommands);
 inline constexpr const MenuSpec* kMenuSpecs[]
     = {&kGs1MenuSpec, &kAffixMenuSpec, &kKeyboardMenuSpec, &kDebugMenuSpec};
 
-// Whether a text command sets its text from its last sequence; else it empties the
-// text of the symbologies or AIs its list names.
-constexpr bool setsFromBytes(const CommandSpec& spec)
+// The texts of one kind around each AI, as the GS1 menu's commands name them.
+constexpr Setting textsOf(TextKind kind)
 {
-    return spec.kind == CommandKind::Text
-        && (spec.sequences[spec.sequenceCount - 1] == SequenceKind::Text
-            || spec.sequences[spec.sequenceCount - 1] == SequenceKind::OrderList);
+    return kind == TextKind::Header   ? Setting::Headers
+        : kind == TextKind::Separator ? Setting::Separators
+                                      : Setting::Trailers;
+}
+
+// The kind of the texts a setting of headers, separators or trailers names.
+constexpr TextKind textKindOf(Setting texts)
+{
+    return texts == Setting::Headers   ? TextKind::Header
+        : texts == Setting::Separators ? TextKind::Separator
+                                       : TextKind::Trailer;
 }
 
 // The command of a menu that sets `text` from bytes; null when it has none. The
@@ -177,7 +223,7 @@ constexpr bool setsFromBytes(const CommandSpec& spec)
 constexpr const CommandSpec* setCommandOf(const MenuSpec& menu, Setting text)
 {
     for (int32_t i = 0; i < menu.count; ++i) {
-        if (menu.commands[i].sets == text && setsFromBytes(menu.commands[i]))
+        if (menu.commands[i].sets == text && operationOf(menu.commands[i]) == Operation::SetText)
             return &menu.commands[i];
     }
     return nullptr;
@@ -187,11 +233,10 @@ constexpr const CommandSpec* setCommandOf(const MenuSpec& menu, Setting text)
 // `listed`, else all of it; null when the menu has none.
 constexpr const CommandSpec* clearCommandOf(const MenuSpec& menu, Setting text, bool listed)
 {
-    const CommandKind kind = listed ? CommandKind::Text : CommandKind::Action;
+    const Operation operation = listed ? Operation::ClearListed : Operation::ClearAll;
     for (int32_t i = 0; i < menu.count; ++i) {
-        const CommandSpec& spec = menu.commands[i];
-        if (spec.sets == text && spec.kind == kind && !setsFromBytes(spec))
-            return &spec;
+        if (menu.commands[i].sets == text && operationOf(menu.commands[i]) == operation)
+            return &menu.commands[i];
     }
     return nullptr;
 }

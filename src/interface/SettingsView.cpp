@@ -39,6 +39,11 @@ int32_t SettingsView::menuCount() const
     return mLibrary.menus().menuCount();
 }
 
+const MenuSpec& SettingsView::menuSpec(int32_t menu) const
+{
+    return mLibrary.menus().menuAt(menu)->commandTable()->spec();
+}
+
 const char* SettingsView::menuPrefix(int32_t menu) const
 {
     const Menu::MenuCommand* table
@@ -58,7 +63,8 @@ CommandInfo SettingsView::command(int32_t menu, int32_t index) const
     const Menu::MenuCommand& table = *mLibrary.menus().menuAt(menu)->commandTable();
     const CommandSpec& spec = table.commandAt(index);
     return {table.prefix(), spec.name, spec.kind == CommandKind::Value, spec.maximum, spec.defaultValue,
-        table.valueAt(index), spec.sequenceCount, {spec.sequences[0], spec.sequences[1]}, &spec};
+        table.valueAt(index), spec.sequenceCount, {spec.sequences[0], spec.sequences[1]}, &spec,
+        &table.spec()};
 }
 
 int32_t SettingsView::longestMenuText() const

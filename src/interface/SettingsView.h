@@ -29,6 +29,7 @@ struct CommandInfo {
     int32_t sequenceCount;
     SequenceKind sequences[2];
     const CommandSpec* spec; // every fact of it
+    const MenuSpec* menu; // of its menu
 };
 
 // What the library knows of one AI.
@@ -53,6 +54,7 @@ public:
 
     // The menus in the container's order, and their commands in table order.
     int32_t menuCount() const;
+    const MenuSpec& menuSpec(int32_t menu) const;
     const char* menuPrefix(int32_t menu) const;
     int32_t commandCount(int32_t menu) const;
     CommandInfo command(int32_t menu, int32_t index) const;

@@ -80,7 +80,7 @@ int32_t AffixMenu::takeSequence(int32_t command, int32_t stepsLeft, const char* 
     const CommandSpec& spec = kSpec.commands[command];
     if (spec.kind != CommandKind::Text)
         return kFailure;
-    if (!setsFromBytes(spec)) {
+    if (operationOf(spec) == Operation::ClearListed) {
         if (parseSymbologyList(bytes, length) != kSuccess)
             return kFailure;
         return clearSelected(kindOf(spec));

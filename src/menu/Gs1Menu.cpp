@@ -32,14 +32,6 @@ template <typename Output> Output settingOf(int32_t value, Output last, Output f
     return value >= 0 && value <= static_cast<int32_t>(last) ? static_cast<Output>(value) : fallback;
 }
 
-// The kind of text of a setting of headers, separators or trailers.
-TextKind textKindOf(Setting setting)
-{
-    return setting == Setting::Headers   ? TextKind::Header
-        : setting == Setting::Separators ? TextKind::Separator
-                                         : TextKind::Trailer;
-}
-
 } // namespace
 
 Gs1Menu::Gs1Menu(Gs1::Gs1FormatSettings& settings)
@@ -185,7 +177,7 @@ int32_t Gs1Menu::takeSequence(int32_t command, int32_t stepsLeft, const char* by
     default:
         return kFailure;
     }
-    if (!setsFromBytes(spec)) {
+    if (operationOf(spec) == Operation::ClearListed) {
         if (mAiList.parseAiList(bytes, length, settings()) != kSuccess)
             return kFailure;
         return mAiList.clearTextForList(textKindOf(spec.sets), settings());

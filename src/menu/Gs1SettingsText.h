@@ -27,7 +27,8 @@ constexpr int32_t lineNameLength(Setting text)
 // A load takes at most one of them from each line, so they may come in any order.
 class Gs1SettingsText {
 public:
-    static constexpr int32_t kPartCount = 6;
+    // The values line and a line for each text.
+    static constexpr int32_t kPartCount = 1 + kGs1MenuSpec.textLineCount;
     static constexpr int32_t kHexCapacity = 4030;
 
     // The longest value command name, and the digits of the longest value a file can
@@ -65,9 +66,10 @@ public:
     int32_t loadLine(const char* line, int32_t size);
 
 private:
-    enum Part : int32_t { Values, Fnc1Text, OrderList, Headers, Separators, Trailers };
-
-    bool loadPart(Part part, const char* line, int32_t size);
+    // Part 0 is the values line, part n the line of the menu's n-th text.
+    bool loadPart(int32_t part, const char* line, int32_t size);
+    bool loadText(Setting text, const char* line);
+    bool saveText(Setting text, char* line, int32_t capacity);
     bool loadFnc1Text(const char* line);
     bool loadOrderList(const char* line);
     bool loadTexts(Gs1::TextKind kind, const char* line);

@@ -19,7 +19,7 @@ constexpr CommandSpec kKeyboardRows[] = {
     value("ALT", 2, 0, Setting::KeyboardSetting),
     value("TEN", 10, 5, Setting::KeyboardSetting),
 };
-constexpr MenuSpec kKeyboard{"KBD", "KBD", kKeyboardRows, 3};
+constexpr MenuSpec kKeyboard{"KBD", "KBD", kKeyboardRows, 3, nullptr, 0};
 
 MenuCommand keyboardTable()
 {
@@ -85,7 +85,7 @@ TEST(MenuCommandSearch, AValueCommandWithoutDigitsLetsLaterCommandsMatch)
 {
     static constexpr CommandSpec rows[]
         = {value("AI", 3, 0, Setting::AiStyle), action("AIX", Setting::Headers)};
-    static constexpr MenuSpec spec{"GS1", "GS1", rows, 2};
+    static constexpr MenuSpec spec{"GS1", "GS1", rows, 2, nullptr, 0};
     MenuCommand table(spec);
     char echo[16];
     EXPECT_EQ(table.Search(echo, sizeof echo, "GS1AIX"), kSuccess);
@@ -97,14 +97,14 @@ TEST(MenuCommandSearch, AnEmptyPrefixMatchesNamesDirectly)
 {
     static constexpr CommandSpec rows[]
         = {action("PREBK2", Setting::Prefixes), action("SUFBK2", Setting::Suffixes)};
-    static constexpr MenuSpec spec{"", "UNM", rows, 2};
+    static constexpr MenuSpec spec{"", "UNM", rows, 2, nullptr, 0};
     MenuCommand table(spec);
     char echo[16];
     EXPECT_EQ(table.Search(echo, sizeof echo, "SUFBK2;K41K"), kSuccess);
     EXPECT_STREQ(echo, "SUFBK2");
     EXPECT_EQ(table.foundId(), 1);
 
-    static constexpr MenuSpec noPrefixSpec{nullptr, nullptr, rows, 1};
+    static constexpr MenuSpec noPrefixSpec{nullptr, nullptr, rows, 1, nullptr, 0};
     MenuCommand noPrefix(noPrefixSpec);
     EXPECT_EQ(noPrefix.Search(echo, sizeof echo, "PREBK2"), kFailure);
 }
@@ -143,7 +143,7 @@ TEST(MenuCommandValues, AFailedSearchAppliesNothing)
 
 TEST(MenuCommandValues, CommandsBeyondTheCapacityAreIgnored)
 {
-    static constexpr MenuSpec spec{"KBD", "KBD", kKeyboardRows, 1};
+    static constexpr MenuSpec spec{"KBD", "KBD", kKeyboardRows, 1, nullptr, 0};
     MenuCommand table(spec);
     EXPECT_EQ(table.count(), 1);
     EXPECT_EQ(table.Search(nullptr, 0, "KBDALT1"), kFailure);

@@ -68,7 +68,7 @@ std::string SheetPage::html(const SheetHeading& heading, const std::vector<Sheet
         + "</h1>\n<p class=\"meta\">" + escapedForMarkup(heading.date) + " &middot; "
         + std::to_string(entries.size()) + " barcodes in " + symbologyTitle(heading.symbology)
         + "</p>\n<p>Scan the barcodes in order, from number 1. Number 1 restores every default ("
-        + escapedForMarkup(SettingsLines::kRestoreLine)
+        + escapedForMarkup(SettingsLines::restoreLine())
         + "), so that the reader ends with exactly these settings whatever it held before.</p>\n</header>\n"
         + "<ol class=\"entries " + symbologyName(heading.symbology) + "\">\n";
     for (size_t i = 0; i < entries.size(); ++i)
