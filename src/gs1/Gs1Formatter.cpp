@@ -78,9 +78,9 @@ bool takeElementString(const char* at, int32_t remaining, int32_t position, bool
     }
     const AiRow& row = kAiTable[recognised.position];
     const int32_t digitCount = recognised.digitCount;
-    // A measure's fourth AI character need not be a digit, but a NUL there would end
-    // the text the AI is written into.
-    if (isFamily(row) && at[3] == '\0') {
+    // A measure's or amount's fourth AI character need not be a digit, but a NUL there
+    // would end the text the AI is written into.
+    if (digitCount == 4 && at[0] == '3' && at[3] == '\0') {
         failure = failureAt(Reason::NoAi, position);
         return false;
     }
@@ -195,7 +195,8 @@ bool Gs1Formatter::takeEach(const char* data, int32_t length, OutputText* writeT
     // need not be searched for one.
     const bool holdsNul = dataLength > 0 && std::memchr(data, '\0', static_cast<size_t>(dataLength));
     for (int32_t position = 0; position < dataLength;) {
-        Gs1ElementString element;
+        // Taken where it is listed: the list has room for one more than it may hold.
+        Gs1ElementString& element = mParsed[mParsedCount];
         if (!takeElementString(data + position, dataLength - position, position, holdsNul, element, failure))
             return false;
         if (mParsedCount == kParsedCapacity) {
@@ -203,7 +204,7 @@ bool Gs1Formatter::takeEach(const char* data, int32_t length, OutputText* writeT
                 Reason::TooManyAis, position, element.ai, element.aiLength, kAiTable[element.position]);
             return false;
         }
-        mParsed[mParsedCount++] = element;
+        ++mParsedCount;
         position += element.length();
         if (writeTo && !writeTo->failed())
             writeElement(element, mParsedCount == 1, position == dataLength, *writeTo);

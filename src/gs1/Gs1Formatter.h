@@ -93,7 +93,8 @@ private:
     bool takeEach(const char* data, int32_t length, OutputText* writeTo, FormatFailure& failure);
 
     const Gs1FormatSettings& mSettings;
-    Gs1ElementString mParsed[kParsedCapacity] = {};
+    // The element strings of the data, and room for the one that makes them too many.
+    Gs1ElementString mParsed[kParsedCapacity + 1] = {};
     int32_t mParsedCount = 0;
     int32_t mOrderedCount = 0;
 };
