@@ -20,7 +20,7 @@ using FormatCall = int32_t (*)(const CorpusEntry& entry, char* output, int32_t c
 int32_t formatElementString(const CorpusEntry& entry, char* output, int32_t capacity)
 {
     Gs1::FormatResult result;
-    return loadedLibrary().registry().formatter().formatElementString(
+    return loadedLibrary().formatter().formatElementString(
         entry.data.data(), static_cast<int32_t>(entry.data.size()), output, capacity, result);
 }
 

@@ -17,6 +17,7 @@
 #include "SettingsLines.h"
 #include "SettingsReport.h"
 #include "SheetOrder.h"
+#include "Symbologies.h"
 #include "TypedData.h"
 
 #include "CommandWords.h"
@@ -90,6 +91,41 @@ const char* sequenceName(SequenceKind kind)
     return "text";
 }
 
+// The symbologies the sheet is printed in, in the order it offers them, with how each
+// is printed.
+val printedSymbologies()
+{
+    val symbologies = val::array();
+    for (const Symbology symbology : kPrinted) {
+        const SheetFacts& sheet = *specOf(symbology).sheet;
+        val item = val::object();
+        item.set("name", std::string(symbologyName(symbology)));
+        item.set("title", std::string(symbologyTitle(symbology)));
+        item.set("screenModule", sheet.screenModule);
+        item.set("printModule", std::string(sheet.printModule));
+        item.set("quietZone", sheet.quietZone);
+        item.set("mostCharacters", sheet.mostCharacters);
+        item.set("programmingMark", sheet.programmingMark);
+        symbologies.call<void>("push", item);
+    }
+    return symbologies;
+}
+
+// The formats a decoder names, with their titles and whether the reader reads them.
+val decodedFormats()
+{
+    val formats = val::array();
+    for (const DecodedFormat* format = formatsBegin(); format != formatsEnd(); ++format) {
+        val item = val::object();
+        item.set("format", std::string(format->decoderName));
+        item.set("title", std::string(format->title));
+        item.set("gs1Title", std::string(format->gs1Title));
+        item.set("read", format->read);
+        formats.call<void>("push", item);
+    }
+    return formats;
+}
+
 val commandOf(const CatalogEntry& entry)
 {
     val command = val::object();
@@ -135,6 +171,8 @@ public:
         val catalog = val::object();
         catalog.set("menus", menus);
         catalog.set("ais", ais);
+        catalog.set("symbologies", printedSymbologies());
+        catalog.set("formats", decodedFormats());
         return catalog;
     }
 
@@ -240,7 +278,7 @@ public:
         val answer = val::object();
         answer.set("lines", lines);
         answer.set("leftOut", leftOut);
-        answer.set("restoreLine", std::string(SettingsLines::kRestoreLine));
+        answer.set("restoreLine", SettingsLines::restoreLine());
         return answer;
     }
 

@@ -12,17 +12,6 @@ namespace Zalvoria::Format {
 
 namespace {
 
-// The affix menu's names by the symbology character of an AIM identifier.
-struct AffixName {
-    char symbology;
-    const char* name;
-};
-constexpr AffixName kAffixNames[] = {
-    {'Q', "QRC"},
-    {'d', "IDM"},
-    {'L', "PDF"},
-};
-
 // An affix as the reader sends it: its text, up to a NUL it holds, or the identifier
 // for the AIM marker.
 void appendFramingAffix(const AffixTable::Affix* affix, const char* identifier, OutputText& out)
@@ -69,7 +58,7 @@ ReaderAnswer SymbolReader::read(
 int32_t SymbolReader::frame(const ScannedSymbol& symbol, char* output, int32_t capacity) const
 {
     OutputText out(output, capacity);
-    const int32_t code = affixCodeOf(symbol.identifier);
+    const int32_t code = affixCodeOf(symbol.affixSymbology);
     if (code >= 0)
         appendFramingAffix(mAffixes.find(AffixKind::Prefix, code), symbol.identifier, out);
     out.append(symbol.data, symbol.length);
@@ -78,15 +67,12 @@ int32_t SymbolReader::frame(const ScannedSymbol& symbol, char* output, int32_t c
     return out.finish();
 }
 
-int32_t SymbolReader::affixCodeOf(const char* identifier) const
+int32_t SymbolReader::affixCodeOf(const char* name) const
 {
-    if (!identifier || identifier[0] != ']')
+    if (!name)
         return kNone;
-    for (const AffixName& entry : kAffixNames) {
-        if (identifier[1] == entry.symbology)
-            return mNames.symbologyCode(entry.name, 3);
-    }
-    return kNone;
+    const int32_t code = mNames.symbologyCode(name, StringUtil::Length(name));
+    return code == ZalId::kUnknown ? kNone : code;
 }
 
 } // namespace Zalvoria::Format

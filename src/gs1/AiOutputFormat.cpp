@@ -4,8 +4,7 @@ namespace Zalvoria::Gs1 {
 
 namespace {
 
-// The texts around the AI's digits, and after the data, by style; the data-only style
-// writes no AI.
+// The texts around the AI's digits, and after the data, by style.
 struct StyleTexts {
     const char* opening;
     const char* closing;
@@ -13,6 +12,7 @@ struct StyleTexts {
 };
 
 constexpr StyleTexts kStyleTexts[] = {
+    {"", "", ""},
     {"", "", ""},
     {"(", ")", ""},
     {"<Element AI=\"", "\">", "</Element>"},
@@ -39,13 +39,13 @@ static_assert(fitsTheFrame());
 
 } // namespace
 
-void AiOutputFormat::composeFrame(const Gs1ElementString& definition, ElementFrame& frame) const
+void AiOutputFormat::composeFrame(const AiRow& row, const OwnTexts& own, ElementFrame& frame) const
 {
-    const bool writesAi = mStyle >= kDigits && mStyle <= kXmlElement;
-    const StyleTexts& texts = writesAi ? kStyleTexts[mStyle] : kStyleTexts[kDigits];
-    frame.compose(shownText(definition, TextKind::Header), texts.opening,
-        writesAi ? &definition.aiCode() : nullptr, texts.closing, shownText(definition, TextKind::Separator),
-        texts.endTag, shownText(definition, TextKind::Trailer));
+    // A style the table lacks writes no AI, as the style that writes none.
+    const bool writesAi = mStyle >= AiStyle::Digits && mStyle <= AiStyle::XmlElement;
+    const StyleTexts& texts = kStyleTexts[writesAi ? static_cast<int32_t>(mStyle) : 0];
+    frame.compose(shownText(own, TextKind::Header), texts.opening, writesAi ? &row : nullptr, texts.closing,
+        shownText(own, TextKind::Separator), texts.endTag, shownText(own, TextKind::Trailer));
 }
 
 UserText& AiOutputFormat::commonText(TextKind kind)

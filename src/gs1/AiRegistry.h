@@ -1,12 +1,8 @@
 #pragma once
 
 #include "gs1/AiTable.h"
-#include "gs1/DefinitionPool.h"
-#include "gs1/Gs1Date.h"
-#include "gs1/Gs1Dimension.h"
-#include "gs1/Gs1FormatSettings.h"
-#include "gs1/Gs1Formatter.h"
-#include "gs1/Gs1PlainDefinitions.h"
+#include "gs1/Gs1AiCode.h"
+#include "interface/Result.h"
 
 #include <cstdint>
 
@@ -14,63 +10,73 @@ namespace Zalvoria::Gs1 {
 
 // The AI found at the start of an element string and the number of its digits.
 struct RecognisedAi {
-    // Null when the text starts no AI or the registry lacks it.
-    Gs1ElementString* definition = nullptr;
-    int32_t digitCount = kNone;
-    // The definition's position in the list.
+    // The row's position in the table; -1 when the text starts no AI or the table
+    // lacks it.
     int32_t position = kNone;
+    int32_t digitCount = kNone;
 };
 
-// The definitions of a registry, in its list's order, for a loop over every one.
-struct DefinitionRange {
-    Gs1ElementString* const* first;
-    Gs1ElementString* const* last;
-    Gs1ElementString* const* begin() const { return first; }
-    Gs1ElementString* const* end() const { return last; }
-};
+// Every value an AI of at most four digits can have.
+constexpr int32_t kAiValueLimit = 10000;
 
-// The one table of every AI the library knows: a definition for each row of the AI
-// table, held in one pool per class and listed in the table's order, with the GS1
-// output settings and the formatter that work on them. Built once, when the library
-// loads; nothing is allocated, and a definition never moves.
+// For each AI value, 1 + the position of the first row that has it, 0 for none.
+struct AiPositions {
+    uint8_t ofValue[kAiValueLimit];
+};
+static_assert(kAiCount < 0xFF);
+
+constexpr AiPositions aiPositions()
+{
+    AiPositions index{};
+    for (int32_t i = 0; i < kAiCount; ++i) {
+        const int32_t value = aiValueOf(kAiTable[i].ai, registeredDigits(kAiTable[i]));
+        // Values are unique in the table; were one repeated, the first would keep it.
+        if (value >= 0 && value < kAiValueLimit && index.ofValue[value] == 0)
+            index.ofValue[value] = static_cast<uint8_t>(i + 1);
+    }
+    return index;
+}
+
+// Computed when the library is compiled.
+inline constexpr AiPositions kAiPositions = aiPositions();
+
+// The AIs the library knows, looked up by value: the AI table and the position of
+// every value's row. Nothing of it changes.
 class AiRegistry {
 public:
     static constexpr int32_t kDefinitionCapacity = kAiCount;
-    // Every value an AI of at most four digits can have.
-    static constexpr int32_t kAiValueLimit = 10000;
 
-    // A pool holds exactly the table's rows of its class, so every pool ends up full.
-    template <typename Definition, AiClass Class>
-    using PoolOf = DefinitionPool<Definition, rowsOfClass(Class)>;
-    using DatePool = PoolOf<Gs1Date, AiClass::Date>;
-    using DimensionPool = PoolOf<Gs1Dimension, AiClass::Dimension>;
-
-    AiRegistry();
-    AiRegistry(const AiRegistry&) = delete;
-    AiRegistry& operator=(const AiRegistry&) = delete;
-
-    int32_t definitionCount() const { return mDefinitionCount; }
-    DefinitionRange definitions() const { return {mDefinitions, mDefinitions + mDefinitionCount}; }
-    // The definition at a position of the list (0 to 133); null outside it.
-    Gs1ElementString* definitionAt(int32_t position)
+    static constexpr int32_t definitionCount() { return kAiCount; }
+    // The row at a position of the table (0 to 133); null outside it.
+    static const AiRow* definitionAt(int32_t position)
     {
-        const bool listed = position >= 0 && position < mDefinitionCount && position < kDefinitionCapacity;
-        return listed ? mDefinitions[position] : nullptr;
+        return position >= 0 && position < kAiCount ? &kAiTable[position] : nullptr;
     }
-    // The first definition whose aiValue is `aiValue` (a measure family by its three
-    // digits: 310, not 3103); null when none carries it. One look in a table.
-    Gs1ElementString* findDefinition(int32_t aiValue) { return definitionAt(positionOf(aiValue)); }
-    // The position in the list of that definition; -1 when none carries the value.
-    int32_t positionOf(int32_t aiValue) const
+    // The row whose AI has this value (a measure family by its three digits: 310, not
+    // 3103); null when none has it.
+    static const AiRow* findDefinition(int32_t aiValue) { return definitionAt(positionOf(aiValue)); }
+    // The position of that row; -1 when none has the value.
+    static int32_t positionOf(int32_t aiValue)
     {
         if (aiValue < 0 || aiValue >= kAiValueLimit)
             return kNone;
-        return static_cast<int32_t>(mListedByValue[aiValue]) - 1;
+        return static_cast<int32_t>(kAiPositions.ofValue[aiValue]) - 1;
     }
-    // The AI at the start of `text` (of `length` characters) and its definition. The
-    // caller then gives the definition the AI found (setFoundAi) and lets it take its
-    // field (takeField, or parseData when the data holds a NUL).
-    RecognisedAi recogniseAi(const char* text, int32_t length)
+    // The value of the AI of the row at `position`, by which the settings name it.
+    static int32_t valueAt(int32_t position)
+    {
+        const AiRow& row = kAiTable[position];
+        return aiValueOf(row.ai, registeredDigits(row));
+    }
+    // The AI of the row at `position` as the settings name it, its digits as the data
+    // writes them (four for a family) and its value.
+    static Gs1AiCode aiCodeAt(int32_t position)
+    {
+        const AiRow& row = kAiTable[position];
+        return Gs1AiCode(row.ai, registeredDigits(row));
+    }
+    // The AI at the start of `text` (of `length` characters) and its row.
+    static RecognisedAi recogniseAi(const char* text, int32_t length)
     {
         const int32_t digitCount = aiLengthForPrefix(text, length);
         if (digitCount < 0 || digitCount > length)
@@ -78,54 +84,8 @@ public:
         const int32_t position = positionOf(aiValueOf(text, digitCount));
         if (position < 0)
             return {};
-        return {mDefinitions[position], digitCount, position};
+        return {position, digitCount};
     }
-
-    // Written by the GS1 menu; read by the formatter and the format request.
-    Gs1FormatSettings& settings() { return mSettings; }
-    const Gs1FormatSettings& settings() const { return mSettings; }
-    // formatElementString is what a format request calls.
-    Gs1Formatter& formatter() { return mFormatter; }
-
-    // The dates and measures, whose output switches apply to every one of them.
-    DatePool& dates() { return mDates; }
-    DimensionPool& dimensions() { return mDimensions; }
-
-private:
-    void addDefinition(const AiRow& row);
-    Gs1ElementString* takeFromPool(AiClass aiClass);
-
-    // The pools, created in this order.
-    DatePool mDates;
-    DimensionPool mDimensions;
-    PoolOf<Gs1Payment, AiClass::Payment> mPayments;
-    PoolOf<Gs1Location, AiClass::Location> mLocations;
-    PoolOf<Gs1Internal, AiClass::Internal> mInternals;
-    PoolOf<Gs1Country, AiClass::Country> mCountries;
-    PoolOf<Gs1Time, AiClass::Time> mTimes;
-    PoolOf<Gs1Coupon128, AiClass::Coupon128> mCoupons;
-    PoolOf<Gs1Postal, AiClass::Postal> mPostals;
-    PoolOf<Gs1Roll, AiClass::Roll> mRolls;
-    PoolOf<Gs1Processor, AiClass::Processor> mProcessors;
-    PoolOf<Gs1Components, AiClass::Components> mComponents;
-    PoolOf<Gs1VariableLength, AiClass::VariableLength> mVariableLengths;
-    PoolOf<Gs1FixedLength, AiClass::FixedLength> mFixedLengths;
-
-    int32_t mDefinitionCount = 0;
-    Gs1ElementString* mDefinitions[kDefinitionCapacity] = {};
-    // For each AI value, 1 + the list position of the first definition that carries
-    // it, 0 for none: what findDefinition answers, without walking the list through a
-    // virtual call per definition, several times for each AI formatted.
-    static_assert(kDefinitionCapacity < 0xFF);
-    uint8_t mListedByValue[kAiValueLimit] = {};
-    // The data buffers of the AIs whose fields outgrow a definition's own, in the
-    // table's order; each as large as the longest such row asks.
-    static constexpr int32_t kLongBufferCount = rowsNeedingMoreThan(Gs1ElementString::kInlineBufferSize);
-    static constexpr int32_t kLongBufferSize = longestBuffer();
-    char mLongBuffers[kLongBufferCount][kLongBufferSize] = {};
-    int32_t mLongBuffersUsed = 0;
-    Gs1FormatSettings mSettings{*this};
-    Gs1Formatter mFormatter{*this, mSettings};
 };
 
 } // namespace Zalvoria::Gs1

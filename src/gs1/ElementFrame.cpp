@@ -20,8 +20,8 @@ void ElementFrame::add(const char* text)
     add(text, StringUtil::Length(text));
 }
 
-void ElementFrame::compose(const UserText& header, const char* opening, const Gs1AiCode* ai,
-    const char* closing, const UserText& separator, const char* endTag, const UserText& trailer)
+void ElementFrame::compose(const UserText& header, const char* opening, const AiRow* ai, const char* closing,
+    const UserText& separator, const char* endTag, const UserText& trailer)
 {
     mEnd = 0;
     add(header.text(), header.length());
@@ -29,9 +29,9 @@ void ElementFrame::compose(const UserText& header, const char* opening, const Gs
     add(opening);
     // A family's registered digits are its first three; the data gives the fourth, in
     // the place kept for it.
-    mTakesFourthDigit = ai && ai->isFamily();
+    mTakesFourthDigit = ai && isFamily(*ai);
     if (ai)
-        add(ai->text(), mTakesFourthDigit ? 3 : ai->digitCount());
+        add(ai->ai);
     mFourthDigitAt = mEnd;
     if (mTakesFourthDigit)
         add("0");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gs1/AiTable.h"
 #include "gs1/Gs1AiCode.h"
 #include "gs1/UserText.h"
 
@@ -23,21 +24,21 @@ public:
         = 3 * UserText::kMaxLength + kLongestAiTexts + Gs1AiCode::kTextCapacity + kLongestEndTag;
 
     // The pieces in the order they are written; `opening`, `closing` and `endTag` are
-    // texts, and `ai` is null when the style writes no AI.
-    void compose(const UserText& header, const char* opening, const Gs1AiCode* ai, const char* closing,
+    // texts, and `ai` is the row whose AI is written, null when the style writes none.
+    void compose(const UserText& header, const char* opening, const AiRow* ai, const char* closing,
         const UserText& separator, const char* endTag, const UserText& trailer);
 
     // The length of what stands before the data: the header when asked, the AI and
     // the separator.
     int32_t startLength(bool withHeader) const { return mStartEnd - (withHeader ? 0 : mHeaderEnd); }
-    // Writes it at `at`, with the fourth digit of the code `found` for a family, and
-    // returns where it ends.
-    char* writeElementStart(char* at, bool withHeader, const Gs1AiCode& found) const
+    // Writes it at `at`, with the fourth digit of the AI found at `ai` for a family,
+    // and returns where it ends.
+    char* writeElementStart(char* at, bool withHeader, const char* ai) const
     {
         char* end = copy(at, withHeader ? 0 : mHeaderEnd, mStartEnd);
         // The place kept lies as far before the run's end as in the frame's text.
         if (mTakesFourthDigit)
-            end[mFourthDigitAt - mStartEnd] = found.text()[3];
+            end[mFourthDigitAt - mStartEnd] = ai[3];
         return end;
     }
     // The length of what stands after the data and the FNC1 replacement: the end tag

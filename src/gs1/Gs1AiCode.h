@@ -11,7 +11,7 @@ namespace Zalvoria::Gs1 {
 // value of all of them, or of the first three for a four-digit text beginning with
 // '3'; -1 when there is no text, the count is not positive, or one of those characters
 // is not a digit.
-inline int32_t aiValueOf(const char* text, int32_t digitCount)
+constexpr int32_t aiValueOf(const char* text, int32_t digitCount)
 {
     if (!text || digitCount <= 0)
         return kNone;
@@ -29,7 +29,7 @@ inline int32_t aiValueOf(const char* text, int32_t digitCount)
 
 // How many AI digits an element string that begins with `text` (of `length`
 // characters) implies, judged by its first two characters; -1 when it starts no AI.
-inline int32_t aiLengthForPrefix(const char* text, int32_t length)
+constexpr int32_t aiLengthForPrefix(const char* text, int32_t length)
 {
     if (!text || length <= 0)
         return kNone;
@@ -53,19 +53,7 @@ inline int32_t aiLengthForPrefix(const char* text, int32_t length)
     }
 }
 
-// Whether the AI that `text` begins with has a length GS1 predefines by its first two
-// digits (00 to 04, 11 to 20, 31 to 36, 41): only after those may the next AI follow
-// without FNC1. Every other element string is ended by FNC1 when another follows, even
-// where its field has a fixed length.
-inline bool hasPredefinedLength(const char* text)
-{
-    if (!text || text[0] < '0' || text[0] > '9' || text[1] < '0' || text[1] > '9')
-        return false;
-    const int32_t prefix = (text[0] - '0') * 10 + (text[1] - '0');
-    return prefix <= 4 || (prefix >= 11 && prefix <= 20) || (prefix >= 31 && prefix <= 36) || prefix == 41;
-}
-
-// The AI of a definition: its digits as text, how many there are, and the value by
+// The AI of a row or of an element string: its digits as text, how many there are, and the value by
 // which the library names it. A four-digit AI beginning with '3' is a measure or
 // amount whose fourth digit places the decimal point: it is named by its first three
 // digits and carries the fourth as its decimal indicator, so "3103" has the value 310.
@@ -100,20 +88,6 @@ public:
         // The family's fourth digit is to come.
         if (mText[0] == '3' && digitCount == 3)
             mDigitCount = 4;
-    }
-
-    // Whether this is a measure or amount family, whose fourth digit each AI of the
-    // family has its own of.
-    bool isFamily() const { return mText[0] == '3' && mDigitCount == 4; }
-    // A family takes the fourth digit of an AI found for it, and with it the decimal
-    // indicator; false, changing nothing, for a NUL, which no text can hold.
-    bool takeFourthDigit(char digit)
-    {
-        if (digit == '\0')
-            return false;
-        mText[3] = digit;
-        mText[4] = '\0';
-        return true;
     }
 
     int32_t digitCount() const { return mDigitCount; }

@@ -16,9 +16,4 @@ int32_t aiValueOf(const char* text, int32_t digitCount)
     return Gs1::aiValueOf(text, digitCount);
 }
 
-bool hasPredefinedLength(const char* text)
-{
-    return Gs1::hasPredefinedLength(text);
-}
-
 } // namespace Zalvoria

@@ -19,8 +19,5 @@ int32_t aiDigitCount(const char* text, int32_t length);
 // The value of the AI spelt by the first `digitCount` characters of `text`, by which
 // the library names AIs (a measure family by its first three digits); -1 for none.
 int32_t aiValueOf(const char* text, int32_t digitCount);
-// Whether the AI that `text` begins with has a length GS1 predefines by its first two
-// digits, so that the next AI may follow it without FNC1.
-bool hasPredefinedLength(const char* text);
 
 } // namespace Zalvoria

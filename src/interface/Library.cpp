@@ -6,8 +6,9 @@
 namespace Zalvoria {
 
 Library::Library(TraceSink& trace)
-    : mMenus(&mRegistry, trace)
-    , mGs1Request(mMenus.affixMenu().affixes(), mRegistry.formatter(), mAimId)
+    : mFormatter(mGs1Settings)
+    , mMenus(mGs1Settings, trace)
+    , mGs1Request(mMenus.affixMenu().affixes(), mFormatter, mAimId)
     , mReader(mMenus, mGs1Request, mMenus.affixMenu().affixes())
 {
     mAimId.reset();

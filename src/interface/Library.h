@@ -3,7 +3,8 @@
 #include "format/AimIdState.h"
 #include "format/Gs1FormatRequest.h"
 #include "format/SymbolReader.h"
-#include "gs1/AiRegistry.h"
+#include "gs1/Gs1FormatSettings.h"
+#include "gs1/Gs1Formatter.h"
 #include "interface/ByteSink.h"
 #include "interface/Limits.h"
 #include "interface/LineObserver.h"
@@ -59,9 +60,11 @@ public:
         return mReader.read(symbol, output, capacity, observer);
     }
 
-    // Every AI definition, with the GS1 output settings and the formatter.
-    Gs1::AiRegistry& registry() { return mRegistry; }
-    const Gs1::AiRegistry& registry() const { return mRegistry; }
+    // The GS1 output settings, which the GS1 menu writes, and the formatter that reads
+    // them.
+    Gs1::Gs1FormatSettings& gs1Settings() { return mGs1Settings; }
+    const Gs1::Gs1FormatSettings& gs1Settings() const { return mGs1Settings; }
+    Gs1::Gs1Formatter& formatter() { return mFormatter; }
     Menu::Gs1MultiMenu& menus() { return mMenus; }
     const Menu::Gs1MultiMenu& menus() const { return mMenus; }
     const Format::AimIdState& aimIdState() const { return mAimId; }
@@ -69,8 +72,9 @@ public:
     const FormatFailure& lastFormatFailure() const { return mGs1Request.lastFailure(); }
 
 private:
-    // Built before the menus, which work on it, and destroyed after them.
-    Gs1::AiRegistry mRegistry;
+    // Built before the menus, which work on them, and destroyed after them.
+    Gs1::Gs1FormatSettings mGs1Settings;
+    Gs1::Gs1Formatter mFormatter;
     Menu::Gs1MultiMenu mMenus;
     Format::AimIdState mAimId;
     // Work on the members above; built once, as every preview and scan goes through them.

@@ -6,12 +6,15 @@ namespace Zalvoria {
 
 // A symbol as a decoder gives it: its data, its AIM symbology identifier ("]Q1", "]d2";
 // empty when there is none) and whether it holds GS1 data, which is then an element
-// string with GS for FNC1.
+// string with GS for FNC1; and the affix menu's name of its symbology ("QRC"), whose
+// prefix and suffix frame data that is not GS1 data, null for a symbology it has none
+// for.
 struct ScannedSymbol {
     const char* data = nullptr;
     int32_t length = 0;
     const char* identifier = "";
     bool gs1 = false;
+    const char* affixSymbology = nullptr;
 };
 
 // What the reader did with a symbol.

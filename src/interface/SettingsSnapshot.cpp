@@ -10,7 +10,7 @@ namespace Zalvoria {
 
 struct SettingsSnapshot::Parts {
     Menu::Gs1MultiMenu::State menus;
-    Gs1::Gs1FormatSettings::State gs1;
+    Gs1::Gs1FormatSettings gs1;
 };
 
 SettingsSnapshot::SettingsSnapshot()
@@ -50,13 +50,13 @@ const SettingsSnapshot::Parts& SettingsSnapshot::parts() const
 void SettingsSnapshot::take(Library& library)
 {
     library.menus().copyState(parts().menus);
-    library.registry().settings().copyState(parts().gs1);
+    parts().gs1 = library.gs1Settings();
 }
 
 void SettingsSnapshot::restoreInto(Library& library) const
 {
     library.menus().restoreState(parts().menus);
-    library.registry().settings().restoreState(parts().gs1);
+    library.gs1Settings() = parts().gs1;
 }
 
 bool SettingsSnapshot::writesSameFileAs(const SettingsSnapshot& other) const

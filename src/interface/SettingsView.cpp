@@ -1,5 +1,6 @@
 #include "interface/SettingsView.h"
 
+#include "gs1/AiRegistry.h"
 #include "interface/Engine.h"
 #include "interface/Library.h"
 
@@ -38,6 +39,11 @@ int32_t SettingsView::menuCount() const
     return mLibrary.menus().menuCount();
 }
 
+const MenuSpec& SettingsView::menuSpec(int32_t menu) const
+{
+    return mLibrary.menus().menuAt(menu)->commandTable()->spec();
+}
+
 const char* SettingsView::menuPrefix(int32_t menu) const
 {
     const Menu::MenuCommand* table
@@ -54,12 +60,11 @@ int32_t SettingsView::commandCount(int32_t menu) const
 
 CommandInfo SettingsView::command(int32_t menu, int32_t index) const
 {
-    const Menu::DecoderMenu& owner = *mLibrary.menus().menuAt(menu);
-    const Menu::MenuCommand& table = *owner.commandTable();
-    CommandInfo info{table.prefix(), table.nameAt(index), table.kindAt(index) == Menu::CommandKind::Value,
-        table.maximumAt(index), table.defaultAt(index), table.valueAt(index), owner.sequenceCount(index),
-        {owner.sequenceKind(index, 0), owner.sequenceKind(index, 1)}};
-    return info;
+    const Menu::MenuCommand& table = *mLibrary.menus().menuAt(menu)->commandTable();
+    const CommandSpec& spec = table.commandAt(index);
+    return {table.prefix(), spec.name, spec.kind == CommandKind::Value, spec.maximum, spec.defaultValue,
+        table.valueAt(index), spec.sequenceCount, {spec.sequences[0], spec.sequences[1]}, &spec,
+        &table.spec()};
 }
 
 int32_t SettingsView::longestMenuText() const
@@ -69,44 +74,45 @@ int32_t SettingsView::longestMenuText() const
 
 TextView SettingsView::fnc1Text() const
 {
-    return viewOf(mLibrary.registry().settings().mFnc1.mText);
+    return viewOf(mLibrary.gs1Settings().mFnc1.mText);
 }
 
 TextView SettingsView::commonText(TextKind kind) const
 {
-    return viewOf(mLibrary.registry().settings().aiFormat().commonText(kind));
+    return viewOf(mLibrary.gs1Settings().aiFormat().commonText(kind));
 }
 
 int32_t SettingsView::orderCount() const
 {
-    return mLibrary.registry().settings().mOrderCount;
+    return mLibrary.gs1Settings().mOrderCount;
 }
 
 int32_t SettingsView::orderAt(int32_t index) const
 {
-    return index >= 0 && index < orderCount() ? mLibrary.registry().settings().mOrderList[index] : kNone;
+    return index >= 0 && index < orderCount() ? mLibrary.gs1Settings().mOrderList[index] : kNone;
 }
 
 int32_t SettingsView::aiCount() const
 {
-    return mLibrary.registry().definitionCount();
+    return Gs1::AiRegistry::definitionCount();
 }
 
 AiInfo SettingsView::ai(int32_t position) const
 {
-    const Gs1::Gs1ElementString& definition = *mLibrary.registry().definitions().begin()[position];
-    return {definition.aiValue(), definition.aiCode().text(), definition.aiLength(), definition.description(),
-        definition.isVariableLength(), definition.fieldLength()};
+    const Gs1::AiRow& row = Gs1::kAiTable[position];
+    const Gs1::Gs1AiCode code = Gs1::AiRegistry::aiCodeAt(position);
+    return {code.value(), row.ai, code.digitCount(), row.description, row.field == Gs1::FieldKind::Variable,
+        row.length, row.predefinedLength};
 }
 
 int32_t SettingsView::aiPosition(int32_t aiValue) const
 {
-    return mLibrary.registry().positionOf(aiValue);
+    return Gs1::AiRegistry::positionOf(aiValue);
 }
 
 TextView SettingsView::ownText(int32_t position, TextKind kind) const
 {
-    return viewOf(mLibrary.registry().definitions().begin()[position]->text(kind));
+    return viewOf(mLibrary.gs1Settings().ownText(position, kind));
 }
 
 int32_t SettingsView::affixCount() const

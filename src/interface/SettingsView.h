@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CommandSpecs.h"
 #include "LineObserver.h"
 #include "SettingKinds.h"
 
@@ -27,6 +28,8 @@ struct CommandInfo {
     // The byte sequences a text command takes, in order, and what each holds.
     int32_t sequenceCount;
     SequenceKind sequences[2];
+    const CommandSpec* spec; // every fact of it
+    const MenuSpec* menu; // of its menu
 };
 
 // What the library knows of one AI.
@@ -37,6 +40,8 @@ struct AiInfo {
     const char* description;
     bool variableLength;
     int32_t fieldLength; // the fixed length, or the most a variable field holds
+    // GS1 predefines its length, so that the next AI follows it without FNC1.
+    bool predefinedLength;
 };
 
 // Every setting of a library, read only: the menus' command tables with their values
@@ -49,6 +54,7 @@ public:
 
     // The menus in the container's order, and their commands in table order.
     int32_t menuCount() const;
+    const MenuSpec& menuSpec(int32_t menu) const;
     const char* menuPrefix(int32_t menu) const;
     int32_t commandCount(int32_t menu) const;
     CommandInfo command(int32_t menu, int32_t index) const;
@@ -62,7 +68,7 @@ public:
     // The AI value at `index` of the order list.
     int32_t orderAt(int32_t index) const;
 
-    // The AIs in the registry's order, with their own texts.
+    // The AIs in the AI table's order, with their own texts.
     int32_t aiCount() const;
     AiInfo ai(int32_t position) const;
     // The position of the AI with that value; -1 for one the library does not know.

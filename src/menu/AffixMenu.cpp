@@ -8,40 +8,27 @@ namespace Zalvoria::Menu {
 
 namespace {
 
-enum class Action { Set, Clear, ClearAll };
+const MenuSpec& kSpec = kAffixMenuSpec;
 
-struct CommandRule {
-    const char* name;
-    AffixKind kind;
-    Action action;
-    int32_t sequences; // byte sequences the command takes: the symbology list, then the affix
-};
-
-// In identifier order.
-constexpr CommandRule kRules[AffixMenu::kCommandCount] = {
-    {"PREBK2", AffixKind::Prefix, Action::Set, 2},
-    {"PRECL2", AffixKind::Prefix, Action::Clear, 1},
-    {"PRECA2", AffixKind::Prefix, Action::ClearAll, 0},
-    {"SUFBK2", AffixKind::Suffix, Action::Set, 2},
-    {"SUFCL2", AffixKind::Suffix, Action::Clear, 1},
-    {"SUFCA2", AffixKind::Suffix, Action::ClearAll, 0},
-};
-constexpr SequenceKind kSequenceKinds[] = {SequenceKind::SymbologyList, SequenceKind::Text};
+// The affixes a command works on.
+AffixKind kindOf(const CommandSpec& spec)
+{
+    return spec.sets == Setting::Prefixes ? AffixKind::Prefix : AffixKind::Suffix;
+}
 
 // The command under which each kind of affix is saved.
 const char* lineName(AffixKind kind)
 {
-    return kRules[kind == AffixKind::Prefix ? AffixMenu::SetPrefixes : AffixMenu::SetSuffixes].name;
+    return setCommandOf(kSpec, kind == AffixKind::Prefix ? Setting::Prefixes : Setting::Suffixes)->name;
 }
 
 constexpr char kAllName[] = "ALL";
-constexpr char kSettingsName[] = "UNM";
 constexpr char kEntryName[] = "KK";
 constexpr int32_t kMaxNameLength = AffixMenu::kMaxNameLength;
 // An entry's symbology name and its affix in hexadecimal, each with its NUL.
 constexpr int32_t kEntryCmCapacity = kMaxNameLength + 1;
 constexpr int32_t kEntryContentCapacity = 2 * kUserTextMaxLength + 1;
-static_assert(sizeof kSettingsName - 1 == 3 && sizeof kEntryName - 1 == 2);
+static_assert(sizeof kEntryName - 1 == 2);
 
 bool isAll(const char* bytes, int32_t length)
 {
@@ -51,10 +38,8 @@ bool isAll(const char* bytes, int32_t length)
 } // namespace
 
 AffixMenu::AffixMenu()
-    : ByteTextMenu("", kCommandCount)
+    : ByteTextMenu(kSpec)
 {
-    for (int32_t id = 0; id < kCommandCount; ++id)
-        mMenuCommand.addAction(kRules[id].name, id);
     for (int32_t i = 0; i < mSymbologies.count(); ++i)
         mAffixes.addCode(mSymbologies.codeAt(i));
 }
@@ -79,45 +64,32 @@ void AffixMenu::restoreState(const State& state)
         mSelected[i] = state.selected[i];
 }
 
-int32_t AffixMenu::sequenceCount(int32_t command) const
-{
-    return command >= 0 && command < kCommandCount ? kRules[command].sequences : 0;
-}
-
-SequenceKind AffixMenu::sequenceKind(int32_t /*command*/, int32_t step) const
-{
-    return step >= 0 && step < 2 ? kSequenceKinds[step] : SequenceKind::Text;
-}
-
 int32_t AffixMenu::applyCommand(int32_t id)
 {
-    const CommandRule& rule = kRules[id];
-    if (rule.action == Action::ClearAll) {
-        mAffixes.clearAll(rule.kind);
+    const CommandSpec& spec = kSpec.commands[id];
+    if (spec.kind == CommandKind::Action) {
+        mAffixes.clearAll(kindOf(spec));
         return kSuccess;
     }
-    mEntry.start(id, rule.sequences);
+    mEntry.start(id, spec.sequenceCount);
     return kSuccess;
 }
 
 int32_t AffixMenu::takeSequence(int32_t command, int32_t stepsLeft, const char* bytes, int32_t length)
 {
-    const CommandRule& rule = kRules[command];
-    switch (rule.action) {
-    case Action::Set:
-        // The first sequence is the list, the second the affix.
-        if (stepsLeft == 1)
-            return parseSymbologyList(bytes, length);
-        if (stepsLeft == 0)
-            return setSelected(rule.kind, bytes, length);
+    const CommandSpec& spec = kSpec.commands[command];
+    if (spec.kind != CommandKind::Text)
         return kFailure;
-    case Action::Clear:
+    if (operationOf(spec) == Operation::ClearListed) {
         if (parseSymbologyList(bytes, length) != kSuccess)
             return kFailure;
-        return clearSelected(rule.kind);
-    case Action::ClearAll:
-        break;
+        return clearSelected(kindOf(spec));
     }
+    // The first sequence is the list, the second the affix.
+    if (stepsLeft == 1)
+        return parseSymbologyList(bytes, length);
+    if (stepsLeft == 0)
+        return setSelected(kindOf(spec), bytes, length);
     return kFailure;
 }
 
@@ -194,7 +166,7 @@ int32_t AffixMenu::saveLine(char* buffer, int32_t capacity)
 // and the affix in hexadecimal, `</UNM>`.
 int32_t AffixMenu::saveKind(AffixKind kind, char* line, int32_t capacity) const
 {
-    const SettingsElement settings(kSettingsName, lineName(kind));
+    const SettingsElement settings(kSpec.fileTag, lineName(kind));
     const int32_t used = StringUtil::Length(line);
     if (settings.buildStartTag(line + used, capacity - used) != kSuccess)
         return kFailure;
@@ -235,7 +207,7 @@ int32_t AffixMenu::loadLine(const char* line, int32_t /*size*/)
 // sets those its entries name; "ALL" sets every one and ends the line.
 int32_t AffixMenu::loadKind(AffixKind kind, const char* line)
 {
-    SettingsElement settings(kSettingsName, lineName(kind));
+    SettingsElement settings(kSpec.fileTag, lineName(kind));
     if (!line || settings.buildStartTag(settings.textBuffer(), SettingsElement::kTextCapacity) != kSuccess
         || settings.countOccurrences(line) == 0)
         return kFailure;

@@ -19,22 +19,14 @@ using Format::AffixTable;
 // by commas: "PREBK2;K475331K;MNUSAV;K0241K;MNUSAV" sets the GS1 prefix to 0x02 'A'.
 class AffixMenu final : public ByteTextMenu {
 public:
-    enum CommandId : int32_t {
-        SetPrefixes = 0,
-        ClearPrefixes = 1,
-        ClearAllPrefixes = 2,
-        SetSuffixes = 3,
-        ClearSuffixes = 4,
-        ClearAllSuffixes = 5,
-    };
-    static constexpr int32_t kCommandCount = 6;
     static constexpr int32_t kMaxSelected = kMaxSymbologiesPerList;
     // The longest symbology name an entry of the settings file may carry.
     static constexpr int32_t kMaxNameLength = 10;
     // Both lines ("UNM" elements of "KK" entries) with a 30-byte affix of every kind for
     // every entry of the table, and the line feed between them.
     static constexpr int32_t kLargestTextLength = 2
-            * SettingsElement::writtenLength(3, sizeof "PREBK2" - 1,
+            * SettingsElement::writtenLength(nameLength(kAffixMenuSpec.fileTag),
+                nameLength(setCommandOf(kAffixMenuSpec, Setting::Prefixes)->name),
                 AffixTable::kCapacity* SettingsElement::writtenLength(
                     2, kMaxNameLength, 2 * kUserTextMaxLength))
         + 1;
@@ -46,8 +38,6 @@ public:
     int32_t loadLine(const char* line, int32_t size) override;
     // Two lines: the prefixes, a line feed, the suffixes.
     int32_t saveLine(char* buffer, int32_t capacity) override;
-    int32_t sequenceCount(int32_t command) const override;
-    SequenceKind sequenceKind(int32_t command, int32_t step) const override;
 
     const AffixTable& affixes() const { return mAffixes; }
 

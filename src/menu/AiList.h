@@ -1,7 +1,7 @@
 #pragma once
 
+#include "gs1/AiOutputFormat.h"
 #include "gs1/AiTable.h"
-#include "gs1/Gs1ElementString.h"
 
 #include <cstdint>
 

@@ -78,7 +78,17 @@ CommandAnswer ByteTextMenu::doEntryCommand(const char* command, CommandReport& r
 
 int32_t ByteTextMenu::currentStep() const
 {
-    return sequenceCount(mEntry.pendingCommand()) - mEntry.pendingSteps();
+    const int32_t command = mEntry.pendingCommand();
+    const int32_t count
+        = command >= 0 && command < mMenuCommand.count() ? mMenuCommand.commandAt(command).sequenceCount : 0;
+    return count - mEntry.pendingSteps();
+}
+
+SequenceKind ByteTextMenu::sequenceKind(int32_t command, int32_t step) const
+{
+    if (command < 0 || command >= mMenuCommand.count() || step < 0 || step > 1)
+        return SequenceKind::Text;
+    return mMenuCommand.commandAt(command).sequences[step];
 }
 
 bool ByteTextMenu::waitsForBytes(int32_t& command, int32_t& step, SequenceKind& kind) const

@@ -21,8 +21,8 @@ public:
     bool entryRunning() const { return mEntry.running(); }
 
 protected:
-    ByteTextMenu(const char* prefix, int32_t capacity)
-        : mMenuCommand(prefix, capacity)
+    explicit ByteTextMenu(const MenuSpec& spec)
+        : mMenuCommand(spec)
     {
     }
 
@@ -40,6 +40,8 @@ private:
     CommandAnswer doEntryCommand(const char* command, CommandReport& report);
     // The sequence of the pending command that the entry now collects, from 0.
     int32_t currentStep() const;
+    // What the sequence `step` (from 0) of the command at `command` holds.
+    SequenceKind sequenceKind(int32_t command, int32_t step) const;
 };
 
 } // namespace Zalvoria::Menu

@@ -55,14 +55,6 @@ public:
     // menu without one.
     virtual const MenuCommand* commandTable() const { return nullptr; }
 
-    // The byte sequences a command of the table (by index) takes, and what each holds;
-    // none for a command that takes none.
-    virtual int32_t sequenceCount(int32_t /*command*/) const { return 0; }
-    virtual SequenceKind sequenceKind(int32_t /*command*/, int32_t /*step*/) const
-    {
-        return SequenceKind::Text;
-    }
-
     // Whether a text command of this menu waits for a byte sequence: which (its index
     // in the table), for which of its sequences, and what that one holds.
     virtual bool waitsForBytes(int32_t& /*command*/, int32_t& /*step*/, SequenceKind& /*kind*/) const

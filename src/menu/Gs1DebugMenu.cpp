@@ -5,11 +5,9 @@
 namespace Zalvoria::Menu {
 
 Gs1DebugMenu::Gs1DebugMenu(TraceSink& trace)
-    : TableMenu("DBG", 2)
+    : TableMenu(kDebugMenuSpec)
     , mTrace(trace)
 {
-    mMenuCommand.addAction("DFT", Defaults);
-    mMenuCommand.addCommand("WRNSAME", WarnSame, CommandKind::Value, 1, 0);
 }
 
 // The trace names the text it was given: the rest of the line while a command is

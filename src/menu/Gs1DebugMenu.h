@@ -13,8 +13,6 @@ namespace Zalvoria::Menu {
 // every unknown command of a line.
 class Gs1DebugMenu final : public TableMenu {
 public:
-    enum CommandId : int32_t { Defaults = kDefaultsId, WarnSame = 1 };
-
     explicit Gs1DebugMenu(TraceSink& trace);
 
     CommandAnswer checkCommand(const char* text) override;

@@ -1,134 +1,44 @@
 #include "menu/Gs1Menu.h"
 
-#include "gs1/AiRegistry.h"
+#include "gs1/Gs1FormatSettings.h"
 #include "interface/Result.h"
 
 namespace Zalvoria::Menu {
 
 namespace {
 
-using Gs1::AiOutputFormat;
-using Gs1::Fnc1Replacement;
 using Gs1::Gs1FormatSettings;
 using Gs1::TextKind;
 
-enum class Action {
-    Value, // the value takes effect at the next refresh
-    Defaults, // every setting back to its default, at once
-    SetOrder, // one sequence: the AI list that becomes the order list
-    ClearOrder,
-    SetTexts, // two sequences: the AI list (or ALL), then the text
-    ClearTexts, // one sequence: the AI list (or ALL)
-    ClearAllTexts,
-    SetFnc1, // one sequence: the FNC1 text
-    ClearFnc1,
-};
-
-struct CommandRule {
-    const char* name;
-    Action action;
-    TextKind kind; // for the text actions
-    int16_t maximum;
-    int16_t defaultValue;
-};
-
-// In identifier order.
-constexpr CommandRule kRules[Gs1Menu::kCommandCount] = {
-    {"DFT", Action::Defaults, TextKind::Header, 0, 0},
-    {"ENA", Action::Value, TextKind::Header, 1, 1},
-    {"ORDBK2", Action::SetOrder, TextKind::Header, 0, 0},
-    {"ORDCL2", Action::ClearOrder, TextKind::Header, 0, 0},
-    {"AIENA", Action::Value, TextKind::Header, 3, 2},
-    {"AIHDRBK2", Action::SetTexts, TextKind::Header, 0, 0},
-    {"AIHDRCL2", Action::ClearTexts, TextKind::Header, 0, 0},
-    {"AIHDRCA2", Action::ClearAllTexts, TextKind::Header, 0, 0},
-    {"AISPRBK2", Action::SetTexts, TextKind::Separator, 0, 0},
-    {"AISPRCL2", Action::ClearTexts, TextKind::Separator, 0, 0},
-    {"AISPRCA2", Action::ClearAllTexts, TextKind::Separator, 0, 0},
-    {"AITRLBK2", Action::SetTexts, TextKind::Trailer, 0, 0},
-    {"AITRLCL2", Action::ClearTexts, TextKind::Trailer, 0, 0},
-    {"AITRLCA2", Action::ClearAllTexts, TextKind::Trailer, 0, 0},
-    {"AIHDRFENA", Action::Value, TextKind::Header, 1, 1},
-    {"AITRLLENA", Action::Value, TextKind::Header, 1, 1},
-    {"FNCENA", Action::Value, TextKind::Header, 2, 1},
-    {"FNCBK2", Action::SetFnc1, TextKind::Header, 0, 0},
-    {"FNCCL2", Action::ClearFnc1, TextKind::Header, 0, 0},
-    {"DATENA", Action::Value, TextKind::Header, 1, 1},
-    {"EXLENA", Action::Value, TextKind::Header, 1, 0},
-    {"GTINENA", Action::Value, TextKind::Header, 2, 0},
-    {"GTINCKD", Action::Value, TextKind::Header, 1, 0},
-    {"DCPENA", Action::Value, TextKind::Header, 1, 0},
-    {"URLENA", Action::Value, TextKind::Header, 2, 0},
-};
+const MenuSpec& kSpec = kGs1MenuSpec;
 
 // The settings file's largest values line is reckoned from the longest name.
 constexpr bool valueNamesFitTheLargestLine()
 {
-    for (const CommandRule& rule : kRules) {
-        int32_t length = 0;
-        while (rule.name[length] != '\0')
-            ++length;
-        if (rule.action == Action::Value && length > Gs1SettingsText::kLongestValueName)
+    for (int32_t i = 0; i < kGs1MenuSpec.count; ++i) {
+        const CommandSpec& spec = kGs1MenuSpec.commands[i];
+        if (spec.kind == CommandKind::Value && nameLength(spec.name) > Gs1SettingsText::kLongestValueName)
             return false;
     }
     return true;
 }
 static_assert(valueNamesFitTheLargestLine());
+static_assert(kGs1MenuSpec.count <= MenuCommand::kMaxCommands);
 
-// The output setting that each menu value stands for; a value outside a table (only a
-// settings file can bring one) gives the fallback.
-struct ValueMap {
-    const int32_t* settings;
-    int32_t count;
-};
-
-constexpr int32_t kStyles[] = {AiOutputFormat::kDataOnly, AiOutputFormat::kDigits,
-    AiOutputFormat::kParentheses, AiOutputFormat::kXmlElement};
-constexpr int32_t kFnc1Modes[] = {Fnc1Replacement::kNothing, Fnc1Replacement::kGs, Fnc1Replacement::kText};
-constexpr int32_t kGtinModes[]
-    = {Gs1FormatSettings::kGtinOff, Gs1FormatSettings::kGtin13, Gs1FormatSettings::kGtin14};
-constexpr int32_t kUrlModes[]
-    = {Gs1FormatSettings::kUrlOff, Gs1FormatSettings::kUrlAfterGtin, Gs1FormatSettings::kUrlBeforeGtin};
-
-template <int32_t N> int32_t mapped(int32_t value, const int32_t (&settings)[N], int32_t fallback)
+// A value names the output setting of its number; one outside the setting's range
+// (only a settings file can bring one) gives the fallback.
+template <typename Output> Output settingOf(int32_t value, Output last, Output fallback)
 {
-    return value >= 0 && value < N ? settings[value] : fallback;
-}
-
-// The byte sequences each text action takes, in order; none for the others.
-struct Sequences {
-    int32_t count;
-    SequenceKind kinds[2];
-};
-
-constexpr Sequences sequencesOf(Action action)
-{
-    switch (action) {
-    case Action::SetOrder:
-        return {1, {SequenceKind::OrderList, SequenceKind::Text}};
-    case Action::SetTexts:
-        return {2, {SequenceKind::AiList, SequenceKind::Text}};
-    case Action::ClearTexts:
-        return {1, {SequenceKind::AiList, SequenceKind::Text}};
-    case Action::SetFnc1:
-        return {1, {SequenceKind::Text, SequenceKind::Text}};
-    default:
-        return {0, {SequenceKind::Text, SequenceKind::Text}};
-    }
+    return value >= 0 && value <= static_cast<int32_t>(last) ? static_cast<Output>(value) : fallback;
 }
 
 } // namespace
 
-Gs1Menu::Gs1Menu(Gs1::AiRegistry* registry)
-    : ByteTextMenu("GS1", kCommandCount)
-    , mRegistry(registry)
-    , mSettingsText(mMenuCommand, registry->settings())
+Gs1Menu::Gs1Menu(Gs1::Gs1FormatSettings& settings)
+    : ByteTextMenu(kSpec)
+    , mSettings(settings)
+    , mSettingsText(mMenuCommand, settings)
 {
-    for (int32_t id = 0; id < kCommandCount; ++id) {
-        const CommandRule& rule = kRules[id];
-        const CommandKind kind = rule.action == Action::Value ? CommandKind::Value : CommandKind::Action;
-        mMenuCommand.addCommand(rule.name, id, kind, rule.maximum, rule.defaultValue);
-    }
 }
 
 void Gs1Menu::copyState(State& state) const
@@ -147,24 +57,15 @@ void Gs1Menu::restoreState(const State& state)
 
 Gs1FormatSettings& Gs1Menu::settings()
 {
-    return mRegistry->settings();
+    return mSettings;
 }
 
 void Gs1Menu::setEnabled(bool on)
 {
-    mMenuCommand.setValueOfId(Enable, on ? 1 : 0);
-}
-
-int32_t Gs1Menu::sequenceCount(int32_t command) const
-{
-    return command >= 0 && command < kCommandCount ? sequencesOf(kRules[command].action).count : 0;
-}
-
-SequenceKind Gs1Menu::sequenceKind(int32_t command, int32_t step) const
-{
-    if (command < 0 || command >= kCommandCount || step < 0 || step > 1)
-        return SequenceKind::Text;
-    return sequencesOf(kRules[command].action).kinds[step];
+    for (int32_t id = 0; id < kSpec.count; ++id) {
+        if (kSpec.commands[id].sets == Setting::Gs1Formatting)
+            mMenuCommand.setValueOfId(id, on ? 1 : 0);
+    }
 }
 
 int32_t Gs1Menu::loadLine(const char* line, int32_t size)
@@ -180,45 +81,80 @@ void Gs1Menu::restoreDefaults()
 
 void Gs1Menu::refresh()
 {
-    const auto value = [this](CommandId id) { return static_cast<int32_t>(mMenuCommand.valueOfId(id)); };
-    Gs1FormatSettings& s = settings();
-    s.mEnabled = value(Enable) == 1;
-    s.setStyle(mapped(value(AiStyle), kStyles, s.aiFormat().mStyle));
-    s.mHeaderOnFirst = value(HeaderOnFirst) == 1;
-    s.mTrailerOnLast = value(TrailerOnLast) == 1;
-    s.mFnc1.mMode = mapped(value(Fnc1Mode), kFnc1Modes, s.mFnc1.mMode);
-    s.setFullDate(value(FullDate) == 1);
-    s.mOrderOnly = value(OrderOnly) == 1;
-    s.mGtinMode = mapped(value(GtinMode), kGtinModes, Gs1FormatSettings::kGtinOff);
-    s.mGtinCheckDigit = value(GtinCheckDigit) == 1;
-    s.setDecimalPoint(value(DecimalPoint) == 1);
-    s.mUrlMode = mapped(value(UrlMode), kUrlModes, Gs1FormatSettings::kUrlOff);
+    for (int32_t id = 0; id < kSpec.count; ++id) {
+        if (kSpec.commands[id].kind == CommandKind::Value)
+            publish(kSpec.commands[id].sets, mMenuCommand.valueOfId(id));
+    }
+}
+
+void Gs1Menu::publish(Setting setting, int32_t value)
+{
+    Gs1FormatSettings& s = mSettings;
+    switch (setting) {
+    case Setting::Gs1Formatting:
+        s.mEnabled = value == 1;
+        break;
+    case Setting::AiStyle:
+        s.setStyle(settingOf(value, Gs1::AiStyle::XmlElement, s.aiFormat().mStyle));
+        break;
+    case Setting::HeaderOnFirst:
+        s.mHeaderOnFirst = value == 1;
+        break;
+    case Setting::TrailerOnLast:
+        s.mTrailerOnLast = value == 1;
+        break;
+    case Setting::Fnc1Mode:
+        s.mFnc1.mMode = settingOf(value, Gs1::Fnc1Mode::Text, s.mFnc1.mMode);
+        break;
+    case Setting::FullDate:
+        s.setFullDate(value == 1);
+        break;
+    case Setting::OrderOnly:
+        s.mOrderOnly = value == 1;
+        break;
+    case Setting::GtinMode:
+        s.mGtinMode = settingOf(value, Gs1::GtinMode::Gtin14, Gs1::GtinMode::Off);
+        break;
+    case Setting::GtinCheckDigit:
+        s.mGtinCheckDigit = value == 1;
+        break;
+    case Setting::DecimalPoint:
+        s.setDecimalPoint(value == 1);
+        break;
+    case Setting::UrlMode:
+        s.mUrlMode = settingOf(value, Gs1::UrlMode::BeforeGtin, Gs1::UrlMode::Off);
+        break;
+    default:
+        break;
+    }
 }
 
 int32_t Gs1Menu::applyCommand(int32_t id)
 {
-    const CommandRule& rule = kRules[id];
-    switch (rule.action) {
-    case Action::Value:
+    const CommandSpec& spec = kSpec.commands[id];
+    switch (spec.kind) {
+    case CommandKind::Value:
         mMenuCommand.applyFound();
+        return kSuccess;
+    case CommandKind::Text:
+        mEntry.start(id, spec.sequenceCount);
+        return kSuccess;
+    case CommandKind::Action:
         break;
-    case Action::Defaults:
+    }
+    // The actions empty a text at once, or restore every default.
+    switch (spec.sets) {
+    case Setting::Defaults:
         restoreDefaults();
         break;
-    case Action::ClearOrder:
+    case Setting::OrderList:
         settings().clearOrderList();
         break;
-    case Action::ClearAllTexts:
-        settings().clearAllTexts(rule.kind);
-        break;
-    case Action::ClearFnc1:
+    case Setting::Fnc1Text:
         settings().clearFnc1Text();
         break;
-    case Action::SetOrder:
-    case Action::SetTexts:
-    case Action::ClearTexts:
-    case Action::SetFnc1:
-        mEntry.start(id, sequencesOf(rule.action).count);
+    default:
+        settings().clearAllTexts(textKindOf(spec.sets));
         break;
     }
     return kSuccess;
@@ -226,28 +162,32 @@ int32_t Gs1Menu::applyCommand(int32_t id)
 
 int32_t Gs1Menu::takeSequence(int32_t command, int32_t stepsLeft, const char* bytes, int32_t length)
 {
-    const CommandRule& rule = kRules[command];
-    switch (rule.action) {
-    case Action::SetOrder:
+    const CommandSpec& spec = kSpec.commands[command];
+    switch (spec.sets) {
+    case Setting::OrderList:
         if (mAiList.parseAiList(bytes, length, settings()) != kSuccess)
             return kFailure;
         return mAiList.setOrderFromList(settings());
-    case Action::SetTexts:
-        // The first sequence is the list, the second the text.
-        if (stepsLeft == 1)
-            return mAiList.parseAiList(bytes, length, settings());
-        if (stepsLeft == 0)
-            return mAiList.setTextForList(rule.kind, bytes, length, settings());
-        return kFailure;
-    case Action::ClearTexts:
-        if (mAiList.parseAiList(bytes, length, settings()) != kSuccess)
-            return kFailure;
-        return mAiList.clearTextForList(rule.kind, settings());
-    case Action::SetFnc1:
+    case Setting::Fnc1Text:
         return settings().setFnc1Text(bytes, length);
+    case Setting::Headers:
+    case Setting::Separators:
+    case Setting::Trailers:
+        break;
     default:
         return kFailure;
     }
+    if (operationOf(spec) == Operation::ClearListed) {
+        if (mAiList.parseAiList(bytes, length, settings()) != kSuccess)
+            return kFailure;
+        return mAiList.clearTextForList(textKindOf(spec.sets), settings());
+    }
+    // The first sequence is the list, the second the text.
+    if (stepsLeft == 1)
+        return mAiList.parseAiList(bytes, length, settings());
+    if (stepsLeft == 0)
+        return mAiList.setTextForList(textKindOf(spec.sets), bytes, length, settings());
+    return kFailure;
 }
 
 } // namespace Zalvoria::Menu

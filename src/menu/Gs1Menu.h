@@ -5,9 +5,8 @@
 #include "menu/Gs1SettingsText.h"
 
 namespace Zalvoria::Gs1 {
-class AiRegistry;
 class Gs1FormatSettings;
-} // namespace Zalvoria::Gs1
+}
 
 namespace Zalvoria::Menu {
 
@@ -19,36 +18,7 @@ namespace Zalvoria::Menu {
 // sets the header of every AI to "[").
 class Gs1Menu final : public ByteTextMenu {
 public:
-    enum CommandId : int32_t {
-        Defaults,
-        Enable,
-        SetOrder,
-        ClearOrder,
-        AiStyle,
-        SetHeaders,
-        ClearHeaders,
-        ClearAllHeaders,
-        SetSeparators,
-        ClearSeparators,
-        ClearAllSeparators,
-        SetTrailers,
-        ClearTrailers,
-        ClearAllTrailers,
-        HeaderOnFirst,
-        TrailerOnLast,
-        Fnc1Mode,
-        SetFnc1Text,
-        ClearFnc1Text,
-        FullDate,
-        OrderOnly,
-        GtinMode,
-        GtinCheckDigit,
-        DecimalPoint,
-        UrlMode,
-        kCommandCount
-    };
-
-    explicit Gs1Menu(Gs1::AiRegistry* registry);
+    explicit Gs1Menu(Gs1::Gs1FormatSettings& settings);
 
     void setEnabled(bool on) override;
     void beginLoad() override { mSettingsText.beginLoad(); }
@@ -56,11 +26,9 @@ public:
     int32_t saveLine(char* buffer, int32_t capacity) override { return mSettingsText.save(buffer, capacity); }
     void restoreDefaults() override;
     void refresh() override;
-    int32_t sequenceCount(int32_t command) const override;
-    SequenceKind sequenceKind(int32_t command, int32_t step) const override;
 
     // The menu's own state, as a snapshot keeps it: its values, a text command's entry
-    // and the AI list it took. The output settings it writes are the registry's.
+    // and the AI list it took. The output settings it writes are the library's.
     struct State {
         int32_t values[MenuCommand::kMaxCommands];
         ByteEntry::State entry;
@@ -72,9 +40,11 @@ public:
 private:
     int32_t applyCommand(int32_t id) override;
     int32_t takeSequence(int32_t command, int32_t stepsLeft, const char* bytes, int32_t length) override;
+    // Writes the output setting that a value command's value stands for.
+    void publish(Setting setting, int32_t value);
     Gs1::Gs1FormatSettings& settings();
 
-    Gs1::AiRegistry* mRegistry;
+    Gs1::Gs1FormatSettings& mSettings;
     AiList mAiList;
     Gs1SettingsText mSettingsText;
 };

@@ -4,9 +4,9 @@
 
 namespace Zalvoria::Menu {
 
-Gs1MultiMenu::Gs1MultiMenu(Gs1::AiRegistry* registry, TraceSink& trace)
+Gs1MultiMenu::Gs1MultiMenu(Gs1::Gs1FormatSettings& gs1Settings, TraceSink& trace)
     : MultiMenu(mLineBuffer, kLineCapacity, mFileBytes, kSettingsFileCapacity)
-    , mGs1Menu(registry)
+    , mGs1Menu(gs1Settings)
     , mDebugMenu(trace)
 {
     addMenu(&mGs1Menu);

@@ -8,7 +8,7 @@
 #include "menu/MultiMenu.h"
 
 namespace Zalvoria::Gs1 {
-class AiRegistry;
+class Gs1FormatSettings;
 }
 
 namespace Zalvoria {
@@ -29,11 +29,11 @@ public:
     static_assert(kLineCapacity >= 2000);
     static_assert(AffixMenu::kLargestTextLength < kLineCapacity);
 
-    // The GS1 menu writes the output settings and definitions of `registry`.
-    Gs1MultiMenu(Gs1::AiRegistry* registry, TraceSink& trace);
+    // The GS1 menu writes `gs1Settings`.
+    Gs1MultiMenu(Gs1::Gs1FormatSettings& gs1Settings, TraceSink& trace);
 
     // Every menu's state, as a snapshot keeps it; the GS1 output settings are the
-    // registry's.
+    // library's.
     struct State {
         Gs1Menu::State gs1;
         AffixMenu::State affix;

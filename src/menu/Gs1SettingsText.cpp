@@ -13,9 +13,10 @@ namespace {
 using Gs1::TextKind;
 using Gs1::UserText;
 
-constexpr char kName[] = "GS1";
-constexpr char kFnc1Name[] = "FNCBK2";
-constexpr char kOrderName[] = "ORDBK2";
+const char* const kName = kGs1MenuSpec.fileTag;
+// Each text's line is named after the command that sets it.
+const char* const kFnc1Name = setCommandOf(kGs1MenuSpec, Setting::Fnc1Text)->name;
+const char* const kOrderName = setCommandOf(kGs1MenuSpec, Setting::OrderList)->name;
 constexpr char kEntryName[] = "KK";
 constexpr char kAllKey[] = "ALL";
 // An entry's key is an AI value of up to four digits, or ALL.
@@ -27,15 +28,7 @@ static_assert(kOrderHexCapacity <= Gs1SettingsText::kHexCapacity);
 // The command under which the texts of each kind are saved.
 const char* sectionName(TextKind kind)
 {
-    switch (kind) {
-    case TextKind::Header:
-        return "AIHDRBK2";
-    case TextKind::Separator:
-        return "AISPRBK2";
-    case TextKind::Trailer:
-        break;
-    }
-    return "AITRLBK2";
+    return setCommandOf(kGs1MenuSpec, textsOf(kind))->name;
 }
 
 bool append(const char* text, char* line, int32_t capacity)
@@ -67,10 +60,25 @@ Gs1SettingsText::Gs1SettingsText(MenuCommand& values, Gs1::Gs1FormatSettings& se
 
 int32_t Gs1SettingsText::save(char* buffer, int32_t capacity)
 {
-    const bool saved = mValues.saveValues(buffer, capacity) == kSuccess && saveFnc1Text(buffer, capacity)
-        && saveOrderList(buffer, capacity) && saveTexts(TextKind::Header, buffer, capacity)
-        && saveTexts(TextKind::Separator, buffer, capacity) && saveTexts(TextKind::Trailer, buffer, capacity);
-    return saved ? kSuccess : kFailure;
+    if (mValues.saveValues(buffer, capacity) != kSuccess)
+        return kFailure;
+    for (int32_t i = 0; i < kGs1MenuSpec.textLineCount; ++i) {
+        if (!saveText(kGs1MenuSpec.textLines[i], buffer, capacity))
+            return kFailure;
+    }
+    return kSuccess;
+}
+
+bool Gs1SettingsText::saveText(Setting text, char* line, int32_t capacity)
+{
+    switch (text) {
+    case Setting::Fnc1Text:
+        return saveFnc1Text(line, capacity);
+    case Setting::OrderList:
+        return saveOrderList(line, capacity);
+    default:
+        return saveTexts(textKindOf(text), line, capacity);
+    }
 }
 
 bool Gs1SettingsText::saveFnc1Text(char* line, int32_t capacity)
@@ -94,7 +102,7 @@ bool Gs1SettingsText::saveOrderList(char* line, int32_t capacity)
 }
 
 // The common text alone when there is one, since it stands for every AI's own;
-// otherwise each AI's own text, in the registry's order.
+// otherwise each AI's own text, in the AI table's order.
 bool Gs1SettingsText::saveTexts(TextKind kind, char* line, int32_t capacity)
 {
     SettingsElement section(kName, sectionName(kind));
@@ -139,7 +147,7 @@ void Gs1SettingsText::beginLoad()
 int32_t Gs1SettingsText::loadLine(const char* line, int32_t size)
 {
     for (int32_t part = 0; part < kPartCount; ++part) {
-        if (!mLoaded[part] && loadPart(static_cast<Part>(part), line, size)) {
+        if (!mLoaded[part] && loadPart(part, line, size)) {
             mLoaded[part] = true;
             break;
         }
@@ -151,23 +159,23 @@ int32_t Gs1SettingsText::loadLine(const char* line, int32_t size)
     return kSuccess;
 }
 
-bool Gs1SettingsText::loadPart(Part part, const char* line, int32_t size)
+bool Gs1SettingsText::loadPart(int32_t part, const char* line, int32_t size)
 {
-    switch (part) {
-    case Values:
+    if (part == 0)
         return mValues.loadValues(line, size) == kSuccess;
-    case Fnc1Text:
+    return loadText(kGs1MenuSpec.textLines[part - 1], line);
+}
+
+bool Gs1SettingsText::loadText(Setting text, const char* line)
+{
+    switch (text) {
+    case Setting::Fnc1Text:
         return loadFnc1Text(line);
-    case OrderList:
+    case Setting::OrderList:
         return loadOrderList(line);
-    case Headers:
-        return loadTexts(TextKind::Header, line);
-    case Separators:
-        return loadTexts(TextKind::Separator, line);
-    case Trailers:
-        return loadTexts(TextKind::Trailer, line);
+    default:
+        return loadTexts(textKindOf(text), line);
     }
-    return false;
 }
 
 bool Gs1SettingsText::loadFnc1Text(const char* line)

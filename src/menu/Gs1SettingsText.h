@@ -1,18 +1,20 @@
 #pragma once
 
 #include "gs1/AiRegistry.h"
-#include "gs1/Gs1ElementString.h"
+#include "gs1/Gs1FormatSettings.h"
 #include "menu/AiList.h"
 #include "menu/MenuCommand.h"
 #include "menu/SettingsElement.h"
 
 #include <cstdint>
 
-namespace Zalvoria::Gs1 {
-class Gs1FormatSettings;
-}
-
 namespace Zalvoria::Menu {
+
+// The length of the name of the GS1 menu's line of a text: its set command.
+constexpr int32_t lineNameLength(Setting text)
+{
+    return nameLength(setCommandOf(kGs1MenuSpec, text)->name);
+}
 
 // The GS1 menu's six lines of the settings file: its values, then the FNC1 text, the
 // order list, and the header, separator and trailer texts, all bytes in hexadecimal:
@@ -25,7 +27,8 @@ namespace Zalvoria::Menu {
 // A load takes at most one of them from each line, so they may come in any order.
 class Gs1SettingsText {
 public:
-    static constexpr int32_t kPartCount = 6;
+    // The values line and a line for each text.
+    static constexpr int32_t kPartCount = 1 + kGs1MenuSpec.textLineCount;
     static constexpr int32_t kHexCapacity = 4030;
 
     // The longest value command name, and the digits of the longest value a file can
@@ -39,16 +42,18 @@ public:
         = Gs1::Gs1FormatSettings::kOrderCapacity * (kAiValueDigits + 1) - 1;
     static constexpr int32_t kOrderHexLength = 2 * kOrderTextLength;
     static constexpr int32_t kTextHexLength = 2 * Gs1::UserText::kMaxLength;
+    // The tag of the menu's elements.
+    static constexpr int32_t kTagLength = nameLength(kGs1MenuSpec.fileTag);
 
     // The six lines with every setting at its largest: every value of the longest
     // width, the FNC1 text, an order list of 134 four-digit AIs, and a header,
     // separator and trailer of 30 bytes for every definition; with the line feeds.
-    static constexpr int32_t kLargestTextLength
-        = MenuCommand::kMaxCommands * SettingsElement::writtenLength(3, kLongestValueName, kValueDigits)
-        + SettingsElement::writtenLength(3, sizeof "FNCBK2" - 1, kTextHexLength)
-        + SettingsElement::writtenLength(3, sizeof "ORDBK2" - 1, kOrderHexLength)
+    static constexpr int32_t kLargestTextLength = MenuCommand::kMaxCommands
+            * SettingsElement::writtenLength(kTagLength, kLongestValueName, kValueDigits)
+        + SettingsElement::writtenLength(kTagLength, lineNameLength(Setting::Fnc1Text), kTextHexLength)
+        + SettingsElement::writtenLength(kTagLength, lineNameLength(Setting::OrderList), kOrderHexLength)
         + 3
-            * SettingsElement::writtenLength(3, sizeof "AIHDRBK2" - 1,
+            * SettingsElement::writtenLength(kTagLength, lineNameLength(Setting::Headers),
                 Gs1::AiRegistry::kDefinitionCapacity* SettingsElement::writtenLength(
                     2, kAiValueDigits, kTextHexLength))
         + kPartCount - 1;
@@ -61,9 +66,10 @@ public:
     int32_t loadLine(const char* line, int32_t size);
 
 private:
-    enum Part : int32_t { Values, Fnc1Text, OrderList, Headers, Separators, Trailers };
-
-    bool loadPart(Part part, const char* line, int32_t size);
+    // Part 0 is the values line, part n the line of the menu's n-th text.
+    bool loadPart(int32_t part, const char* line, int32_t size);
+    bool loadText(Setting text, const char* line);
+    bool saveText(Setting text, char* line, int32_t capacity);
     bool loadFnc1Text(const char* line);
     bool loadOrderList(const char* line);
     bool loadTexts(Gs1::TextKind kind, const char* line);

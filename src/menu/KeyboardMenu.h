@@ -8,9 +8,10 @@ namespace Zalvoria::Menu {
 // saves and loads the value; no output depends on it.
 class KeyboardMenu final : public TableMenu {
 public:
-    enum CommandId : int32_t { Defaults = kDefaultsId, Alt = 1 };
-
-    KeyboardMenu();
+    KeyboardMenu()
+        : TableMenu(kKeyboardMenuSpec)
+    {
+    }
 };
 
 } // namespace Zalvoria::Menu

@@ -17,24 +17,11 @@ bool isDigit(char c)
 
 } // namespace
 
-MenuCommand::MenuCommand(const char* prefix, int32_t capacity)
-    : mPrefix(prefix)
-    , mCapacity(capacity < kMaxCommands ? capacity : kMaxCommands)
+MenuCommand::MenuCommand(const MenuSpec& spec)
+    : mSpec(spec)
+    , mCount(spec.count < kMaxCommands ? spec.count : kMaxCommands)
 {
-}
-
-void MenuCommand::addCommand(
-    const char* name, int32_t id, CommandKind kind, int16_t maximum, int16_t defaultValue)
-{
-    if (mCount >= mCapacity)
-        return;
-    mNames[mCount] = name;
-    mIds[mCount] = id;
-    mKinds[mCount] = kind;
-    mMaxima[mCount] = maximum;
-    mDefaults[mCount] = defaultValue;
-    mValues[mCount] = defaultValue;
-    ++mCount;
+    restoreValues();
 }
 
 int32_t MenuCommand::Search(char* echo, int32_t echoCapacity, const char* text)
@@ -42,23 +29,24 @@ int32_t MenuCommand::Search(char* echo, int32_t echoCapacity, const char* text)
     mFoundIndex = -1;
     mFoundLength = 0;
     mValueMissingIndex = -1;
-    if (!mPrefix || !text)
+    const char* prefix = mSpec.prefix;
+    if (!prefix || !text)
         return kFailure;
 
-    const int32_t p = StringUtil::Length(mPrefix);
+    const int32_t p = StringUtil::Length(prefix);
     if (p > 0) {
-        if (!StringUtil::StartsWith(text, mPrefix, p))
+        if (!StringUtil::StartsWith(text, prefix, p))
             return kFailure;
-        if (echo && StringUtil::CopyAll(mPrefix, echo, echoCapacity) != kSuccess)
+        if (echo && StringUtil::CopyAll(prefix, echo, echoCapacity) != kSuccess)
             return kFailure;
     }
     char* nameEcho = echo ? echo + p : nullptr;
     const int32_t nameCapacity = echoCapacity - p;
 
     for (int32_t i = 0; i < mCount; ++i) {
-        const int32_t result = mKinds[i] == CommandKind::Action
-            ? matchAction(i, nameEcho, nameCapacity, text + p)
-            : matchValue(i, nameEcho, nameCapacity, text + p);
+        const int32_t result = kindAt(i) == CommandKind::Value
+            ? matchValue(i, nameEcho, nameCapacity, text + p)
+            : matchAction(i, nameEcho, nameCapacity, text + p);
         if (result != kNoMatch) {
             mFoundLength += p;
             return result;
@@ -74,7 +62,7 @@ CommandAnswer MenuCommand::check(const char* text)
     if (mFoundIndex >= 0)
         return CommandAnswer::notMine(Refusal::AboveMaximum, mFoundLength, mFoundIndex);
     if (mValueMissingIndex >= 0) {
-        const int32_t length = StringUtil::Length(mPrefix) + StringUtil::Length(mNames[mValueMissingIndex]);
+        const int32_t length = StringUtil::Length(prefix()) + StringUtil::Length(nameAt(mValueMissingIndex));
         return CommandAnswer::notMine(Refusal::NoValue, length, mValueMissingIndex);
     }
     return CommandAnswer::notMine();
@@ -84,7 +72,7 @@ CommandAnswer MenuCommand::check(const char* text)
 // the next command.
 int32_t MenuCommand::matchAction(int32_t index, char* echo, int32_t echoCapacity, const char* text)
 {
-    const char* name = mNames[index];
+    const char* name = nameAt(index);
     if (!StringUtil::StartsWith(text, name, StringUtil::Length(name)))
         return kNoMatch;
     if (echo && StringUtil::CopyAll(name, echo, echoCapacity) != kSuccess)
@@ -99,7 +87,7 @@ int32_t MenuCommand::matchAction(int32_t index, char* echo, int32_t echoCapacity
 // is ALT with 1, leaving the 2 for the next command.
 int32_t MenuCommand::matchValue(int32_t index, char* echo, int32_t echoCapacity, const char* text)
 {
-    const char* name = mNames[index];
+    const char* name = nameAt(index);
     const int32_t nameLength = StringUtil::Length(name);
     if (!StringUtil::StartsWith(text, name, nameLength))
         return kNoMatch;
@@ -111,7 +99,7 @@ int32_t MenuCommand::matchValue(int32_t index, char* echo, int32_t echoCapacity,
     if (echo && StringUtil::CopyAll(name, echo, echoCapacity) != kSuccess)
         return kNoMatch;
 
-    const int32_t maxDigits = StringUtil::DecimalDigits(mMaxima[index]);
+    const int32_t maxDigits = StringUtil::DecimalDigits(maximumAt(index));
     int32_t value = 0;
     int32_t d = 0;
     for (; d < maxDigits && isDigit(text[nameLength + d]); ++d) {
@@ -123,41 +111,35 @@ int32_t MenuCommand::matchValue(int32_t index, char* echo, int32_t echoCapacity,
     mFoundLength = nameLength + d;
     mFoundIndex = index;
     mFoundValue = static_cast<int16_t>(value);
-    return value > mMaxima[index] ? kFailure : kSuccess;
+    return value > maximumAt(index) ? kFailure : kSuccess;
 }
 
 int32_t MenuCommand::foundId() const
 {
-    return mIds[isValidIndex(mFoundIndex) ? mFoundIndex : 0];
+    return isValidIndex(mFoundIndex) ? mFoundIndex : 0;
 }
 
 void MenuCommand::applyFound()
 {
-    if (isValidIndex(mFoundIndex) && mKinds[mFoundIndex] == CommandKind::Value)
+    if (isValidIndex(mFoundIndex) && kindAt(mFoundIndex) == CommandKind::Value)
         mValues[mFoundIndex] = mFoundValue;
 }
 
 int16_t MenuCommand::valueOfId(int32_t id) const
 {
-    for (int32_t i = 0; i < mCount; ++i) {
-        if (mIds[i] == id)
-            return static_cast<int16_t>(mValues[i]);
-    }
-    return -1;
+    return isValidIndex(id) ? static_cast<int16_t>(mValues[id]) : static_cast<int16_t>(-1);
 }
 
 void MenuCommand::setValueOfId(int32_t id, int16_t value)
 {
-    for (int32_t i = 0; i < mCount; ++i) {
-        if (mIds[i] == id)
-            mValues[i] = value;
-    }
+    if (isValidIndex(id))
+        mValues[id] = value;
 }
 
 void MenuCommand::restoreValues()
 {
     for (int32_t i = 0; i < mCount; ++i)
-        mValues[i] = mDefaults[i];
+        mValues[i] = defaultAt(i);
 }
 
 void MenuCommand::copyValues(int32_t (&values)[kMaxCommands]) const
@@ -176,7 +158,7 @@ int32_t MenuCommand::valueCommandCount() const
 {
     int32_t count = 0;
     for (int32_t i = 0; i < mCount; ++i) {
-        if (mKinds[i] == CommandKind::Value)
+        if (kindAt(i) == CommandKind::Value)
             ++count;
     }
     return count;
@@ -188,9 +170,9 @@ int32_t MenuCommand::saveValues(char* buffer, int32_t capacity) const
         return kFailure;
     buffer[0] = '\0';
     for (int32_t i = 0; i < mCount; ++i) {
-        if (mKinds[i] != CommandKind::Value)
+        if (kindAt(i) != CommandKind::Value)
             continue;
-        SettingsElement element(mPrefix, mNames[i]);
+        SettingsElement element(mSpec.fileTag, nameAt(i));
         char* digits = element.textBuffer();
         const int32_t value = mValues[i];
         if (value < 0)
@@ -207,9 +189,9 @@ int32_t MenuCommand::saveValues(char* buffer, int32_t capacity) const
 int32_t MenuCommand::loadValues(const char* line, int32_t /*size*/)
 {
     for (int32_t i = 0; i < mCount; ++i) {
-        if (mKinds[i] != CommandKind::Value)
+        if (kindAt(i) != CommandKind::Value)
             continue;
-        SettingsElement element(mPrefix, mNames[i]);
+        SettingsElement element(mSpec.fileTag, nameAt(i));
         if (element.elementContent(element.textBuffer(), SettingsElement::kTextCapacity, line) != kSuccess)
             return kFailure;
         // Content that is not all digits, a sign included, reads as 0; so does a number

@@ -1,28 +1,23 @@
 #pragma once
 
+#include "interface/CommandSpecs.h"
 #include "menu/CommandAnswer.h"
 
 #include <cstdint>
 
 namespace Zalvoria::Menu {
 
-enum class CommandKind : int32_t {
-    Value = 0, // the name is followed by decimal digits
-    Action = 1, // the name alone
-};
+using Zalvoria::CommandKind;
 
-// A menu's command table: names with their kind, limits, default and current value,
-// and Search, which recognises a command at the start of a text and reads its value.
-// Storage is inline; the capacity a menu asks for is at most kMaxCommands.
+// A menu's command table: the commands its specification declares, with the current
+// value of each, and Search, which recognises a command at the start of a text and
+// reads its value. A command's identifier is its position in the table.
 class MenuCommand {
 public:
     static constexpr int32_t kMaxCommands = 25;
 
-    MenuCommand(const char* prefix, int32_t capacity);
-
-    // Appends a command whose current value is its default; ignored when full.
-    void addCommand(const char* name, int32_t id, CommandKind kind, int16_t maximum, int16_t defaultValue);
-    void addAction(const char* name, int32_t id) { addCommand(name, id, CommandKind::Action, 0, 0); }
+    // Every command of `spec`, each at its default; `spec` outlives the table.
+    explicit MenuCommand(const MenuSpec& spec);
 
     // kSuccess when a command stands at the start of `text` with a value within its
     // maximum; the echo, when given, then holds exactly the command's characters.
@@ -57,28 +52,24 @@ public:
     void copyValues(int32_t (&values)[kMaxCommands]) const;
     void restoreValues(const int32_t (&values)[kMaxCommands]);
 
-    const char* prefix() const { return mPrefix; }
+    const MenuSpec& spec() const { return mSpec; }
+    const CommandSpec& commandAt(int32_t index) const { return mSpec.commands[index]; }
+    const char* prefix() const { return mSpec.prefix; }
     int32_t count() const { return mCount; }
-    const char* nameAt(int32_t index) const { return mNames[index]; }
-    CommandKind kindAt(int32_t index) const { return mKinds[index]; }
-    int16_t maximumAt(int32_t index) const { return mMaxima[index]; }
+    const char* nameAt(int32_t index) const { return commandAt(index).name; }
+    CommandKind kindAt(int32_t index) const { return commandAt(index).kind; }
+    int16_t maximumAt(int32_t index) const { return commandAt(index).maximum; }
     int32_t valueAt(int32_t index) const { return mValues[index]; }
-    int32_t defaultAt(int32_t index) const { return mDefaults[index]; }
+    int32_t defaultAt(int32_t index) const { return commandAt(index).defaultValue; }
 
 private:
     bool isValidIndex(int32_t index) const { return index >= 0 && index < mCount; }
     int32_t matchAction(int32_t index, char* echo, int32_t echoCapacity, const char* text);
     int32_t matchValue(int32_t index, char* echo, int32_t echoCapacity, const char* text);
 
-    const char* mPrefix;
-    int32_t mCapacity;
-    const char* mNames[kMaxCommands] = {};
-    int32_t mIds[kMaxCommands] = {};
-    CommandKind mKinds[kMaxCommands] = {};
-    int16_t mMaxima[kMaxCommands] = {};
+    const MenuSpec& mSpec;
     int32_t mValues[kMaxCommands] = {};
-    int16_t mDefaults[kMaxCommands] = {};
-    int32_t mCount = 0;
+    int32_t mCount;
     int32_t mFoundIndex = -1;
     int16_t mFoundValue = -1;
     int32_t mFoundLength = 0;

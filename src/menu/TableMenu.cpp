@@ -18,7 +18,7 @@ CommandAnswer TableMenu::doCommand(const char* command, CommandReport& /*report*
 
 void TableMenu::applyFound()
 {
-    if (mMenuCommand.foundId() == kDefaultsId)
+    if (mMenuCommand.commandAt(mMenuCommand.foundId()).sets == Setting::Defaults)
         mMenuCommand.restoreValues();
     mMenuCommand.applyFound();
 }

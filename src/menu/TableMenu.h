@@ -5,12 +5,10 @@
 
 namespace Zalvoria::Menu {
 
-// A menu whose settings are the values of its command table, with "DFT" (identifier
-// 0) restoring them: the keyboard and debug menus.
+// A menu whose settings are the values of its command table, with its defaults command
+// restoring them: the keyboard and debug menus.
 class TableMenu : public DecoderMenu {
 public:
-    static constexpr int32_t kDefaultsId = 0;
-
     int32_t loadLine(const char* line, int32_t size) override { return mMenuCommand.loadValues(line, size); }
     int32_t saveLine(char* buffer, int32_t capacity) override
     {
@@ -33,8 +31,8 @@ public:
     }
 
 protected:
-    TableMenu(const char* prefix, int32_t capacity)
-        : mMenuCommand(prefix, capacity)
+    explicit TableMenu(const MenuSpec& spec)
+        : mMenuCommand(spec)
     {
     }
 

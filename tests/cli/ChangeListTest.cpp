@@ -140,7 +140,7 @@ TEST_F(ChangeListTest, RecordsWhatScannedLinesChanged)
     ASSERT_FALSE(session.executeScanned("9900GS1FNCENA2;KBDALT9").outcome.ok());
     changes.record(session.engine(), "9900GS1FNCENA2;KBDALT9", "GS1FNCENA2;KBDALT9");
     EXPECT_EQ(changes.lines(),
-        std::vector<std::string>{std::string(SettingsLines::kRestoreLine) + ";GS1AIENA3;GS1FNCENA2;KBDALT1"});
+        std::vector<std::string>{SettingsLines::restoreLine() + ";GS1AIENA3;GS1FNCENA2;KBDALT1"});
     expectLinesReproduce(start);
     // A change made after them goes after them.
     ASSERT_TRUE(changes.apply(session, "KBDALT", "KBDALT2").outcome.ok());

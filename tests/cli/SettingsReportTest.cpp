@@ -25,7 +25,7 @@ protected:
 
     Testing::CapturingTrace trace;
     std::unique_ptr<Library> library = std::make_unique<Library>(trace);
-    Gs1::Gs1FormatSettings& settings = library->registry().settings();
+    Gs1::Gs1FormatSettings& settings = library->gs1Settings();
 };
 
 TEST_F(SettingsReportTest, ShowsTheOrderListByAiAndTextsQuotedAndReadable)

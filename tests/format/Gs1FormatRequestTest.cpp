@@ -17,8 +17,9 @@
 namespace Zalvoria::Format {
 namespace {
 
-using Gs1::AiOutputFormat;
+using Gs1::AiStyle;
 using Gs1::Gs1FormatSettings;
+using Gs1::GtinMode;
 
 constexpr int32_t kGuard = 8;
 constexpr char kGuardByte = '#';
@@ -40,7 +41,7 @@ std::string hexEntry(const std::string& bytes)
 
 class FormatRequestTest : public testing::Test {
 protected:
-    Gs1FormatSettings& settings() { return library->registry().settings(); }
+    Gs1FormatSettings& settings() { return library->gs1Settings(); }
 
     void setAffix(const char* command, const std::string& bytes)
     {
@@ -49,7 +50,7 @@ protected:
     }
     void setPrefix(const std::string& bytes) { setAffix("PREBK2", bytes); }
     void setSuffix(const std::string& bytes) { setAffix("SUFBK2", bytes); }
-    void gtinForm(int32_t mode)
+    void gtinForm(GtinMode mode)
     {
         settings().mGtinMode = mode;
         settings().mGtinCheckDigit = true;
@@ -85,16 +86,16 @@ protected:
 TEST_F(FormatRequestTest, WithoutAffixesGivesWhatTheFormatterWrites)
 {
     EXPECT_EQ(format(kExample), kBracketed); // the menus' defaults write AIs in parentheses
-    settings().setStyle(AiOutputFormat::kDigits);
+    settings().setStyle(AiStyle::Digits);
     EXPECT_EQ(format(kExample), kExample);
-    settings().setStyle(AiOutputFormat::kParentheses);
+    settings().setStyle(AiStyle::Parentheses);
     EXPECT_EQ(format(""), "");
     EXPECT_EQ(format(Testing::gs("10ABC123^0104912345678904")), "(10)ABC123\x1d(01)04912345678904");
 }
 
 TEST_F(FormatRequestTest, FramesTheDataWithTheGs1PrefixAndSuffix)
 {
-    settings().setStyle(AiOutputFormat::kParentheses);
+    settings().setStyle(AiStyle::Parentheses);
     setPrefix("\002A");
     setSuffix("\r");
     // Affixes of other symbologies are only kept.
@@ -109,7 +110,7 @@ TEST_F(FormatRequestTest, FramesTheDataWithTheGs1PrefixAndSuffix)
 
 TEST_F(FormatRequestTest, NeedsRoomForPrefixTextSuffixAndNul)
 {
-    settings().setStyle(AiOutputFormat::kParentheses);
+    settings().setStyle(AiStyle::Parentheses);
     setPrefix("\002A");
     setSuffix("\r\n");
     const std::string framed = std::string("\002A") + kBracketed + "\r\n";
@@ -145,18 +146,18 @@ TEST_F(FormatRequestTest, TheGtin13FormTurnsThePrefixIdentifierIntoEan13)
         const char* prefix;
         const char* suffix;
         bool idSet;
-        int32_t gtinMode;
+        GtinMode gtinMode;
         std::string output;
     } cases[] = {
-        /* 0*/ {kMarker, "", true, Gs1FormatSettings::kGtin13, "]E04912345678904"},
-        /* 1*/ {kMarker, "", true, Gs1FormatSettings::kGtin14, "]d204912345678904"},
+        /* 0*/ {kMarker, "", true, GtinMode::Gtin13, "]E04912345678904"},
+        /* 1*/ {kMarker, "", true, GtinMode::Gtin14, "]d204912345678904"},
         // Only an identifier that the prefix put in is replaced, never the suffix's.
-        /* 2*/ {kMarker, kMarker, true, Gs1FormatSettings::kGtin13, "]E04912345678904]d2"},
-        /* 3*/ {"", kMarker, true, Gs1FormatSettings::kGtin13, "4912345678904]d2"},
+        /* 2*/ {kMarker, kMarker, true, GtinMode::Gtin13, "]E04912345678904]d2"},
+        /* 3*/ {"", kMarker, true, GtinMode::Gtin13, "4912345678904]d2"},
         // A marker without an identifier leaves no trace, and the GTIN keeps its digits.
-        /* 4*/ {kMarker, "", false, Gs1FormatSettings::kGtin13, "4912345678904"},
-        /* 5*/ {kMarker, kMarker, false, Gs1FormatSettings::kGtinOff, "(01)04912345678904"},
-        /* 6*/ {"]d2", "", true, Gs1FormatSettings::kGtin13, "]d24912345678904"},
+        /* 4*/ {kMarker, "", false, GtinMode::Gtin13, "4912345678904"},
+        /* 5*/ {kMarker, kMarker, false, GtinMode::Off, "(01)04912345678904"},
+        /* 6*/ {"]d2", "", true, GtinMode::Gtin13, "]d24912345678904"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.output);
@@ -175,7 +176,7 @@ TEST_F(FormatRequestTest, RefusesBadArgumentsAndTouchesNothing)
     library->setAimId('d', '2');
     setPrefix(kMarker);
     setSuffix(kMarker);
-    gtinForm(Gs1FormatSettings::kGtin13);
+    gtinForm(GtinMode::Gtin13);
     ASSERT_EQ(format("0104912345678904"), "]E04912345678904]d2");
 
     char output[8];
@@ -189,7 +190,7 @@ TEST_F(FormatRequestTest, RefusesBadArgumentsAndTouchesNothing)
     EXPECT_EQ(library->aimIdState().aimPosition(), 16);
 
     // Absent data of length 0 is the empty element string.
-    gtinForm(Gs1FormatSettings::kGtinOff);
+    gtinForm(GtinMode::Off);
     EXPECT_EQ(library->gs1Format(output, sizeof output, nullptr, 0), 6);
     EXPECT_STREQ(output, "]d2]d2");
 }

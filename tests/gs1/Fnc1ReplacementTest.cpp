@@ -11,17 +11,17 @@ namespace {
 TEST(Fnc1Replacement, WritesTheGsNothingOrItsTextOfTheLengthItGives)
 {
     struct Case {
-        int32_t mode;
+        Fnc1Mode mode;
         std::string written;
     };
     const Case cases[] = {
-        /* 0*/ {Fnc1Replacement::kGs, "\x1d"},
-        /* 1*/ {Fnc1Replacement::kNothing, ""},
-        /* 2*/ {Fnc1Replacement::kText, "<FNC1>"},
-        /* 3*/ {9, ""},
+        /* 0*/ {Fnc1Mode::Gs, "\x1d"},
+        /* 1*/ {Fnc1Mode::Nothing, ""},
+        /* 2*/ {Fnc1Mode::Text, "<FNC1>"},
+        /* 3*/ {static_cast<Fnc1Mode>(9), ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.mode);
+        SCOPED_TRACE(static_cast<int32_t>(c.mode));
         Fnc1Replacement replacement;
         replacement.mText.set("<FNC1>", 6);
         replacement.mMode = c.mode;

@@ -20,7 +20,7 @@ TEST(Gs1AiCode, BuildsTheAiFromItsTextAndDigitCount)
         int32_t indicator;
     };
     const Case cases[] = {
-        /* 0*/ {"310", 3, 4, "310", 310, 0}, // a family as the registry defines it
+        /* 0*/ {"310", 3, 4, "310", 310, 0}, // a family as the AI table names it
         /* 1*/ {"3103", 4, 4, "3103", 310, 3},
         /* 2*/ {"310A", 4, 4, "310A", 310, 0}, // a hexadecimal letter above 9 places no point
         /* 3*/ {"310f", 4, 4, "310f", 310, 0},
@@ -43,29 +43,6 @@ TEST(Gs1AiCode, BuildsTheAiFromItsTextAndDigitCount)
         EXPECT_EQ(code.value(), c.value);
         EXPECT_EQ(code.decimalIndicator(), c.indicator);
     }
-}
-
-TEST(Gs1AiCode, AFamilyTakesTheFourthDigitOfAnAiFoundForItAsBuildingItDoes)
-{
-    for (const char* found : {"3103", "3109", "310A", "310.", "3100"}) {
-        SCOPED_TRACE(found);
-        Gs1AiCode family("310", 3);
-        ASSERT_TRUE(family.isFamily());
-        EXPECT_TRUE(family.takeFourthDigit(found[3]));
-        const Gs1AiCode built(found, 4);
-        EXPECT_EQ(family.digitCount(), built.digitCount());
-        EXPECT_STREQ(family.text(), built.text());
-        EXPECT_EQ(family.value(), built.value());
-        EXPECT_EQ(family.decimalIndicator(), built.decimalIndicator());
-    }
-    // A NUL changes nothing.
-    Gs1AiCode family("310", 3);
-    ASSERT_TRUE(family.takeFourthDigit('2'));
-    EXPECT_FALSE(family.takeFourthDigit('\0'));
-    EXPECT_STREQ(family.text(), "3102");
-    EXPECT_EQ(family.decimalIndicator(), 2);
-    for (const char* other : {"01", "8200", "30", "37"})
-        EXPECT_FALSE(Gs1AiCode(other, static_cast<int32_t>(std::strlen(other))).isFamily()) << other;
 }
 
 TEST(Gs1AiCode, StartsWithoutAnAi)

@@ -1,3 +1,4 @@
+#include "gs1/Gs1FormatSettings.h"
 #include "gs1/AiRegistry.h"
 #include "interface/Result.h"
 
@@ -12,39 +13,39 @@ namespace {
 
 class Gs1FormatSettingsTest : public testing::Test {
 protected:
-    UserText& ownText(int32_t aiValue, TextKind kind)
+    const UserText& ownText(int32_t aiValue, TextKind kind)
     {
-        return registry->findDefinition(aiValue)->text(kind);
+        return settings.ownText(AiRegistry::positionOf(aiValue), kind);
     }
 
-    std::unique_ptr<AiRegistry> registry = std::make_unique<AiRegistry>();
-    Gs1FormatSettings& settings = registry->settings();
+    std::unique_ptr<Gs1FormatSettings> owned = std::make_unique<Gs1FormatSettings>();
+    Gs1FormatSettings& settings = *owned;
 };
 
 TEST_F(Gs1FormatSettingsTest, StartsWithPlainGs1Output)
 {
     EXPECT_TRUE(settings.mEnabled);
-    EXPECT_EQ(settings.aiFormat().mStyle, AiOutputFormat::kDigits);
+    EXPECT_EQ(settings.aiFormat().mStyle, AiStyle::Digits);
     for (TextKind kind : {TextKind::Header, TextKind::Separator, TextKind::Trailer})
         EXPECT_TRUE(settings.aiFormat().commonText(kind).isEmpty());
-    EXPECT_EQ(settings.mFnc1.mMode, Fnc1Replacement::kGs);
+    EXPECT_EQ(settings.mFnc1.mMode, Fnc1Mode::Gs);
     EXPECT_TRUE(settings.mFnc1.mText.isEmpty());
     EXPECT_TRUE(settings.mHeaderOnFirst);
     EXPECT_TRUE(settings.mTrailerOnLast);
-    EXPECT_EQ(settings.mGtinMode, Gs1FormatSettings::kGtinOff);
-    EXPECT_EQ(settings.mUrlMode, Gs1FormatSettings::kUrlOff);
+    EXPECT_EQ(settings.mGtinMode, GtinMode::Off);
+    EXPECT_EQ(settings.mUrlMode, UrlMode::Off);
     EXPECT_FALSE(settings.mGtinCheckDigit);
     EXPECT_EQ(settings.mOrderCount, 0);
     EXPECT_FALSE(settings.mOrderOnly);
-    EXPECT_TRUE(registry->dates().at(0).fullDate());
-    EXPECT_FALSE(registry->dimensions().at(0).decimalPoint());
+    EXPECT_TRUE(settings.fullDate());
+    EXPECT_FALSE(settings.decimalPoint());
 }
 
 TEST_F(Gs1FormatSettingsTest, RestoresTheFormatDefaultsAndLeavesTheModes)
 {
     settings.addOrderAi("10", 2);
     settings.mOrderOnly = true;
-    settings.setStyle(AiOutputFormat::kXmlElement);
+    settings.setStyle(AiStyle::XmlElement);
     settings.setCommonText(TextKind::Header, "H", 1);
     settings.setCommonText(TextKind::Separator, "S", 1);
     settings.setCommonText(TextKind::Trailer, "T", 1);
@@ -53,20 +54,20 @@ TEST_F(Gs1FormatSettingsTest, RestoresTheFormatDefaultsAndLeavesTheModes)
     settings.setAiText(TextKind::Trailer, "3103", 4, "t", 1);
     settings.mHeaderOnFirst = false;
     settings.mTrailerOnLast = false;
-    settings.mFnc1.mMode = Fnc1Replacement::kText;
+    settings.mFnc1.mMode = Fnc1Mode::Text;
     settings.setFnc1Text("<F>", 3);
     settings.setFullDate(false);
     settings.setDecimalPoint(true);
     settings.mEnabled = false;
-    settings.mGtinMode = Gs1FormatSettings::kGtin13;
-    settings.mUrlMode = Gs1FormatSettings::kUrlBeforeGtin;
+    settings.mGtinMode = GtinMode::Gtin13;
+    settings.mUrlMode = UrlMode::BeforeGtin;
     settings.mGtinCheckDigit = true;
 
     settings.restoreFormatDefaults();
 
     EXPECT_EQ(settings.mOrderCount, 0);
     EXPECT_FALSE(settings.mOrderOnly);
-    EXPECT_EQ(settings.aiFormat().mStyle, AiOutputFormat::kDigits);
+    EXPECT_EQ(settings.aiFormat().mStyle, AiStyle::Digits);
     for (TextKind kind : {TextKind::Header, TextKind::Separator, TextKind::Trailer}) {
         EXPECT_TRUE(settings.aiFormat().commonText(kind).isEmpty());
         int32_t aiValue = kNone;
@@ -74,28 +75,15 @@ TEST_F(Gs1FormatSettingsTest, RestoresTheFormatDefaultsAndLeavesTheModes)
     }
     EXPECT_TRUE(settings.mHeaderOnFirst);
     EXPECT_TRUE(settings.mTrailerOnLast);
-    EXPECT_EQ(settings.mFnc1.mMode, Fnc1Replacement::kGs);
+    EXPECT_EQ(settings.mFnc1.mMode, Fnc1Mode::Gs);
     EXPECT_TRUE(settings.mFnc1.mText.isEmpty());
-    for (int32_t i = 0; i < registry->dates().count(); ++i)
-        EXPECT_TRUE(registry->dates().at(i).fullDate());
+    EXPECT_TRUE(settings.fullDate());
     // The modes are the GS1 menu's own defaults to restore.
     EXPECT_FALSE(settings.mEnabled);
-    EXPECT_EQ(settings.mGtinMode, Gs1FormatSettings::kGtin13);
-    EXPECT_EQ(settings.mUrlMode, Gs1FormatSettings::kUrlBeforeGtin);
+    EXPECT_EQ(settings.mGtinMode, GtinMode::Gtin13);
+    EXPECT_EQ(settings.mUrlMode, UrlMode::BeforeGtin);
     EXPECT_TRUE(settings.mGtinCheckDigit);
-    EXPECT_TRUE(registry->dimensions().at(52).decimalPoint());
-}
-
-TEST_F(Gs1FormatSettingsTest, SwitchesEveryDateAndEveryMeasure)
-{
-    settings.setFullDate(false);
-    settings.setDecimalPoint(true);
-    ASSERT_EQ(registry->dates().count(), 5);
-    ASSERT_EQ(registry->dimensions().count(), 53);
-    for (int32_t i = 0; i < 5; ++i)
-        EXPECT_FALSE(registry->dates().at(i).fullDate());
-    for (int32_t i = 0; i < 53; ++i)
-        EXPECT_TRUE(registry->dimensions().at(i).decimalPoint());
+    EXPECT_TRUE(settings.decimalPoint());
 }
 
 TEST_F(Gs1FormatSettingsTest, CutsTextsToThirtyAndCopiesThemOnlyWhenTheyFit)
@@ -151,7 +139,7 @@ TEST_F(Gs1FormatSettingsTest, KeepsAnOrderListOfUpTo134AiValues)
     EXPECT_FALSE(settings.isAiText("", 0));
 }
 
-TEST_F(Gs1FormatSettingsTest, SetsAnAisOwnTextsOnlyOnItsDefinition)
+TEST_F(Gs1FormatSettingsTest, SetsAnAisOwnTextsOnlyOnItsOwn)
 {
     EXPECT_EQ(settings.setAiText(TextKind::Header, "55", 2, "X", 1), kFailure);
     EXPECT_EQ(settings.clearAiText(TextKind::Header, "55", 2), kFailure);
@@ -181,7 +169,7 @@ TEST_F(Gs1FormatSettingsTest, ClearsOneKindOfTextEverywhere)
     EXPECT_FALSE(ownText(10, TextKind::Trailer).isEmpty());
 }
 
-TEST_F(Gs1FormatSettingsTest, EnumeratesTheAisWithATextInTheRegistrysOrder)
+TEST_F(Gs1FormatSettingsTest, EnumeratesTheAisWithATextInTheTablesOrder)
 {
     settings.setAiText(TextKind::Trailer, "21", 2, "second", 6);
     settings.setAiText(TextKind::Trailer, "10", 2, "first", 5);

@@ -1,4 +1,4 @@
-#include "gs1/AiRegistry.h"
+#include "gs1/Gs1Formatter.h"
 #include "interface/Result.h"
 
 #include <gtest/gtest.h>
@@ -24,23 +24,26 @@ TEST(Gs1FormatterNul, DataHoldingANulIsRefusedInEveryStyle)
             22),
         /* 2*/ std::string("10AB\0C", 6), // in a data field
     };
-    const auto registry = std::make_unique<AiRegistry>();
-    for (int32_t style = AiOutputFormat::kDigits; style <= AiOutputFormat::kDataOnly; ++style) {
-        registry->settings().setStyle(style);
+    const auto settings = std::make_unique<Gs1FormatSettings>();
+    const auto formatter = std::make_unique<Gs1Formatter>(*settings);
+    for (const AiStyle style :
+        {AiStyle::NotWritten, AiStyle::Digits, AiStyle::Parentheses, AiStyle::XmlElement}) {
+        settings->setStyle(style);
         for (const std::string& data : cases) {
-            SCOPED_TRACE(testing::Message() << "style " << style << ", " << data.size() << " bytes");
+            SCOPED_TRACE(testing::Message()
+                << "style " << static_cast<int32_t>(style) << ", " << data.size() << " bytes");
             char output[64] = {};
             FormatResult result;
-            EXPECT_EQ(registry->formatter().formatElementString(
+            EXPECT_EQ(formatter->formatElementString(
                           data.data(), static_cast<int32_t>(data.size()), output, sizeof output, result),
                 kNone);
         }
     }
     // The same measure with a digit there is written.
-    registry->settings().setStyle(AiOutputFormat::kParentheses);
+    settings->setStyle(AiStyle::Parentheses);
     char output[64];
     FormatResult result;
-    ASSERT_EQ(registry->formatter().formatElementString("3103001250", 10, output, sizeof output, result), 12);
+    ASSERT_EQ(formatter->formatElementString("3103001250", 10, output, sizeof output, result), 12);
     EXPECT_STREQ(output, "(3103)001250");
 }
 

@@ -1,4 +1,4 @@
-#include "gs1/AiRegistry.h"
+#include "gs1/Gs1Formatter.h"
 #include "interface/Result.h"
 #include "support/Gs1Text.h"
 
@@ -17,11 +17,11 @@ using Settings = Gs1FormatSettings;
 
 constexpr int32_t kGuard = 8;
 
-// The registry's formatter and its settings, and a call that checks the buffer's bounds.
+// A formatter and its settings, and a call that checks the buffer's bounds.
 class Formatter {
 public:
-    Settings& settings() { return mRegistry->settings(); }
-    Gs1Formatter& formatter() { return mRegistry->formatter(); }
+    Settings& settings() { return *mSettings; }
+    Gs1Formatter& formatter() { return *mFormatter; }
 
     // Formats into a buffer of exactly `capacity` bytes followed by guard bytes; the
     // text when the result is a length, "<-1>" when it is -1.
@@ -45,7 +45,8 @@ public:
     const FormatResult& result() const { return mResult; }
 
 private:
-    std::unique_ptr<AiRegistry> mRegistry = std::make_unique<AiRegistry>();
+    std::unique_ptr<Settings> mSettings = std::make_unique<Settings>();
+    std::unique_ptr<Gs1Formatter> mFormatter = std::make_unique<Gs1Formatter>(*mSettings);
     FormatResult mResult;
 };
 
@@ -55,6 +56,13 @@ TextKind kindNamed(const std::string& name)
         : name == "separator" ? TextKind::Separator
                               : TextKind::Trailer;
 }
+
+// The settings' words number the styles and modes as the cases below list them.
+constexpr AiStyle kStyles[]
+    = {AiStyle::Digits, AiStyle::Parentheses, AiStyle::XmlElement, AiStyle::NotWritten};
+constexpr Fnc1Mode kFnc1Modes[] = {Fnc1Mode::Gs, Fnc1Mode::Nothing, Fnc1Mode::Text};
+constexpr GtinMode kGtinModes[] = {GtinMode::Gtin14, GtinMode::Gtin13};
+constexpr UrlMode kUrlModes[] = {UrlMode::AfterGtin, UrlMode::BeforeGtin};
 
 // Applies settings written as words: "style=1 header=H 10.trailer=T order=10,01 only".
 void apply(Settings& s, const std::string& words)
@@ -68,9 +76,9 @@ void apply(Settings& s, const std::string& words)
         const auto length = static_cast<int32_t>(value.size());
         const size_t dot = key.find('.');
         if (key == "style")
-            s.setStyle(std::stoi(value));
+            s.setStyle(kStyles[std::stoi(value)]);
         else if (key == "fnc1")
-            s.mFnc1.mMode = std::stoi(value);
+            s.mFnc1.mMode = kFnc1Modes[std::stoi(value)];
         else if (key == "fnc1text")
             s.setFnc1Text(value.data(), length);
         else if (key == "header" || key == "separator" || key == "trailer")
@@ -89,11 +97,11 @@ void apply(Settings& s, const std::string& words)
         else if (key == "only")
             s.mOrderOnly = true;
         else if (key == "gtin")
-            s.mGtinMode = std::stoi(value);
+            s.mGtinMode = kGtinModes[std::stoi(value)];
         else if (key == "check")
             s.mGtinCheckDigit = true;
         else if (key == "url")
-            s.mUrlMode = std::stoi(value);
+            s.mUrlMode = kUrlModes[std::stoi(value)];
         else if (key == "off")
             s.mEnabled = false;
         else if (key == "daymayhide")
@@ -263,15 +271,15 @@ TEST(Gs1Formatter, ReportsWhetherItWroteTheGtin13Form)
 {
     Formatter formatter;
     Settings& settings = formatter.settings();
-    settings.mGtinMode = Settings::kGtin13;
+    settings.mGtinMode = GtinMode::Gtin13;
     EXPECT_EQ(formatter.format(kGtin, 15), "491234567890");
     EXPECT_TRUE(formatter.result().gtin13Written);
     EXPECT_EQ(formatter.format(kBatch, 15), "10ABC123");
     EXPECT_FALSE(formatter.result().gtin13Written);
-    settings.mGtinMode = Settings::kGtin14;
+    settings.mGtinMode = GtinMode::Gtin14;
     EXPECT_EQ(formatter.format(kGtin, 15), "0491234567890");
     EXPECT_FALSE(formatter.result().gtin13Written);
-    settings.mGtinMode = Settings::kGtin13;
+    settings.mGtinMode = GtinMode::Gtin13;
     EXPECT_EQ(formatter.format(kGtin, 14), "<-1>");
     EXPECT_FALSE(formatter.result().gtin13Written);
 }
@@ -306,7 +314,7 @@ TEST(Gs1Formatter, SaysWhyAndWhereTheLastRequestFailed)
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
         Formatter formatter;
-        formatter.settings().setStyle(AiOutputFormat::kParentheses);
+        formatter.settings().setStyle(AiStyle::Parentheses);
         formatter.format(gs(c.data), c.capacity);
         const FormatFailure& failure = formatter.result().failure;
         EXPECT_EQ(failure.reason, c.reason);
@@ -368,11 +376,14 @@ TEST(Gs1Formatter, MovesTheOrderedAisToTheFrontAndCountsThem)
     const int32_t expected[] = {310, 10, 10, 1, 15};
     ASSERT_EQ(formatter.formatter().parsedCount(), 5);
     for (int32_t i = 0; i < 5; ++i)
-        EXPECT_EQ(formatter.formatter().parsedAt(i), expected[i]);
+        EXPECT_EQ(formatter.formatter().parsedValueAt(i), expected[i]);
     EXPECT_EQ(formatter.formatter().orderedCount(), 3);
-    EXPECT_EQ(formatter.formatter().findInOutput(10)->dataChar(0), 'A');
+    EXPECT_EQ(formatter.formatter().findInOutput(10)->field()[0], 'A');
 
     settings.clearOrderList();
+    ASSERT_EQ(
+        formatter.formatter().parseElementString(data.data(), static_cast<int32_t>(data.size()), failure),
+        kSuccess);
     EXPECT_EQ(formatter.formatter().orderedCount(), 0);
 }
 

@@ -61,9 +61,8 @@ protected:
     {
         std::vector<std::string> commands = {"GS1AIENA3", "GS1FNCENA2", "GS1AIHDRFENA0", "GS1DCPENA1",
             "KBDALT2", "DBGWRNSAME1", "GS1FNCBK2;" + entry(textFrom(200))};
-        Gs1::AiRegistry& registry = library.registry();
-        for (int32_t i = 0; i < registry.definitionCount(); ++i) {
-            const std::string ai = registry.definitionAt(i)->aiCode().text();
+        for (int32_t i = 0; i < Gs1::AiRegistry::definitionCount(); ++i) {
+            const std::string ai = Gs1::kAiTable[i].ai;
             for (int32_t kind = 0; kind < 3; ++kind)
                 commands.push_back(std::string(kTextCommands[kind]) + ";" + entry(ai) + ";"
                     + entry(textFrom(i * 3 * kTextLength + kind * kTextLength)));
@@ -114,10 +113,9 @@ TEST_F(LargestState, EverySettingAtItsLargestIsSavedAndLoadedByteForByte)
     const std::string commanded = write(*library, "commanded.xml");
 
     // An order list of every AI is longer than one byte entry holds: a file brings it.
-    Gs1::AiRegistry& registry = library->registry();
     std::vector<std::string> ais;
-    for (int32_t i = 0; i < registry.definitionCount(); ++i)
-        ais.push_back(std::to_string(registry.definitionAt(i)->aiValue()));
+    for (int32_t i = 0; i < Gs1::AiRegistry::definitionCount(); ++i)
+        ais.push_back(std::to_string(Gs1::AiRegistry::valueAt(i)));
     ASSERT_EQ(ais.size(), 134u);
     std::string hex;
     for (unsigned char c : join(ais)) {
@@ -135,7 +133,7 @@ TEST_F(LargestState, EverySettingAtItsLargestIsSavedAndLoadedByteForByte)
                                          "10ABC123^3103001250");
     const auto loaded = fresh();
     ASSERT_EQ(loaded->loadFromFile(dir.path("largest.xml").c_str()), kSuccess);
-    EXPECT_EQ(loaded->registry().settings().mOrderCount, 134);
+    EXPECT_EQ(loaded->gs1Settings().mOrderCount, 134);
     EXPECT_EQ(write(*loaded, "loaded.xml"), file);
     const std::string output = format(*loaded, data);
     EXPECT_NE(output, "<-1>");

@@ -19,7 +19,7 @@ CommandInfo commandNamed(const SettingsView& view, const std::string& name)
                 return info;
         }
     }
-    return CommandInfo{"", "", false, 0, 0, 0, -1, {}};
+    return CommandInfo{"", "", false, 0, 0, 0, -1, {}, nullptr, nullptr};
 }
 
 class SettingsViewTest : public testing::Test {

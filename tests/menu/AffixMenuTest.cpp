@@ -60,7 +60,7 @@ protected:
     // A fresh container whose prefixes are all 'P' and suffixes all 'S'.
     void startOver()
     {
-        menus = std::make_unique<Gs1MultiMenu>(registry.get(), trace);
+        menus = std::make_unique<Gs1MultiMenu>(*gs1Settings, trace);
         ASSERT_EQ(run(kSetup), kSuccess);
         ASSERT_EQ(prefixes(), kAllP);
         ASSERT_EQ(suffixes(), kAllS);
@@ -74,7 +74,7 @@ protected:
     std::string suffixes() { return affixesOf(menu(), AffixKind::Suffix); }
 
     Testing::CapturingTrace trace;
-    std::unique_ptr<Gs1::AiRegistry> registry = std::make_unique<Gs1::AiRegistry>();
+    std::unique_ptr<Gs1::Gs1FormatSettings> gs1Settings = std::make_unique<Gs1::Gs1FormatSettings>();
     std::unique_ptr<Gs1MultiMenu> menus;
 };
 

@@ -28,14 +28,14 @@ protected:
     {
         char output[256];
         Gs1::FormatResult result;
-        const int32_t length = library->registry().formatter().formatElementString(
+        const int32_t length = library->formatter().formatElementString(
             data.data(), static_cast<int32_t>(data.size()), output, sizeof output, result);
         return length < 0 ? "<-1>" : std::string(output, static_cast<size_t>(length));
     }
 
     std::string values() { return Testing::valuesOf(library->menus().gs1Menu()); }
 
-    Gs1::Gs1FormatSettings& settings() { return library->registry().settings(); }
+    Gs1::Gs1FormatSettings& settings() { return library->gs1Settings(); }
     Gs1Menu& menu() { return library->menus().gs1Menu(); }
 
     Testing::CapturingTrace trace;
@@ -224,10 +224,10 @@ TEST_F(Gs1MenuTest, ValuesOnlyASettingsFileCanBringAreMappedSafely)
     Testing::writeBytes(path, file);
     ASSERT_EQ(library->loadFromFile(path.c_str()), kSuccess);
     // The style stays, the GTIN and URL forms switch off.
-    EXPECT_EQ(settings().aiFormat().mStyle, Gs1::AiOutputFormat::kXmlElement);
-    EXPECT_EQ(settings().mGtinMode, Gs1::Gs1FormatSettings::kGtinOff);
-    EXPECT_EQ(settings().mUrlMode, Gs1::Gs1FormatSettings::kUrlOff);
-    EXPECT_EQ(settings().mFnc1.mMode, Gs1::Fnc1Replacement::kGs);
+    EXPECT_EQ(settings().aiFormat().mStyle, Gs1::AiStyle::XmlElement);
+    EXPECT_EQ(settings().mGtinMode, Gs1::GtinMode::Off);
+    EXPECT_EQ(settings().mUrlMode, Gs1::UrlMode::Off);
+    EXPECT_EQ(settings().mFnc1.mMode, Gs1::Fnc1Mode::Gs);
 }
 
 TEST_F(Gs1MenuTest, SwitchesFormattingAsAWhole)

@@ -25,7 +25,7 @@ class Gs1SettingsTextTest : public testing::Test {
 protected:
     int32_t run(const std::string& line) { return library->executeCommand(line.c_str()); }
     Gs1Menu& menu() { return library->menus().gs1Menu(); }
-    Gs1::Gs1FormatSettings& settings() { return library->registry().settings(); }
+    Gs1::Gs1FormatSettings& settings() { return library->gs1Settings(); }
 
     // The menu's six lines, one string each; empty when saving fails.
     std::vector<std::string> saved(int32_t capacity = Gs1MultiMenu::kLineCapacity)

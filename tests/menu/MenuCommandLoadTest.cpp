@@ -25,16 +25,15 @@ TEST(MenuCommandLoad, ALoadedValueIsSavedAsItWasLoaded)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.content);
-        MenuCommand table("DBG", 1);
-        table.addCommand("WRNSAME", 1, CommandKind::Value, 1, 0);
+        MenuCommand table(kDebugMenuSpec);
         const std::string line = std::string("<DBG cm=\"WRNSAME\">") + c.content + "</DBG>";
         ASSERT_EQ(table.loadValues(line.c_str(), 2000), kSuccess);
-        EXPECT_EQ(table.valueAt(0), c.value);
+        EXPECT_EQ(table.valueAt(1), c.value);
 
         char saved[64];
         ASSERT_EQ(table.saveValues(saved, sizeof saved), kSuccess);
         ASSERT_EQ(table.loadValues(saved, sizeof saved), kSuccess);
-        EXPECT_EQ(table.valueAt(0), c.value);
+        EXPECT_EQ(table.valueAt(1), c.value);
         EXPECT_EQ(saved, "<DBG cm=\"WRNSAME\">" + std::to_string(c.value) + "</DBG>");
     }
 }

@@ -8,16 +8,22 @@
 namespace Zalvoria::Menu {
 namespace {
 
+using CommandRows::action;
+using CommandRows::value;
+
 enum { Dft = 0, Alt = 1, Ten = 2 };
 
 // The keyboard table, with a value command of maximum 10 added.
+constexpr CommandSpec kKeyboardRows[] = {
+    action("DFT", Setting::Defaults),
+    value("ALT", 2, 0, Setting::KeyboardSetting),
+    value("TEN", 10, 5, Setting::KeyboardSetting),
+};
+constexpr MenuSpec kKeyboard{"KBD", "KBD", kKeyboardRows, 3, nullptr, 0};
+
 MenuCommand keyboardTable()
 {
-    MenuCommand table("KBD", 3);
-    table.addAction("DFT", Dft);
-    table.addCommand("ALT", Alt, CommandKind::Value, 2, 0);
-    table.addCommand("TEN", Ten, CommandKind::Value, 10, 5);
-    return table;
+    return MenuCommand(kKeyboard);
 }
 
 TEST(MenuCommandSearch, RecognisesCommandsAndEchoesExactlyTheirCharacters)
@@ -77,9 +83,10 @@ TEST(MenuCommandSearch, RefusesACommandWhoseEchoDoesNotFit)
 
 TEST(MenuCommandSearch, AValueCommandWithoutDigitsLetsLaterCommandsMatch)
 {
-    MenuCommand table("GS1", 2);
-    table.addCommand("AI", 0, CommandKind::Value, 3, 0);
-    table.addAction("AIX", 1);
+    static constexpr CommandSpec rows[]
+        = {value("AI", 3, 0, Setting::AiStyle), action("AIX", Setting::Headers)};
+    static constexpr MenuSpec spec{"GS1", "GS1", rows, 2, nullptr, 0};
+    MenuCommand table(spec);
     char echo[16];
     EXPECT_EQ(table.Search(echo, sizeof echo, "GS1AIX"), kSuccess);
     EXPECT_STREQ(echo, "GS1AIX");
@@ -88,16 +95,17 @@ TEST(MenuCommandSearch, AValueCommandWithoutDigitsLetsLaterCommandsMatch)
 
 TEST(MenuCommandSearch, AnEmptyPrefixMatchesNamesDirectly)
 {
-    MenuCommand table("", 2);
-    table.addAction("PREBK2", 0);
-    table.addAction("SUFBK2", 1);
+    static constexpr CommandSpec rows[]
+        = {action("PREBK2", Setting::Prefixes), action("SUFBK2", Setting::Suffixes)};
+    static constexpr MenuSpec spec{"", "UNM", rows, 2, nullptr, 0};
+    MenuCommand table(spec);
     char echo[16];
     EXPECT_EQ(table.Search(echo, sizeof echo, "SUFBK2;K41K"), kSuccess);
     EXPECT_STREQ(echo, "SUFBK2");
     EXPECT_EQ(table.foundId(), 1);
 
-    MenuCommand noPrefix(nullptr, 1);
-    noPrefix.addAction("PREBK2", 0);
+    static constexpr MenuSpec noPrefixSpec{nullptr, nullptr, rows, 1, nullptr, 0};
+    MenuCommand noPrefix(noPrefixSpec);
     EXPECT_EQ(noPrefix.Search(echo, sizeof echo, "PREBK2"), kFailure);
 }
 
@@ -135,9 +143,8 @@ TEST(MenuCommandValues, AFailedSearchAppliesNothing)
 
 TEST(MenuCommandValues, CommandsBeyondTheCapacityAreIgnored)
 {
-    MenuCommand table("KBD", 1);
-    table.addAction("DFT", Dft);
-    table.addCommand("ALT", Alt, CommandKind::Value, 2, 0);
+    static constexpr MenuSpec spec{"KBD", "KBD", kKeyboardRows, 1, nullptr, 0};
+    MenuCommand table(spec);
     EXPECT_EQ(table.count(), 1);
     EXPECT_EQ(table.Search(nullptr, 0, "KBDALT1"), kFailure);
 }

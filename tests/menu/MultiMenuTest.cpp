@@ -206,8 +206,8 @@ protected:
     static std::string values(DecoderMenu& menu) { return Testing::valuesOf(menu); }
 
     Testing::CapturingTrace trace;
-    Gs1::AiRegistry registry;
-    Gs1MultiMenu menus{&registry, trace};
+    Gs1::Gs1FormatSettings gs1Settings;
+    Gs1MultiMenu menus{gs1Settings, trace};
 };
 
 TEST_F(Gs1Container, ExecutesCommandsOfSeveralMenusInOneLine)
@@ -268,8 +268,8 @@ TEST_F(Gs1Container, TheFailureRecordsWhyAMenuDidNotTakeTheCommand)
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE("case " + std::to_string(i));
-        Gs1::AiRegistry ownRegistry;
-        Gs1MultiMenu own{&ownRegistry, trace};
+        Gs1::Gs1FormatSettings ownSettings;
+        Gs1MultiMenu own{ownSettings, trace};
         if (!cases[i].setUp.empty()) {
             ASSERT_EQ(
                 own.executeLine(cases[i].setUp.c_str(), static_cast<int32_t>(cases[i].setUp.size()), nullptr),
@@ -349,8 +349,8 @@ TEST_F(Gs1Container, AnObserverHearsEachCommandExecuted)
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE("case " + std::to_string(i));
-        Gs1::AiRegistry ownRegistry;
-        Gs1MultiMenu own{&ownRegistry, trace};
+        Gs1::Gs1FormatSettings ownSettings;
+        Gs1MultiMenu own{ownSettings, trace};
         RecordingObserver observer;
         own.executeLine(
             cases[i].line.c_str(), static_cast<int32_t>(cases[i].line.size()), nullptr, &observer);

@@ -1,26 +1,32 @@
-// The menu sheet's symbols, drawn by bwip-js: each symbology the tool prints a sheet
-// in, with bwip-js's name for it, the options that give the symbols zint gives the
-// tool's sheet, and the mark of a reader-programming symbol where bwip-js has one
-// (Data Matrix and Code 128; it has none for PDF417, and QR Code has none at all).
+// The menu sheet's symbols, drawn by bwip-js in the symbologies the engine prints sheets
+// in, with how the engine prints each (title, modules, quiet zone, capacity, the mark of
+// a reader-programming symbol). Here is only what bwip-js needs beyond that: its name
+// for each symbology, the options that give the symbols zint gives the tool's sheet,
+// and how it writes the mark where it has one (Data Matrix and Code 128; it has none
+// for PDF417).
 (function (Zalmenu) {
   'use strict';
 
-  // `unit`: bwip-js's drawing units per module at scale 1. `quietZone`: in modules, as
-  // zint leaves them. `module`: the module on the screen, in pixels.
-  const kSymbologies = [
-    { name: 'qr', title: 'QR Code', bcid: 'qrcode', options: { eclevel: 'M' }, unit: 2, quietZone: 4, module: 4 },
-    { name: 'datamatrix', title: 'Data Matrix', bcid: 'datamatrix', programming: '^PROG', unit: 2, quietZone: 1, module: 4 },
-    { name: 'pdf417', title: 'PDF417', bcid: 'pdf417', unit: 1, quietZone: 2, module: 2 },
+  // `unit`: bwip-js's drawing units per module at scale 1.
+  const kBwip = {
+    qr: { bcid: 'qrcode', options: { eclevel: 'M' }, unit: 2 },
+    datamatrix: { bcid: 'datamatrix', programming: '^PROG', unit: 2 },
+    pdf417: { bcid: 'pdf417', unit: 1 },
     // Bars 50 modules high, as zint draws them: bwip-js takes the height in millimetres
     // at 72 points to the inch.
-    { name: 'code128', title: 'Code 128', bcid: 'code128', options: { height: 50 * 25.4 / 72 }, programming: '^FNC3', unit: 1, quietZone: 10, module: 2 },
-  ];
-  // The data of a Code 128 symbol that the tool prints, in symbol characters: zint's
-  // limit, start and check character and the reader-programming mark not counted.
-  const kCode128MostCharacters = 60;
+    code128: { bcid: 'code128', options: { height: 50 * 25.4 / 72 }, programming: '^FNC3', unit: 1 },
+  };
+
+  // The engine's symbologies, each with what bwip-js needs; set by use().
+  let symbologies = [];
+
+  function use(printed) {
+    symbologies = printed.map((spec) => ({ ...spec, ...kBwip[spec.name] }));
+    Zalmenu.barcodes.symbologies = symbologies.map(({ name, title }) => ({ name, title }));
+  }
 
   function symbology(name) {
-    const found = kSymbologies.find((entry) => entry.name === name);
+    const found = symbologies.find((entry) => entry.name === name);
     if (!found) throw new Error('no symbology ' + name);
     return found;
   }
@@ -28,7 +34,7 @@
   // The mark and the data, a caret doubled since the mark turns on bwip-js's reading of
   // carets as function characters.
   function bwipOptions(entry, data) {
-    const programming = entry.programming || '';
+    const programming = entry.programmingMark && entry.programming ? entry.programming : '';
     return {
       bcid: entry.bcid,
       text: programming ? programming + data.replace(/\^/g, '^^') : data,
@@ -44,12 +50,13 @@
   function problem(name, data) {
     const entry = symbology(name);
     try {
-      if (entry.name === 'code128') {
-        // Each symbol character is six bars and spaces; the stop character seven.
+      if (entry.mostCharacters > 0) {
+        // Each symbol character of a linear symbol is six bars and spaces; the stop
+        // character seven.
         const [bars] = bwipjs.raw({ bcid: entry.bcid, text: data });
         const characters = (bars.sbs.length - 7) / 6 - 2;
-        if (characters > kCode128MostCharacters) {
-          return 'it needs ' + characters + ' symbol characters, and one Code 128 symbol holds at most ' + kCode128MostCharacters;
+        if (characters > entry.mostCharacters) {
+          return 'it needs ' + characters + ' symbol characters, and one ' + entry.title + ' symbol holds at most ' + entry.mostCharacters;
         }
       }
       bwipjs.raw(bwipOptions(entry, data));
@@ -72,12 +79,14 @@
     svg.setAttribute('class', 'symbol');
     svg.style.setProperty('--w', String(width / entry.unit));
     svg.style.setProperty('--h', String(height / entry.unit));
-    svg.style.setProperty('--screen-module', entry.module + 'px');
+    svg.style.setProperty('--screen-module', entry.screenModule + 'px');
+    svg.style.setProperty('--print-module', entry.printModule);
     return document.importNode(svg, true);
   }
 
   Zalmenu.barcodes = {
-    symbologies: kSymbologies.map(({ name, title }) => ({ name, title })),
+    symbologies: [],
+    use,
     title: (name) => symbology(name).title,
     problem,
     render,

@@ -19,7 +19,10 @@
       this.engine = new module.Engine();
       // The settings file the changes start from; none for the defaults.
       this.fileName = '';
-      this.settings = new Zalmenu.SettingsView(byId('menus'), byId('texts'), this.engine.catalog(),
+      const catalog = this.engine.catalog();
+      Zalmenu.barcodes.use(catalog.symbologies);
+      Zalmenu.reader.use(catalog.formats);
+      this.settings = new Zalmenu.SettingsView(byId('menus'), byId('texts'), catalog,
         (key, entered, field) => this.change(key, entered, field));
       this.preview = new Zalmenu.Preview(byId('preview-data'), byId('preview-output'), this.engine);
       this.sheet = new Zalmenu.SheetView(this.engine, {

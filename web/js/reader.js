@@ -5,24 +5,15 @@
 (function (Zalmenu) {
   'use strict';
 
-  // The symbologies of the reader's family and GS1 DataBar, which the tool reads unless
-  // told otherwise.
-  const kFormats = ['Code128', 'DataMatrix', 'QRCode', 'PDF417', 'EAN13', 'EAN8', 'UPCA', 'UPCE', 'DataBar', 'DataBarExpanded'];
+  // The formats the engine names, with their titles; set by use().
+  let formats = [];
 
-  // Names as the tool gives them, the GS1 one for symbols that hold GS1 data.
-  const kTitles = {
-    Code128: ['Code 128', 'GS1-128'],
-    DataMatrix: ['Data Matrix', 'GS1 DataMatrix'],
-    QRCode: ['QR Code', 'GS1 QR Code'],
-    PDF417: ['PDF417', 'PDF417'],
-    EAN13: ['EAN-13', 'EAN-13'],
-    EAN8: ['EAN-8', 'EAN-8'],
-    UPCA: ['UPC-A', 'UPC-A'],
-    UPCE: ['UPC-E', 'UPC-E'],
-    DataBar: ['GS1 DataBar', 'GS1 DataBar'],
-    // zxing-wasm names the format of an Expanded symbol DataBarExp.
-    DataBarExp: ['GS1 DataBar Expanded', 'GS1 DataBar Expanded'],
-  };
+  // zxing-wasm's names of results that differ from the engine's: an Expanded symbol's.
+  const kResultNames = { DataBarExp: 'DataBarExpanded' };
+
+  function use(decoded) {
+    formats = decoded;
+  }
 
   let ready;
 
@@ -37,10 +28,13 @@
     return ready;
   }
 
+  // The title the engine gives the result's format, the GS1 one for GS1 data; the
+  // symbology's for a format the engine does not name.
   function title(result) {
-    const names = kTitles[result.format] || kTitles[result.symbology];
+    const named = (name) => formats.find((format) => format.format === name);
+    const format = named(kResultNames[result.format] || result.format) || named(result.symbology);
     const gs1 = result.contentType === 'GS1';
-    return names ? names[gs1 ? 1 : 0] : result.format;
+    return format ? (gs1 ? format.gs1Title : format.title) : result.format;
   }
 
   // The corners as the symbol reads, so that the engine sees which way the page is turned.
@@ -51,7 +45,9 @@
   // The symbols of the pixels (an ImageData), in the order the engine reads them in.
   async function read(engine, pixels) {
     await module();
-    const results = await ZXingWASM.readBarcodes(pixels, { formats: kFormats, tryHarder: true, maxNumberOfSymbols: 255 });
+    // The formats the reader's family reads, which the tool reads unless told otherwise.
+    const read = formats.filter((format) => format.read).map((format) => format.format);
+    const results = await ZXingWASM.readBarcodes(pixels, { formats: read, tryHarder: true, maxNumberOfSymbols: 255 });
     const symbols = results.filter((result) => result.isValid).map((result) => ({
       bytes: result.bytes,
       identifier: result.symbologyIdentifier,
@@ -80,5 +76,5 @@
     return context.getImageData(0, 0, canvas.width, canvas.height);
   }
 
-  Zalmenu.reader = { read, pixelsOf };
+  Zalmenu.reader = { use, read, pixelsOf };
 })(window.Zalmenu);

@@ -2,52 +2,6 @@
 
 namespace Zalvoria::Tool {
 
-namespace {
-
-struct ReadSymbologyName {
-    ReadSymbology symbology;
-    const char* name;
-};
-
-constexpr ReadSymbologyName kNames[] = {
-    {ReadSymbology::Code128, "code128"},
-    {ReadSymbology::DataMatrix, "datamatrix"},
-    {ReadSymbology::QrCode, "qr"},
-    {ReadSymbology::Pdf417, "pdf417"},
-    {ReadSymbology::EanUpc, "ean"},
-    {ReadSymbology::DataBar, "databar"},
-};
-
-} // namespace
-
-bool readSymbologyByName(std::string_view name, ReadSymbology& symbology)
-{
-    for (const ReadSymbologyName& entry : kNames) {
-        if (name == entry.name) {
-            symbology = entry.symbology;
-            return true;
-        }
-    }
-    return false;
-}
-
-const char* readSymbologyName(ReadSymbology symbology)
-{
-    for (const ReadSymbologyName& entry : kNames) {
-        if (entry.symbology == symbology)
-            return entry.name;
-    }
-    return "";
-}
-
-std::string readSymbologyNames()
-{
-    std::string names;
-    for (const ReadSymbologyName& entry : kNames)
-        names += (names.empty() ? "" : ", ") + std::string(entry.name);
-    return names;
-}
-
 void sortInReadingOrder(std::vector<DecodedBarcode>& barcodes)
 {
     std::vector<Outline> outlines;

@@ -3,6 +3,7 @@
 #include "GreyImage.h"
 #include "Outcome.h"
 #include "ReadingOrder.h"
+#include "Symbologies.h"
 
 #include <cstdint>
 #include <string>
@@ -10,17 +11,6 @@
 #include <vector>
 
 namespace Zalvoria::Tool {
-
-// The symbologies a scan looks for, by the names a person types.
-enum class ReadSymbology : int { Code128, DataMatrix, QrCode, Pdf417, EanUpc, DataBar };
-
-// The symbology a person names: "code128", "datamatrix", "qr", "pdf417", "ean" (EAN
-// and UPC), "databar"; false for any other name.
-bool readSymbologyByName(std::string_view name, ReadSymbology& symbology);
-// Every name, for help texts and messages: "code128, datamatrix, ...".
-std::string readSymbologyNames();
-// The name a person types for the symbology.
-const char* readSymbologyName(ReadSymbology symbology);
 
 // One symbol found in an image, as a reader would take it.
 struct DecodedBarcode {

@@ -7,59 +7,12 @@ namespace Zalvoria::Tool {
 
 namespace {
 
-struct SymbologyNames {
-    Symbology symbology;
-    const char* name;
-    const char* title;
-};
-
-constexpr SymbologyNames kNames[] = {
-    {Symbology::QrCode, "qr", "QR Code"},
-    {Symbology::DataMatrix, "datamatrix", "Data Matrix"},
-    {Symbology::Pdf417, "pdf417", "PDF417"},
-    {Symbology::Code128, "code128", "Code 128"},
-};
-
-const SymbologyNames& namesOf(Symbology symbology)
-{
-    return kNames[static_cast<size_t>(symbology)];
-}
-
 int toPixels(float modules, int pixelsPerModule)
 {
     return static_cast<int>(std::lround(modules * static_cast<float>(pixelsPerModule)));
 }
 
 } // namespace
-
-bool symbologyByName(std::string_view name, Symbology& symbology)
-{
-    for (const SymbologyNames& names : kNames) {
-        if (name == names.name) {
-            symbology = names.symbology;
-            return true;
-        }
-    }
-    return false;
-}
-
-const char* symbologyName(Symbology symbology)
-{
-    return namesOf(symbology).name;
-}
-
-const char* symbologyTitle(Symbology symbology)
-{
-    return namesOf(symbology).title;
-}
-
-std::string symbologyNames()
-{
-    std::string names;
-    for (const SymbologyNames& entry : kNames)
-        names += (names.empty() ? "" : ", ") + std::string(entry.name);
-    return names;
-}
 
 GreyImage rasterize(const BarcodeShape& shape, int pixelsPerModule)
 {

@@ -2,6 +2,7 @@
 
 #include "GreyImage.h"
 #include "Outcome.h"
+#include "Symbologies.h"
 
 #include <cstdint>
 #include <string>
@@ -9,18 +10,6 @@
 #include <vector>
 
 namespace Zalvoria::Tool {
-
-// The symbologies a menu sheet is printed in.
-enum class Symbology : int { QrCode, DataMatrix, Pdf417, Code128 };
-
-// The symbology a person names: "qr", "datamatrix", "pdf417", "code128"; false for
-// any other name.
-bool symbologyByName(std::string_view name, Symbology& symbology);
-// The name a person types, and the symbology's own name: "qr", "QR Code".
-const char* symbologyName(Symbology symbology);
-const char* symbologyTitle(Symbology symbology);
-// Every name, for help texts and messages: "qr, datamatrix, pdf417, code128".
-std::string symbologyNames();
 
 // One dark rectangle of a symbol, in modules from the symbol's top left corner.
 struct Bar {

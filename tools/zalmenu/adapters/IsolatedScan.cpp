@@ -37,7 +37,7 @@ namespace {
 
 // The search as it runs in the process of its own: every failure, an exception
 // included, is an answer in words.
-ImageScan searchHere(const std::vector<ReadSymbology>& only, const std::string& path)
+ImageScan searchHere(const std::vector<Symbology>& only, const std::string& path)
 {
     ZxingReader reader(only);
     ImageScan scan;
@@ -164,13 +164,13 @@ bool decoded(const std::string& bytes, ImageScan& scan)
     return answer.atEnd();
 }
 
-bool familiesOf(const std::string& argument, std::vector<ReadSymbology>& only)
+bool familiesOf(const std::string& argument, std::vector<Symbology>& only)
 {
     if (argument == "all")
         return true;
     for (size_t start = 0; start <= argument.size();) {
         const size_t comma = std::min(argument.find(',', start), argument.size());
-        ReadSymbology family = ReadSymbology::QrCode;
+        Symbology family = Symbology::QrCode;
         if (!readSymbologyByName(argument.substr(start, comma - start), family))
             return false;
         only.push_back(family);
@@ -204,7 +204,7 @@ ImageScan answerOf(const std::string& path, const std::string& bytes)
 
 } // namespace
 
-IsolatedScan::IsolatedScan(std::vector<ReadSymbology> only, int seconds)
+IsolatedScan::IsolatedScan(std::vector<Symbology> only, int seconds)
     : mOnly(std::move(only))
     , mSeconds(seconds)
 {
@@ -212,7 +212,7 @@ IsolatedScan::IsolatedScan(std::vector<ReadSymbology> only, int seconds)
 
 int IsolatedScan::serveWorker(const std::vector<std::string>& arguments)
 {
-    std::vector<ReadSymbology> only;
+    std::vector<Symbology> only;
     if (arguments.size() != 2 || !familiesOf(arguments[0], only))
         return 2;
     const std::string answer = encoded(searchHere(only, arguments[1]));
@@ -226,11 +226,11 @@ int IsolatedScan::serveWorker(const std::vector<std::string>& arguments)
 namespace {
 
 // The families as the worker takes them: names joined by commas, or "all".
-std::string familiesArgument(const std::vector<ReadSymbology>& only)
+std::string familiesArgument(const std::vector<Symbology>& only)
 {
     std::string names;
-    for (const ReadSymbology family : only)
-        names += (names.empty() ? "" : ",") + std::string(readSymbologyName(family));
+    for (const Symbology family : only)
+        names += (names.empty() ? "" : ",") + std::string(symbologyName(family));
     return names.empty() ? "all" : names;
 }
 

@@ -27,7 +27,7 @@ public:
     // and the image's path, and the worker writes its answer on standard output.
     static constexpr char kWorkerFlag[] = "--image-worker";
 
-    IsolatedScan(std::vector<ReadSymbology> only, int seconds);
+    IsolatedScan(std::vector<Symbology> only, int seconds);
 
     ImageScan scan(const std::string& path);
 
@@ -35,7 +35,7 @@ public:
     static int serveWorker(const std::vector<std::string>& arguments);
 
 private:
-    std::vector<ReadSymbology> mOnly;
+    std::vector<Symbology> mOnly;
     int mSeconds;
 };
 

@@ -18,6 +18,8 @@ int zintSymbology(Symbology symbology)
     case Symbology::Pdf417:
         return BARCODE_PDF417;
     case Symbology::Code128:
+    case Symbology::EanUpc:
+    case Symbology::DataBar:
         break;
     }
     return BARCODE_CODE128;
@@ -34,6 +36,9 @@ struct SymbolDeleter {
 
 Outcome ZintRenderer::render(Symbology symbology, std::string_view data, BarcodeShape& shape)
 {
+    const SheetFacts* sheet = specOf(symbology).sheet;
+    if (!sheet)
+        return Outcome::failure(std::string("the tool prints no symbols in ") + symbologyTitle(symbology));
     const std::unique_ptr<zint_symbol, SymbolDeleter> symbol(ZBarcode_Create());
     if (!symbol)
         return Outcome::failure("zint could not make a symbol");
@@ -43,7 +48,7 @@ Outcome ZintRenderer::render(Symbology symbology, std::string_view data, Barcode
     // Vector coordinates in modules.
     symbol->scale = 0.5f;
     symbol->output_options |= BARCODE_QUIET_ZONES;
-    const bool readerInit = ZBarcode_Cap(symbol->symbology, ZINT_CAP_READER_INIT) != 0;
+    const bool readerInit = sheet->programmingMark;
     if (readerInit)
         symbol->output_options |= READER_INIT;
     if (symbology == Symbology::QrCode)

@@ -9,62 +9,33 @@
 #include <exception>
 #include <iterator>
 #include <new>
-#include <optional>
 
 namespace Zalvoria::Tool {
 
 namespace {
 
-// Each decoder format with its names, the GS1 one for symbols whose data is GS1 data,
-// and the reader's family that reads it; none for a symbology the reader does not
-// read, which is looked for only to say so.
-struct FormatName {
-    ZXing::BarcodeFormat format;
-    std::optional<ReadSymbology> family;
-    const char* title;
-    const char* gs1Title;
-};
-
-const FormatName kFormatNames[] = {
-    {ZXing::BarcodeFormat::Code128, ReadSymbology::Code128, "Code 128", "GS1-128"},
-    {ZXing::BarcodeFormat::DataMatrix, ReadSymbology::DataMatrix, "Data Matrix", "GS1 DataMatrix"},
-    {ZXing::BarcodeFormat::QRCode, ReadSymbology::QrCode, "QR Code", "GS1 QR Code"},
-    {ZXing::BarcodeFormat::PDF417, ReadSymbology::Pdf417, "PDF417", "PDF417"},
-    {ZXing::BarcodeFormat::EAN13, ReadSymbology::EanUpc, "EAN-13", "EAN-13"},
-    {ZXing::BarcodeFormat::EAN8, ReadSymbology::EanUpc, "EAN-8", "EAN-8"},
-    {ZXing::BarcodeFormat::UPCA, ReadSymbology::EanUpc, "UPC-A", "UPC-A"},
-    {ZXing::BarcodeFormat::UPCE, ReadSymbology::EanUpc, "UPC-E", "UPC-E"},
-    {ZXing::BarcodeFormat::DataBar, ReadSymbology::DataBar, "GS1 DataBar", "GS1 DataBar"},
-    {ZXing::BarcodeFormat::DataBarExpanded, ReadSymbology::DataBar, "GS1 DataBar Expanded",
-        "GS1 DataBar Expanded"},
-    {ZXing::BarcodeFormat::DataBarLimited, ReadSymbology::DataBar, "GS1 DataBar Limited",
-        "GS1 DataBar Limited"},
-    {ZXing::BarcodeFormat::ITF, std::nullopt, "ITF", "ITF"},
-    {ZXing::BarcodeFormat::Code39, std::nullopt, "Code 39", "Code 39"},
-    {ZXing::BarcodeFormat::Code93, std::nullopt, "Code 93", "Code 93"},
-    {ZXing::BarcodeFormat::Codabar, std::nullopt, "Codabar", "Codabar"},
-    {ZXing::BarcodeFormat::Aztec, std::nullopt, "Aztec", "GS1 Aztec"},
-    {ZXing::BarcodeFormat::MaxiCode, std::nullopt, "MaxiCode", "MaxiCode"},
-    {ZXing::BarcodeFormat::MicroQRCode, std::nullopt, "Micro QR Code", "Micro QR Code"},
-    {ZXing::BarcodeFormat::RMQRCode, std::nullopt, "rMQR Code", "GS1 rMQR Code"},
-    {ZXing::BarcodeFormat::DXFilmEdge, std::nullopt, "DX film edge", "DX film edge"},
-};
-
-const FormatName* nameOf(ZXing::BarcodeFormat format)
+// The decoder's own value of a format of the table.
+ZXing::BarcodeFormat formatOf(const DecodedFormat& format)
 {
-    const auto* name = std::find_if(std::begin(kFormatNames), std::end(kFormatNames),
-        [format](const FormatName& entry) { return entry.format == format; });
-    return name == std::end(kFormatNames) ? nullptr : name;
+    return ZXing::BarcodeFormatFromString(format.decoderName);
+}
+
+const DecodedFormat* nameOf(ZXing::BarcodeFormat format)
+{
+    const auto* name = std::find_if(formatsBegin(), formatsEnd(),
+        [format](const DecodedFormat& entry) { return formatOf(entry) == format; });
+    return name == formatsEnd() ? nullptr : name;
 }
 
 // Every format of the families given; with none given, every format there is, so that
 // a symbol the reader does not read is named rather than passed over in silence.
-ZXing::BarcodeFormats formatsOf(const std::vector<ReadSymbology>& only)
+ZXing::BarcodeFormats formatsOf(const std::vector<Symbology>& only)
 {
     ZXing::BarcodeFormats formats;
-    for (const FormatName& name : kFormatNames) {
-        if (only.empty() || (name.family && std::find(only.begin(), only.end(), *name.family) != only.end()))
-            formats |= name.format;
+    for (const DecodedFormat* name = formatsBegin(); name != formatsEnd(); ++name) {
+        if (only.empty()
+            || (name->read && std::find(only.begin(), only.end(), name->symbology) != only.end()))
+            formats |= formatOf(*name);
     }
     return formats;
 }
@@ -128,9 +99,9 @@ DecodedBarcode decoded(const ZXing::Barcode& result, const Outline& outline)
     barcode.symbologyIdentifier = result.symbologyIdentifier();
     barcode.format = ZXing::ToString(result.format());
     barcode.gs1 = result.contentType() == ZXing::ContentType::GS1;
-    const FormatName* name = nameOf(result.format());
+    const DecodedFormat* name = nameOf(result.format());
     barcode.title = name ? (barcode.gs1 ? name->gs1Title : name->title) : barcode.format;
-    barcode.readByReader = name && name->family;
+    barcode.readByReader = name && name->read;
     barcode.readerInit = result.readerInit();
     barcode.outline = outline;
     return barcode;
@@ -212,7 +183,7 @@ void readSmallRegions(const GreyImage& page, ZXing::ReaderOptions options, std::
 
 } // namespace
 
-ZxingReader::ZxingReader(const std::vector<ReadSymbology>& only)
+ZxingReader::ZxingReader(const std::vector<Symbology>& only)
     : mOnly(only)
 {
 }

@@ -9,13 +9,13 @@ namespace Zalvoria::Tool {
 class ZxingReader final : public BarcodeReader {
 public:
     ZxingReader() = default;
-    explicit ZxingReader(const std::vector<ReadSymbology>& only);
+    explicit ZxingReader(const std::vector<Symbology>& only);
 
     Outcome read(const GreyImage& image, std::vector<DecodedBarcode>& found) override;
 
 private:
     // Empty for every symbology.
-    std::vector<ReadSymbology> mOnly;
+    std::vector<Symbology> mOnly;
 };
 
 } // namespace Zalvoria::Tool

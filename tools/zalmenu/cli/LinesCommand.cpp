@@ -19,15 +19,12 @@ LinesCommand::LinesCommand(CLI::App& tool)
 {
     mSetup.addExecOption(mLines, "Command line to execute first; may be repeated");
     mCommand->add_flag("--prefix-9900", mLeadIn, "Begin each line with 9900, as a scanned line must");
-    mCommand->footer(
-        "The first line restores every default (GS1DFT;PRECA2;SUFCA2;KBDDFT;DBGDFT); then come the value "
-        "commands\nthat differ from their defaults and one line for each text, with its byte entries. "
-        "Executed "
-        "in order,\nthe lines give the settings file the settings came from, byte for byte. A setting only a "
-        "file can hold\n(a value above its maximum, an order list longer than one byte entry) is named on "
-        "standard error\nand left out.\n"
-        + std::string(kTextNotationHelp)
-        + "\n\nExample:\n  zalmenu lines --settings reader.xml --prefix-9900");
+    mCommand->footer("The first line restores every default (" + SettingsLines::restoreLine()
+        + "); then come the value commands\nthat differ from their defaults and one line for each text, "
+          "with its byte entries. Executed in order,\nthe lines give the settings file the settings came "
+          "from, byte for byte. A setting only a file can hold\n(a value above its maximum, an order list "
+          "longer than one byte entry) is named on standard error\nand left out.\n"
+        + std::string(kTextNotationHelp) + "\n\nExample:\n  zalmenu lines --settings reader.xml --prefix-9900");
 }
 
 ExitCode LinesCommand::run(Console& console)

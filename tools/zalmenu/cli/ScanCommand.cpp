@@ -69,11 +69,11 @@ ScanCommand::ScanCommand(CLI::App& tool)
         "\nExample:\n  zalmenu scan --settings reader.xml --save sheet.png label.png");
 }
 
-std::vector<ReadSymbology> ScanCommand::symbologies() const
+std::vector<Symbology> ScanCommand::symbologies() const
 {
-    std::vector<ReadSymbology> only;
+    std::vector<Symbology> only;
     for (const std::string& name : mSymbologyNames) {
-        ReadSymbology symbology = ReadSymbology::QrCode;
+        Symbology symbology = Symbology::QrCode;
         if (!readSymbologyByName(name, symbology))
             throw ToolError(
                 ExitCode::Usage, say(Message::UnknownReadSymbology, {name, readSymbologyNames()}));

@@ -20,7 +20,7 @@ public:
 
 private:
     // Those --symbologies names; none for every symbology.
-    std::vector<ReadSymbology> symbologies() const;
+    std::vector<Symbology> symbologies() const;
     // Reads every symbol of one image; false when the image gave none.
     bool scanImage(Session& session, IsolatedScan& barcodes, Console& console, const std::string& path);
     // Does with one symbol what the reader does; false when the reader refused it.

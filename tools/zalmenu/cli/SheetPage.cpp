@@ -4,15 +4,59 @@
 #include "SheetText.h"
 
 #include "SettingsLines.h"
+#include "Symbologies.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace Zalvoria::Tool {
 
 namespace {
 
-// The module on screen in whole pixels, so that a screenshot holds crisp symbols, and
-// on paper in millimetres that readers take; the wide symbologies smaller.
-constexpr char kStyle[] = R"(:root { --module: 4px; }
-* { box-sizing: border-box; }
+using ModuleOf = std::string (*)(const SheetFacts&);
+
+// The module of each symbology, on screen or on paper as its specification gives it:
+// the first symbology's for the whole page, and a rule for the others of another size.
+std::string pageModule(const char* indent, ModuleOf moduleOf)
+{
+    return indent + std::string(":root { --module: ") + moduleOf(*specOf(kPrinted[0]).sheet) + "; }\n";
+}
+
+std::string otherModules(const char* indent, ModuleOf moduleOf)
+{
+    std::vector<std::string> done{moduleOf(*specOf(kPrinted[0]).sheet)};
+    std::string rules;
+    for (const Symbology symbology : kPrinted) {
+        const std::string module = moduleOf(*specOf(symbology).sheet);
+        if (std::find(done.begin(), done.end(), module) != done.end())
+            continue;
+        done.push_back(module);
+        std::string classes;
+        for (const Symbology other : kPrinted) {
+            if (moduleOf(*specOf(other).sheet) == module)
+                classes += (classes.empty() ? "." : ", .") + std::string(symbologyName(other));
+        }
+        rules += indent + classes + " { --module: " + module + "; }\n";
+    }
+    return rules;
+}
+
+std::string screenModule(const SheetFacts& sheet)
+{
+    return std::to_string(sheet.screenModule) + "px";
+}
+
+std::string printModule(const SheetFacts& sheet)
+{
+    return sheet.printModule;
+}
+
+// Whole pixels to the module on screen, so that a screenshot holds crisp symbols, and on
+// paper a size that readers take.
+std::string style()
+{
+    return pageModule("", screenModule) + R"(* { box-sizing: border-box; }
 body { margin: 24px; font: 15px/1.4 system-ui, sans-serif; color: #000; background: #fff; }
 header { max-width: 180mm; margin-bottom: 16px; }
 h1 { font-size: 22px; margin: 0 0 4px; }
@@ -23,19 +67,19 @@ ol.entries { list-style: none; margin: 0; padding: 0; }
          border-top: 1px solid #999; break-inside: avoid; page-break-inside: avoid; }
 .entry svg { display: block; flex: none; width: calc(var(--w) * var(--module));
              height: calc(var(--h) * var(--module)); }
-.pdf417, .code128 { --module: 2px; }
-.words { flex: 1 1 60mm; min-width: 60mm; }
+)" + otherModules("", screenModule)
+        + R"(.words { flex: 1 1 60mm; min-width: 60mm; }
 .step { font-weight: bold; margin: 0; }
 .line { display: block; font: 12px/1.3 ui-monospace, monospace; word-break: break-all; margin: 4px 0; }
 .words ul { margin: 4px 0 0; padding-left: 18px; }
 @page { margin: 12mm; }
 @media print {
-  :root { --module: 0.5mm; }
-  .pdf417 { --module: 0.33mm; }
-  .code128 { --module: 0.25mm; }
-  body { margin: 0; font-size: 10pt; -webkit-print-color-adjust: exact; print-color-adjust: exact; }
+)" + pageModule("  ", printModule)
+        + otherModules("  ", printModule)
+        + R"(  body { margin: 0; font-size: 10pt; -webkit-print-color-adjust: exact; print-color-adjust: exact; }
   header, .entry { max-width: none; }
 })";
+}
 
 std::string symbolSvg(const BarcodeShape& shape, const std::string& label)
 {
@@ -64,11 +108,11 @@ std::string SheetPage::html(const SheetHeading& heading, const std::vector<Sheet
 {
     const std::string title = escapedForMarkup(heading.title);
     std::string html = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>"
-        + title + "</title>\n<style>\n" + kStyle + "\n</style>\n</head>\n<body>\n<header>\n<h1>" + title
+        + title + "</title>\n<style>\n" + style() + "\n</style>\n</head>\n<body>\n<header>\n<h1>" + title
         + "</h1>\n<p class=\"meta\">" + escapedForMarkup(heading.date) + " &middot; "
         + std::to_string(entries.size()) + " barcodes in " + symbologyTitle(heading.symbology)
         + "</p>\n<p>Scan the barcodes in order, from number 1. Number 1 restores every default ("
-        + escapedForMarkup(SettingsLines::kRestoreLine)
+        + escapedForMarkup(SettingsLines::restoreLine())
         + "), so that the reader ends with exactly these settings whatever it held before.</p>\n</header>\n"
         + "<ol class=\"entries " + symbologyName(heading.symbology) + "\">\n";
     for (size_t i = 0; i < entries.size(); ++i)

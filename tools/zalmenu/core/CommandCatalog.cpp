@@ -12,90 +12,99 @@ namespace Zalvoria::Tool {
 namespace {
 
 using Values = std::array<const char*, 4>;
+using Op = Operation;
+using S = Setting;
 constexpr CommandExample kNoExample{TextOption::Prefix, nullptr, nullptr};
+constexpr const MenuSpec& kGs1 = kGs1MenuSpec;
+constexpr const MenuSpec& kAffix = kAffixMenuSpec;
+constexpr const MenuSpec& kKeyboard = kKeyboardMenuSpec;
+constexpr const MenuSpec& kDebug = kDebugMenuSpec;
 
-constexpr CommandMeaning value(std::string_view command, const char* sets, Values values)
+constexpr CommandMeaning value(const MenuSpec& menu, Setting sets, const char* what, Values values)
 {
-    return {command, sets, values, false, kNoExample};
+    return {&menu, sets, Op::SetValue, what, values, false, kNoExample};
 }
 
-constexpr CommandMeaning action(std::string_view command, const char* does)
+constexpr CommandMeaning action(const MenuSpec& menu, Setting sets, Operation operation, const char* does)
 {
-    return {command, does, {}, false, kNoExample};
+    return {&menu, sets, operation, does, {}, false, kNoExample};
 }
 
-constexpr CommandMeaning text(std::string_view command, const char* does, CommandExample example)
+constexpr CommandMeaning text(
+    const MenuSpec& menu, Setting sets, Operation operation, const char* does, CommandExample example)
 {
-    return {command, does, {}, true, example};
+    return {&menu, sets, operation, does, {}, true, example};
 }
 
+// Each command's meaning, found by its menu, what it sets and how: in the order of the
+// menus' tables.
 // clang-format off
 constexpr CommandMeaning kMeanings[] = {
-    action("GS1DFT", "restores every GS1 setting to its default"),
-    value("GS1ENA", "GS1 formatting", {"GS1 formatting off: the data passes through unchanged", "GS1 formatting on"}),
-    text("GS1ORDBK2", "sets the AI order list: the AIs it names are written first, in its order",
+    action(kGs1, S::Defaults, Op::RestoreDefaults, "restores every GS1 setting to its default"),
+    value(kGs1, S::Gs1Formatting, "GS1 formatting", {"GS1 formatting off: the data passes through unchanged", "GS1 formatting on"}),
+    text(kGs1, S::OrderList, Op::SetText, "sets the AI order list: the AIs it names are written first, in its order",
         {TextOption::Order, nullptr, "01,10,17"}),
-    text("GS1ORDCL2", "empties the AI order list", {TextOption::Order, nullptr, ""}),
-    value("GS1AIENA", "how AIs are shown",
+    text(kGs1, S::OrderList, Op::ClearAll, "empties the AI order list", {TextOption::Order, nullptr, ""}),
+    value(kGs1, S::AiStyle, "how AIs are shown",
         {"AIs not written", "AIs as plain digits", "AIs in parentheses", "AIs as XML elements"}),
-    text("GS1AIHDRBK2", "sets the header text, written before an AI, of ALL or the listed AIs",
+    text(kGs1, S::Headers, Op::SetText, "sets the header text, written before an AI, of ALL or the listed AIs",
         {TextOption::Header, "ALL", "["}),
-    text("GS1AIHDRCL2", "empties the header text of ALL or the listed AIs", {TextOption::Header, "10,21", ""}),
-    action("GS1AIHDRCA2", "empties every header text"),
-    text("GS1AISPRBK2", "sets the separator text, written between an AI and its data, of ALL or the listed AIs",
+    text(kGs1, S::Headers, Op::ClearListed, "empties the header text of ALL or the listed AIs", {TextOption::Header, "10,21", ""}),
+    action(kGs1, S::Headers, Op::ClearAll, "empties every header text"),
+    text(kGs1, S::Separators, Op::SetText, "sets the separator text, written between an AI and its data, of ALL or the listed AIs",
         {TextOption::Separator, "ALL", ":"}),
-    text("GS1AISPRCL2", "empties the separator text of ALL or the listed AIs", {TextOption::Separator, "ALL", ""}),
-    action("GS1AISPRCA2", "empties every separator text"),
-    text("GS1AITRLBK2", "sets the trailer text, written after an AI's data, of ALL or the listed AIs",
+    text(kGs1, S::Separators, Op::ClearListed, "empties the separator text of ALL or the listed AIs", {TextOption::Separator, "ALL", ""}),
+    action(kGs1, S::Separators, Op::ClearAll, "empties every separator text"),
+    text(kGs1, S::Trailers, Op::SetText, "sets the trailer text, written after an AI's data, of ALL or the listed AIs",
         {TextOption::Trailer, "10", "]"}),
-    text("GS1AITRLCL2", "empties the trailer text of ALL or the listed AIs", {TextOption::Trailer, "10", ""}),
-    action("GS1AITRLCA2", "empties every trailer text"),
-    value("GS1AIHDRFENA", "the header before the first AI",
+    text(kGs1, S::Trailers, Op::ClearListed, "empties the trailer text of ALL or the listed AIs", {TextOption::Trailer, "10", ""}),
+    action(kGs1, S::Trailers, Op::ClearAll, "empties every trailer text"),
+    value(kGs1, S::HeaderOnFirst, "the header before the first AI",
         {"no header before the first AI", "the header also before the first AI"}),
-    value("GS1AITRLLENA", "the trailer after the last AI",
+    value(kGs1, S::TrailerOnLast, "the trailer after the last AI",
         {"no trailer after the last AI", "the trailer also after the last AI"}),
-    value("GS1FNCENA", "what ends a variable-length field that another AI follows",
+    value(kGs1, S::Fnc1Mode, "what ends a variable-length field that another AI follows",
         {"nothing ends a variable-length field", "GS ends a variable-length field",
             "the FNC1 text ends a variable-length field"}),
-    text("GS1FNCBK2", "sets the FNC1 text, which GS1FNCENA2 writes in place of GS", {TextOption::Fnc1, nullptr, "<GS>"}),
-    text("GS1FNCCL2", "empties the FNC1 text", {TextOption::Fnc1, nullptr, ""}),
-    value("GS1DATENA", "dates", {"a day 00 is left out of dates", "dates always with six digits"}),
-    value("GS1EXLENA", "which AIs are written", {"every AI is written", "only the AIs of a non-empty order list are written"}),
-    value("GS1GTINENA", "GTIN-only output: only the data of AI 01",
+    text(kGs1, S::Fnc1Text, Op::SetText, "sets the FNC1 text, which GS1FNCENA2 writes in place of GS", {TextOption::Fnc1, nullptr, "<GS>"}),
+    text(kGs1, S::Fnc1Text, Op::ClearAll, "empties the FNC1 text", {TextOption::Fnc1, nullptr, ""}),
+    value(kGs1, S::FullDate, "dates", {"a day 00 is left out of dates", "dates always with six digits"}),
+    value(kGs1, S::OrderOnly, "which AIs are written", {"every AI is written", "only the AIs of a non-empty order list are written"}),
+    value(kGs1, S::GtinMode, "GTIN-only output: only the data of AI 01",
         {"GTIN-only output off", "GTIN-only output, GTIN-13 form", "GTIN-only output, GTIN-14 form"}),
-    value("GS1GTINCKD", "the check digit of GTIN-only output",
+    value(kGs1, S::GtinCheckDigit, "the check digit of GTIN-only output",
         {"GTIN-only output without check digit", "GTIN-only output with check digit"}),
-    value("GS1DCPENA", "measures (AIs 310n to 369n)", {"measures without decimal point", "measures with decimal point"}),
-    value("GS1URLENA", "URL output: AI 8200's data, '/', AI 01's data",
+    value(kGs1, S::DecimalPoint, "measures (AIs 310n to 369n)", {"measures without decimal point", "measures with decimal point"}),
+    value(kGs1, S::UrlMode, "URL output: AI 8200's data, '/', AI 01's data",
         {"URL output off", "URL output tried after the GTIN form", "URL output tried before the GTIN form"}),
 
-    text("PREBK2", "sets the prefix of ALL or the listed symbologies", {TextOption::Prefix, "GS1", "<STX>"}),
-    text("PRECL2", "empties the prefix of ALL or the listed symbologies", {TextOption::Prefix, "QRC,PDF", ""}),
-    action("PRECA2", "empties every prefix"),
-    text("SUFBK2", "sets the suffix of ALL or the listed symbologies", {TextOption::Suffix, "ALL", "<CR><LF>"}),
-    text("SUFCL2", "empties the suffix of ALL or the listed symbologies", {TextOption::Suffix, "GS1", ""}),
-    action("SUFCA2", "empties every suffix"),
+    text(kAffix, S::Prefixes, Op::SetText, "sets the prefix of ALL or the listed symbologies", {TextOption::Prefix, "GS1", "<STX>"}),
+    text(kAffix, S::Prefixes, Op::ClearListed, "empties the prefix of ALL or the listed symbologies", {TextOption::Prefix, "QRC,PDF", ""}),
+    action(kAffix, S::Prefixes, Op::ClearAll, "empties every prefix"),
+    text(kAffix, S::Suffixes, Op::SetText, "sets the suffix of ALL or the listed symbologies", {TextOption::Suffix, "ALL", "<CR><LF>"}),
+    text(kAffix, S::Suffixes, Op::ClearListed, "empties the suffix of ALL or the listed symbologies", {TextOption::Suffix, "GS1", ""}),
+    action(kAffix, S::Suffixes, Op::ClearAll, "empties every suffix"),
 
-    action("KBDDFT", "restores the keyboard setting to its default"),
-    value("KBDALT", "a keyboard setting the reader keeps; no output depends on it",
+    action(kKeyboard, S::Defaults, Op::RestoreDefaults, "restores the keyboard setting to its default"),
+    value(kKeyboard, S::KeyboardSetting, "a keyboard setting the reader keeps; no output depends on it",
         {"keyboard setting 0; no output depends on it", "keyboard setting 1; no output depends on it",
             "keyboard setting 2; no output depends on it"}),
 
-    action("DBGDFT", "restores the debug setting to its default"),
-    value("DBGWRNSAME", "a switch the reader keeps, saves and loads; nothing reads it", {"off", "on"}),
+    action(kDebug, S::Defaults, Op::RestoreDefaults, "restores the debug setting to its default"),
+    value(kDebug, S::WarnSame, "a switch the reader keeps, saves and loads; nothing reads it", {"off", "on"}),
 };
 // clang-format on
 
 struct MenuHeading {
-    std::string_view prefix;
+    const MenuSpec* menu;
     const char* heading;
 };
 
 constexpr MenuHeading kHeadings[] = {
-    {"GS1", "GS1 menu: how GS1 data is written"},
-    {"", "Affix menu: the prefix and suffix of each symbology's data, which format writes for GS1"},
-    {"KBD", "Keyboard menu"},
-    {"DBG", "Debug menu: traces its command handling on standard output (zalmenu --trace shows it)"},
+    {&kGs1, "GS1 menu: how GS1 data is written"},
+    {&kAffix, "Affix menu: the prefix and suffix of each symbology's data, which format writes for GS1"},
+    {&kKeyboard, "Keyboard menu"},
+    {&kDebug, "Debug menu: traces its command handling on standard output (zalmenu --trace shows it)"},
 };
 
 struct EntryCommand {
@@ -113,10 +122,10 @@ constexpr EntryCommand kEntryCommands[] = {
 constexpr size_t kNameWidth = 16;
 constexpr char kIndent[] = "  ";
 
-const char* headingOf(std::string_view prefix)
+const char* headingOf(const MenuSpec& menu)
 {
     for (const MenuHeading& heading : kHeadings) {
-        if (heading.prefix == prefix)
+        if (heading.menu == &menu)
             return heading.heading;
     }
     return "Menu";
@@ -176,13 +185,12 @@ std::string follow(const std::string& words)
 
 CatalogEntry entryOf(const CommandInfo& info)
 {
-    CatalogEntry entry{
-        std::string(info.prefix) + info.name, info.isValue, info.maximum, info.defaultValue, {}, {}, {}};
-    const CommandMeaning* meaning = CommandCatalog::find(entry.command);
-    entry.does = meaning ? meaning->does : "";
+    CatalogEntry entry{std::string(info.prefix) + info.name, info.isValue, info.maximum, info.defaultValue,
+        {}, {}, {}, CommandCatalog::find(*info.menu, *info.spec)};
+    entry.does = entry.meaning ? entry.meaning->does : "";
     if (entry.isValue) {
         for (int32_t v = 0; v <= entry.maximum; ++v)
-            entry.valueMeanings.push_back(CommandCatalog::valueMeaning(entry.command, v, entry.maximum));
+            entry.valueMeanings.push_back(CommandCatalog::valueMeaning(info, v));
     }
     for (int32_t i = 0; i < info.sequenceCount; ++i)
         entry.sequences.push_back(info.sequences[i]);
@@ -205,7 +213,7 @@ std::string describe(const CatalogEntry& entry, const SettingsView& settings)
     if (!entry.sequences.empty())
         text += follow("takes " + sequenceWords(entry.sequences[0])
             + (entry.sequences.size() > 1 ? ", then " + sequenceWords(entry.sequences[1]) : ""));
-    const CommandMeaning* meaning = CommandCatalog::find(entry.command);
+    const CommandMeaning* meaning = entry.meaning;
     if (meaning && meaning->hasExample)
         text += follow("example: " + exampleLine(meaning->example, settings) + "  ("
             + typedExample(meaning->example) + ")");
@@ -214,21 +222,23 @@ std::string describe(const CatalogEntry& entry, const SettingsView& settings)
 
 } // namespace
 
-const CommandMeaning* CommandCatalog::find(std::string_view command)
+const CommandMeaning* CommandCatalog::find(const MenuSpec& menu, const CommandSpec& command)
 {
     for (const CommandMeaning& meaning : kMeanings) {
-        if (meaning.command == command)
+        if (meaning.menu == &menu && meaning.sets == command.sets
+            && meaning.operation == operationOf(command))
             return &meaning;
     }
     return nullptr;
 }
 
-std::string CommandCatalog::valueMeaning(std::string_view command, int32_t value, int32_t maximum)
+std::string CommandCatalog::valueMeaning(const CommandInfo& command, int32_t value)
 {
+    const int32_t maximum = command.maximum;
     // Only a settings file can bring a value the command would refuse.
     if (value < 0 || value > maximum)
         return "outside 0 to " + std::to_string(maximum) + ", as loaded from a settings file";
-    const CommandMeaning* meaning = find(command);
+    const CommandMeaning* meaning = find(*command.menu, *command.spec);
     const auto index = static_cast<size_t>(value);
     if (!meaning || index >= meaning->values.size() || !meaning->values[index])
         return {};
@@ -241,7 +251,7 @@ std::vector<CatalogMenu> CommandCatalog::menus(const SettingsView& settings)
     for (int32_t m = 0; m < settings.menuCount(); ++m) {
         if (settings.commandCount(m) == 0)
             continue;
-        CatalogMenu menu{settings.menuPrefix(m), headingOf(settings.menuPrefix(m)), {}};
+        CatalogMenu menu{settings.menuPrefix(m), headingOf(settings.menuSpec(m)), {}};
         for (int32_t i = 0; i < settings.commandCount(m); ++i)
             menu.commands.push_back(entryOf(settings.command(m, i)));
         menus.push_back(std::move(menu));

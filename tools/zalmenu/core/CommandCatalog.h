@@ -19,9 +19,12 @@ struct CommandExample {
     const char* text;
 };
 
-// What one command means to a person.
+// What one command means to a person: the command of `menu` that does `operation` to
+// `sets`.
 struct CommandMeaning {
-    std::string_view command; // with its menu's prefix: "GS1AIENA"
+    const MenuSpec* menu;
+    Setting sets;
+    Operation operation;
     const char* does; // what an action or text command does, what a value command sets
     std::array<const char*, 4> values; // a value command's meaning of each value, from 0
     bool hasExample;
@@ -37,6 +40,7 @@ struct CatalogEntry {
     std::string does;
     std::vector<std::string> valueMeanings; // of a value command, from 0 to its maximum; may be empty
     std::vector<SequenceKind> sequences; // the byte sequences a text command takes, in order
+    const CommandMeaning* meaning; // null for a command the tool has no words for
 };
 
 // One menu: its commands' prefix, what it is for, and its commands in table order.
@@ -51,11 +55,11 @@ struct CatalogMenu {
 // the tool's. show and commands both describe settings from it.
 class CommandCatalog {
 public:
-    // The meaning of a command, such as "GS1AIENA"; null for one the table lacks.
-    static const CommandMeaning* find(std::string_view command);
+    // The meaning of a command of a menu; null for one the table lacks.
+    static const CommandMeaning* find(const MenuSpec& menu, const CommandSpec& command);
     // What a value of a value command means, such as "AIs in parentheses" for
     // GS1AIENA 2; empty for a command or value the table does not describe.
-    static std::string valueMeaning(std::string_view command, int32_t value, int32_t maximum);
+    static std::string valueMeaning(const CommandInfo& command, int32_t value);
 
     // Every menu of the library that has a command table, in the library's order.
     static std::vector<CatalogMenu> menus(const SettingsView& settings);

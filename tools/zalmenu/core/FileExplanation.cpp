@@ -6,6 +6,7 @@
 #include "Limits.h"
 
 #include <string_view>
+#include <vector>
 
 namespace Zalvoria::Tool {
 
@@ -13,19 +14,17 @@ namespace {
 
 using Step = SettingsFileFailure::Step;
 
+// Each menu as the words of a file name it.
 struct MenuFile {
-    std::string_view prefix; // of the menu's commands
+    const MenuSpec* menu;
     const char* name;
-    const char* lines; // the lines a load of the menu needs
 };
 
 constexpr MenuFile kMenuFiles[] = {
-    {"GS1", "GS1 menu",
-        "a line of the GS1 menu (<GS1 cm=\"ENA\">..., or the FNCBK2, ORDBK2, AIHDRBK2, AISPRBK2 or AITRLBK2 "
-        "line)"},
-    {"", "affix menu", "the affix menu's <UNM cm=\"PREBK2\"> or <UNM cm=\"SUFBK2\"> line"},
-    {"KBD", "keyboard menu", "the keyboard menu's line <KBD cm=\"ALT\">"},
-    {"DBG", "debug menu", "the debug menu's line <DBG cm=\"WRNSAME\">"},
+    {&kGs1MenuSpec, "GS1 menu"},
+    {&kAffixMenuSpec, "affix menu"},
+    {&kKeyboardMenuSpec, "keyboard menu"},
+    {&kDebugMenuSpec, "debug menu"},
 };
 
 const MenuFile* menuFile(const SettingsView& settings, int32_t menu)
@@ -33,10 +32,51 @@ const MenuFile* menuFile(const SettingsView& settings, int32_t menu)
     if (menu < 0 || menu >= settings.menuCount())
         return nullptr;
     for (const MenuFile& file : kMenuFiles) {
-        if (file.prefix == settings.menuPrefix(menu))
+        if (file.menu == &settings.menuSpec(menu))
             return &file;
     }
     return nullptr;
+}
+
+// An element of the menu's lines: <GS1 cm="ENA">.
+std::string element(const MenuSpec& menu, const char* command)
+{
+    return "<" + std::string(menu.fileTag) + " cm=\"" + command + "\">";
+}
+
+// Names joined as a person lists them: "A, B or C".
+std::string alternatives(const std::vector<std::string>& names)
+{
+    std::string list;
+    for (size_t i = 0; i < names.size(); ++i)
+        list += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + names[i];
+    return list;
+}
+
+// The lines a load of the menu needs: its values line, when it has value commands, and
+// the line of each text, named after the command that sets it.
+std::string linesOf(const MenuFile& file)
+{
+    const MenuSpec& menu = *file.menu;
+    const char* firstValue = nullptr;
+    for (int32_t i = 0; i < menu.count && !firstValue; ++i) {
+        if (menu.commands[i].kind == CommandKind::Value)
+            firstValue = menu.commands[i].name;
+    }
+    std::vector<std::string> texts;
+    for (int32_t i = 0; i < menu.textLineCount; ++i)
+        texts.emplace_back(setCommandOf(menu, menu.textLines[i])->name);
+    const std::string name = file.name;
+    if (!firstValue) {
+        std::vector<std::string> elements;
+        for (const std::string& text : texts)
+            elements.push_back(element(menu, text.c_str()));
+        return "the " + name + "'s " + alternatives(elements) + " line";
+    }
+    if (texts.empty())
+        return "the " + name + "'s line " + element(menu, firstValue);
+    return "a line of the " + name + " (" + element(menu, firstValue) + "..., or the " + alternatives(texts)
+        + " line)";
 }
 
 // `reading`: the reason is a load's, for which a pipe is a file like any.
@@ -86,7 +126,7 @@ std::string explainMissingLines(
     const SettingsFileFailure& failure, const SettingsView& settings, const std::string& name)
 {
     const MenuFile* file = menuFile(settings, failure.menu);
-    return say(Message::MenuLinesMissing, {name, file ? file->lines : "a menu's line"});
+    return say(Message::MenuLinesMissing, {name, file ? linesOf(*file) : "a menu's line"});
 }
 
 std::string explainMenuTextFailure(const SettingsView& settings, int32_t menu)

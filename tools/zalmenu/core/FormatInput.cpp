@@ -93,7 +93,7 @@ bool FormatInput::readBracketed(size_t start, const SettingsView& settings)
         }
         if (at == mTyped.size())
             break;
-        if (!known || found.variableLength || !hasPredefinedLength(ai.data()))
+        if (!known || !found.predefinedLength)
             append(std::string_view(&kGroupSeparator, 1), at);
     }
     return true;

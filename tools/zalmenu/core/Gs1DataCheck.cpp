@@ -159,7 +159,7 @@ std::vector<Gs1Element> splitElements(std::string_view elements, const SettingsV
         else if (afterAi.size() < fieldLength)
             break;
         const std::string_view field = afterAi.substr(0, fieldLength);
-        split.push_back({rest.substr(0, aiLength), field, hasPredefinedLength(rest.data())});
+        split.push_back({rest.substr(0, aiLength), field, info.predefinedLength});
         at += aiLength + field.size();
         // A GS ends any field but one whose length GS1 predefines.
         if (at < elements.size() && elements[at] == kGroupSeparator) {

@@ -5,6 +5,7 @@
 #include "HeldInterrupts.h"
 #include "LineExplanation.h"
 #include "SettingsLines.h"
+#include "Symbologies.h"
 #include "SystemReason.h"
 
 #include "StringSink.h"
@@ -61,7 +62,8 @@ Session::Reading Session::read(std::string_view data, const std::string& identif
         mReadBuffer.resize(room);
     // A menu code's warnings count columns from after its lead-in, which is no command.
     mWarnings.begin(std::string(data), kMenuCodeLeadInLength);
-    const ScannedSymbol symbol{data.data(), static_cast<int32_t>(data.size()), identifier.c_str(), gs1};
+    const ScannedSymbol symbol{
+        data.data(), static_cast<int32_t>(data.size()), identifier.c_str(), gs1, affixNameOf(identifier)};
     const ReaderAnswer answer
         = mEngine->readSymbol(symbol, mReadBuffer.data(), static_cast<int32_t>(room), &mWarnings);
     reading.menuCode = answer.kind == ReaderAnswer::Kind::MenuCode;

@@ -83,7 +83,7 @@ public:
 
     void plan()
     {
-        add({kRestoreLine,
+        add({restoreLine(),
             {"restores every default: the GS1 settings, every prefix and suffix, the keyboard and debug "
              "settings"}});
         addValueCommands();
@@ -129,7 +129,7 @@ private:
                     continue;
                 }
                 const std::string command = name + std::to_string(value);
-                const std::string words = command + ": " + CommandCatalog::valueMeaning(name, value, maximum);
+                const std::string words = command + ": " + CommandCatalog::valueMeaning(info, value);
                 const std::string joined = line.line.empty() ? command : line.line + ";" + command;
                 if (!line.line.empty() && (commands == kMaxCommandsPerLine || !fits(joined))) {
                     add(std::move(line));
@@ -169,7 +169,7 @@ private:
             names += (i > 0 ? ", " : "") + aiName(mSettings, mSettings.orderAt(i));
         }
         if (list.size() > TextSetting::kMaxListBytes) {
-            leaveOut("GS1ORDBK2",
+            leaveOut(setCommandName(TextOption::Order),
                 "the order list of " + std::to_string(mSettings.orderCount()) + " AIs is a text of "
                     + std::to_string(list.size()) + " bytes, and one byte entry holds at most "
                     + std::to_string(TextSetting::kMaxListBytes));
@@ -260,6 +260,18 @@ private:
     const SettingsView& mSettings;
     const LineFits& mFits;
 };
+
+std::string SettingsLines::restoreLine()
+{
+    std::string line;
+    for (const MenuSpec* menu : kMenuSpecs) {
+        for (int32_t i = 0; i < menu->count; ++i) {
+            if (menu->commands[i].restores)
+                line += (line.empty() ? "" : ";") + std::string(menu->prefix) + menu->commands[i].name;
+        }
+    }
+    return line;
+}
 
 SettingsLines::SettingsLines(const SettingsView& settings, const LineFits& fits)
 {

@@ -37,8 +37,9 @@ using LineFits = std::function<bool(const std::string& line)>;
 class SettingsLines {
 public:
     // Every menu's defaults command, and both commands that empty every affix, for
-    // which no defaults command exists.
-    static constexpr char kRestoreLine[] = "GS1DFT;PRECA2;SUFCA2;KBDDFT;DBGDFT";
+    // which no defaults command exists: the commands whose specification the restore
+    // line includes, in the menus' order ("GS1DFT;PRECA2;SUFCA2;KBDDFT;DBGDFT").
+    static std::string restoreLine();
 
     explicit SettingsLines(const SettingsView& settings, const LineFits& fits = {});
 

@@ -78,7 +78,7 @@ void SettingsReport::addValueCommands(const SettingsView& settings)
                 continue;
             const std::string command = std::string(info.prefix) + info.name;
             mRows.push_back({kValueSection, command, std::to_string(info.value),
-                CommandCatalog::valueMeaning(command, info.value, info.maximum), std::to_string(info.value)});
+                CommandCatalog::valueMeaning(info, info.value), std::to_string(info.value)});
         }
     }
 }
@@ -86,13 +86,14 @@ void SettingsReport::addValueCommands(const SettingsView& settings)
 void SettingsReport::addGs1Texts(const SettingsView& settings)
 {
     const std::string order = orderList(settings);
-    mRows.push_back({kGs1TextSection, "GS1ORDBK2", order.empty() ? kNoText : order,
+    mRows.push_back({kGs1TextSection, setCommandName(TextOption::Order), order.empty() ? kNoText : order,
         "the AIs written first, in this order", order});
-    mRows.push_back(textRow(kGs1TextSection, "GS1FNCBK2", settings.fnc1Text(), "the FNC1 text"));
+    mRows.push_back(
+        textRow(kGs1TextSection, setCommandName(TextOption::Fnc1), settings.fnc1Text(), "the FNC1 text"));
     for (const AiTextKind& text : kAiTextKinds) {
-        mRows.push_back(textRow(kGs1TextSection, std::string(setCommandOf(text.option)) + " ALL",
-            settings.commonText(text.kind),
-            std::string("the ") + text.what + " of every AI, used instead of their own while set"));
+        mRows.push_back(
+            textRow(kGs1TextSection, setCommandName(text.option) + " ALL", settings.commonText(text.kind),
+                std::string("the ") + text.what + " of every AI, used instead of their own while set"));
     }
     // An AI's own texts, listed only where there is one.
     for (const AiTextKind& text : kAiTextKinds) {
@@ -102,7 +103,7 @@ void SettingsReport::addGs1Texts(const SettingsView& settings)
                 continue;
             const AiInfo info = settings.ai(position);
             const std::string ai = aiName(settings, info.value);
-            mRows.push_back(textRow(kGs1TextSection, std::string(setCommandOf(text.option)) + " " + ai, own,
+            mRows.push_back(textRow(kGs1TextSection, setCommandName(text.option) + " " + ai, own,
                 std::string("the ") + text.what + " of AI " + ai + ", " + info.description));
         }
     }
@@ -117,7 +118,8 @@ void SettingsReport::addAffixes(const SettingsView& settings)
             const std::string symbology = name ? name : std::to_string(code);
             // What the library writes out: the affix up to a NUL it may hold.
             const TextView affix = settings.affix(kind, i);
-            const std::string command = kind == AffixKind::Prefix ? "PREBK2 " : "SUFBK2 ";
+            const std::string command
+                = setCommandName(kind == AffixKind::Prefix ? TextOption::Prefix : TextOption::Suffix) + " ";
             mRows.push_back(textRow(
                 kAffixSection, command + symbology, affix, affixMeaning(kind, symbology.c_str(), affix)));
         }

@@ -11,7 +11,7 @@ namespace Zalvoria::Tool {
 size_t menuCodesBeforeRestore(const std::vector<std::string>& data)
 {
     const std::string_view leadIn = kMenuCodeLeadIn;
-    const std::string restore = kMenuCodeLeadIn + std::string(SettingsLines::kRestoreLine);
+    const std::string restore = kMenuCodeLeadIn + SettingsLines::restoreLine();
     size_t menuCodes = 0;
     for (const std::string& symbol : data) {
         if (symbol == restore)

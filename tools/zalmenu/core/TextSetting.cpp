@@ -16,24 +16,28 @@ namespace {
 // What an option's list names.
 enum class Targets { Symbologies, Ais, None };
 
+// Each option with the menu and the text whose commands it composes.
 struct Rule {
     TextOption option;
     const char* name;
     const char* form;
-    const char* setCommand;
-    const char* clearCommand;
+    const MenuSpec& menu;
+    Setting text;
     Targets targets;
     const char* example; // a value of the option, for messages
 };
 
 constexpr Rule kRules[] = {
-    {TextOption::Prefix, "--prefix", "LIST=TEXT", "PREBK2", "PRECL2", Targets::Symbologies, "GS1='<STX>'"},
-    {TextOption::Suffix, "--suffix", "LIST=TEXT", "SUFBK2", "SUFCL2", Targets::Symbologies, "ALL='<CR><LF>'"},
-    {TextOption::Header, "--header", "AIS=TEXT", "GS1AIHDRBK2", "GS1AIHDRCL2", Targets::Ais, "10,21='['"},
-    {TextOption::Separator, "--separator", "AIS=TEXT", "GS1AISPRBK2", "GS1AISPRCL2", Targets::Ais, "ALL=':'"},
-    {TextOption::Trailer, "--trailer", "AIS=TEXT", "GS1AITRLBK2", "GS1AITRLCL2", Targets::Ais, "10=']'"},
-    {TextOption::Fnc1, "--fnc1", "TEXT", "GS1FNCBK2", "GS1FNCCL2", Targets::None, "'<GS>'"},
-    {TextOption::Order, "--order", "AIS", "GS1ORDBK2", "GS1ORDCL2", Targets::None, "01,10,17"},
+    {TextOption::Prefix, "--prefix", "LIST=TEXT", kAffixMenuSpec, Setting::Prefixes, Targets::Symbologies,
+        "GS1='<STX>'"},
+    {TextOption::Suffix, "--suffix", "LIST=TEXT", kAffixMenuSpec, Setting::Suffixes, Targets::Symbologies,
+        "ALL='<CR><LF>'"},
+    {TextOption::Header, "--header", "AIS=TEXT", kGs1MenuSpec, Setting::Headers, Targets::Ais, "10,21='['"},
+    {TextOption::Separator, "--separator", "AIS=TEXT", kGs1MenuSpec, Setting::Separators, Targets::Ais,
+        "ALL=':'"},
+    {TextOption::Trailer, "--trailer", "AIS=TEXT", kGs1MenuSpec, Setting::Trailers, Targets::Ais, "10=']'"},
+    {TextOption::Fnc1, "--fnc1", "TEXT", kGs1MenuSpec, Setting::Fnc1Text, Targets::None, "'<GS>'"},
+    {TextOption::Order, "--order", "AIS", kGs1MenuSpec, Setting::OrderList, Targets::None, "01,10,17"},
 };
 
 constexpr char kAll[] = "ALL";
@@ -41,6 +45,25 @@ constexpr char kAll[] = "ALL";
 const Rule& ruleOf(TextOption option)
 {
     return kRules[static_cast<size_t>(option)];
+}
+
+// A command as a line writes it: its menu's prefix and its name.
+std::string commandName(const MenuSpec& menu, const CommandSpec* command)
+{
+    return command ? std::string(menu.prefix) + command->name : std::string();
+}
+
+// The command that sets the option's text, and the one that empties it: of the listed
+// symbologies or AIs for an option that takes a list, else all of it.
+std::string setCommand(const Rule& rule)
+{
+    return commandName(rule.menu, Zalvoria::setCommandOf(rule.menu, rule.text));
+}
+
+std::string clearCommand(const Rule& rule)
+{
+    return commandName(
+        rule.menu, Zalvoria::clearCommandOf(rule.menu, rule.text, rule.targets != Targets::None));
 }
 
 // A value the option cannot take, and why.
@@ -183,16 +206,16 @@ std::string TextSetting::commandLine() const
         // The order list is the sequence itself; either way an empty one is emptied.
         const std::string& sequence = mOption == TextOption::Order ? mList : mText;
         if (sequence.empty())
-            return rule.clearCommand;
-        return CommandLineComposer::withSequences(rule.setCommand, {sequence});
+            return clearCommand(rule);
+        return CommandLineComposer::withSequences(setCommand(rule), {sequence});
     }
     case Targets::Symbologies:
     case Targets::Ais:
         break;
     }
     if (mText.empty())
-        return CommandLineComposer::withSequences(rule.clearCommand, {mList});
-    return CommandLineComposer::withSequences(rule.setCommand, {mList, mText});
+        return CommandLineComposer::withSequences(clearCommand(rule), {mList});
+    return CommandLineComposer::withSequences(setCommand(rule), {mList, mText});
 }
 
 const char* optionName(TextOption option)
@@ -200,9 +223,21 @@ const char* optionName(TextOption option)
     return ruleOf(option).name;
 }
 
-const char* setCommandOf(TextOption option)
+std::string setCommandName(TextOption option)
 {
-    return ruleOf(option).setCommand;
+    return setCommand(ruleOf(option));
+}
+
+const CommandSpec* clearSpecOf(TextOption option)
+{
+    const Rule& rule = ruleOf(option);
+    return Zalvoria::clearCommandOf(rule.menu, rule.text, rule.targets != Targets::None);
+}
+
+const CommandSpec* setSpecOf(TextOption option)
+{
+    const Rule& rule = ruleOf(option);
+    return Zalvoria::setCommandOf(rule.menu, rule.text);
 }
 
 const char* optionForm(TextOption option)
@@ -210,10 +245,10 @@ const char* optionForm(TextOption option)
     return ruleOf(option).form;
 }
 
-bool textOptionOf(std::string_view setCommand, TextOption& option)
+bool textOptionOf(std::string_view command, TextOption& option)
 {
     for (const Rule& rule : kRules) {
-        if (setCommand == rule.setCommand) {
+        if (command == setCommand(rule)) {
             option = rule.option;
             return true;
         }

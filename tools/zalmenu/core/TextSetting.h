@@ -48,8 +48,13 @@ private:
 
 // The option's name, "--prefix".
 const char* optionName(TextOption option);
-// The command that sets the option's text, "PREBK2" for --prefix.
-const char* setCommandOf(TextOption option);
+// The command that sets the option's text, "PREBK2" for --prefix, with its menu's prefix.
+std::string setCommandName(TextOption option);
+// The specifications of the commands the option composes: the one that sets its text,
+// and the one that empties it (of the listed symbologies or AIs, for an option that
+// takes a list).
+const CommandSpec* setSpecOf(TextOption option);
+const CommandSpec* clearSpecOf(TextOption option);
 // How the option's value is written, for help texts: "LIST=TEXT".
 const char* optionForm(TextOption option);
 
