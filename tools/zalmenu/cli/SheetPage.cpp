@@ -2,8 +2,7 @@
 
 #include "SheetImage.h"
 #include "SheetText.h"
-
-#include "SettingsLines.h"
+#include "SheetWords.h"
 
 namespace Zalvoria::Tool {
 
@@ -30,12 +29,28 @@ ol.entries { list-style: none; margin: 0; padding: 0; }
 .words ul { margin: 4px 0 0; padding-left: 18px; }
 @page { margin: 12mm; }
 @media print {
-  :root { --module: 0.5mm; }
-  .pdf417 { --module: 0.33mm; }
-  .code128 { --module: 0.25mm; }
-  body { margin: 0; font-size: 10pt; -webkit-print-color-adjust: exact; print-color-adjust: exact; }
+)";
+// After the printed modules.
+constexpr char kPrintStyle[]
+    = R"(  body { margin: 0; font-size: 10pt; -webkit-print-color-adjust: exact; print-color-adjust: exact; }
   header, .entry { max-width: none; }
 })";
+
+// The printed module of each symbology, QR Code's for the page and the others where
+// theirs differs.
+std::string printedModules()
+{
+    const auto rule = [](const std::string& selector, Symbology symbology) {
+        return "  " + selector + " { --module: "
+            + svgNumber(static_cast<float>(SheetPage::printedModule(symbology))) + "mm; }\n";
+    };
+    std::string rules = rule(":root", Symbology::QrCode);
+    for (const Symbology symbology : {Symbology::DataMatrix, Symbology::Pdf417, Symbology::Code128}) {
+        if (SheetPage::printedModule(symbology) != SheetPage::printedModule(Symbology::QrCode))
+            rules += rule(std::string(".") + symbologyName(symbology), symbology);
+    }
+    return rules;
+}
 
 std::string symbolSvg(const BarcodeShape& shape, const std::string& label)
 {
@@ -60,24 +75,34 @@ std::string entryHtml(const SheetEntry& entry, size_t number)
 
 } // namespace
 
+double SheetPage::printedModule(Symbology symbology)
+{
+    switch (symbology) {
+    case Symbology::Pdf417:
+        return 0.33;
+    case Symbology::Code128:
+        return 0.25;
+    default:
+        return 0.5;
+    }
+}
+
 std::string SheetPage::html(const SheetHeading& heading, const std::vector<SheetEntry>& entries)
 {
     const std::string title = escapedForMarkup(heading.title);
     std::string html = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>"
-        + title + "</title>\n<style>\n" + kStyle + "\n</style>\n</head>\n<body>\n<header>\n<h1>" + title
-        + "</h1>\n<p class=\"meta\">" + escapedForMarkup(heading.date) + " &middot; "
-        + std::to_string(entries.size()) + " barcodes in " + symbologyTitle(heading.symbology)
-        + "</p>\n<p>Scan the barcodes in order, from number 1. Number 1 restores every default ("
-        + escapedForMarkup(SettingsLines::kRestoreLine)
-        + "), so that the reader ends with exactly these settings whatever it held before.</p>\n</header>\n"
-        + "<ol class=\"entries " + symbologyName(heading.symbology) + "\">\n";
+        + title + "</title>\n<style>\n" + kStyle + printedModules() + kPrintStyle
+        + "\n</style>\n</head>\n<body>\n<header>\n<h1>" + title + "</h1>\n<p class=\"meta\">"
+        + escapedForMarkup(heading.date) + " &middot; "
+        + SheetWords::barcodes(entries.size(), heading.symbology) + "</p>\n<p>"
+        + escapedForMarkup(SheetWords::howToScan()) + "</p>\n</header>\n" + "<ol class=\"entries "
+        + symbologyName(heading.symbology) + "\">\n";
     for (size_t i = 0; i < entries.size(); ++i)
         html += entryHtml(entries[i], i + 1);
     html += "</ol>\n";
     if (!heading.leftOut.empty()) {
-        html
-            += "<section>\n<h2>Not on this sheet</h2>\n<p>Only a settings file holds these; the reader keeps "
-               "their defaults.</p>\n<ul>\n";
+        html += std::string("<section>\n<h2>") + SheetWords::kLeftOutTitle + "</h2>\n<p>"
+            + SheetWords::kLeftOutNote + "</p>\n<ul>\n";
         for (const std::string& words : heading.leftOut)
             html += "<li>" + escapedForMarkup(words) + "</li>\n";
         html += "</ul>\n</section>\n";

@@ -28,6 +28,8 @@ struct SheetHeading {
 class SheetPage {
 public:
     static std::string html(const SheetHeading& heading, const std::vector<SheetEntry>& entries);
+    // A module on paper, in millimetres, that readers take: the wide symbologies smaller.
+    static double printedModule(Symbology symbology);
 };
 
 } // namespace Zalvoria::Tool
