@@ -16,7 +16,7 @@ BarcodeCommand::BarcodeCommand(CLI::App& tool)
     : Subcommand(tool, "barcode", "Write the barcode of one command line, once the library has taken it")
     , mSymbology(*mCommand, "Symbology of the barcode")
 {
-    mCommand->add_option("-o,--output", mOutput, "File to write: FILE.svg or FILE.png")
+    mCommand->add_option("-o,--output", mOutput, "File to write: FILE.svg, FILE.png or FILE.pdf")
         ->type_name("FILE")
         ->required();
     mCommand->add_option("LINE", mLine, "Command line, such as 'GS1AIENA3;KBDALT1', without 9900")
@@ -25,7 +25,8 @@ BarcodeCommand::BarcodeCommand(CLI::App& tool)
     mCommand->footer(
         "The line is executed on every default first; a line the library refuses gets its reason and no "
         "file.\nThe barcode carries 9900 and the line, and is marked as a reader-programming symbol where "
-        "the\nsymbology has that mark (Data Matrix, PDF417, Code 128).\n\nExample:\n  zalmenu barcode "
+        "the\nsymbology has that mark (Data Matrix, PDF417, Code 128). A PDF is one page the size of the "
+        "image,\nits module as a sheet prints it.\n\nExample:\n  zalmenu barcode "
         "--symbology datamatrix -o alt1.png 'KBDALT1'");
 }
 
@@ -33,8 +34,8 @@ ExitCode BarcodeCommand::run(Console& console)
 {
     const Symbology symbology = mSymbology.symbology();
     const std::string extension = extensionOf(mOutput);
-    if (extension != ".svg" && extension != ".png")
-        throw ToolError(ExitCode::Usage, say(Message::OutputKind, {mOutput, ".svg or .png"}));
+    if (extension != ".svg" && extension != ".png" && extension != ".pdf")
+        throw ToolError(ExitCode::Usage, say(Message::OutputKind, {mOutput, ".svg, .png or .pdf"}));
     Session scratch;
     const LineOutcome checked = scratch.execute(mLine);
     for (const std::string& warning : checked.warnings)
@@ -50,7 +51,7 @@ ExitCode BarcodeCommand::run(Console& console)
             say(Message::NoSymbolWritten,
                 {"the line does not fit in one " + std::string(symbologyTitle(symbology))
                     + " symbol: " + rendered.why()}));
-    if (Outcome written = SheetImage({shape}, {scanned}).write(mOutput); !written)
+    if (Outcome written = SheetImage({shape}, {scanned}).write(mOutput, symbology); !written)
         throw ToolError(ExitCode::Usage, written.why());
     return ExitCode::Done;
 }

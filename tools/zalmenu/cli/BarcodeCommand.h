@@ -5,7 +5,7 @@
 namespace Zalvoria::Tool {
 
 // zalmenu barcode: one symbol that carries 9900 and a command line, once the library
-// has taken the line, as an SVG or PNG image.
+// has taken the line, as an SVG, PNG or PDF image.
 class BarcodeCommand final : public Subcommand {
 public:
     explicit BarcodeCommand(CLI::App& tool);
