@@ -242,6 +242,40 @@ TEST_F(SheetTest, BarcodeWritesTheSymbolOfALineTheLibraryTakes)
     EXPECT_FALSE(std::filesystem::exists(dir.path("bad.png")));
 }
 
+// The text options and LINE make one line, in the order given, whose barcode sets what
+// exec sets with the same options.
+TEST_F(SheetTest, BarcodeTakesTheTextOptions)
+{
+    const struct {
+        std::vector<std::string> options;
+        const char* data;
+    } cases[] = {
+        /* 0*/ {{"--prefix", "GS1=<CR>"}, "9900PREBK2;K475331K;MNUSAV;K0DK;MNUSAV"},
+        /* 1*/
+        {{"KBDALT1", "--suffix", "GS1,QRC=<CR><LF>"},
+            "9900KBDALT1;SUFBK2;K4753312C515243K;MNUSAV;K0D0AK;MNUSAV"},
+        /* 2*/
+        {{"--fnc1", "|", "GS1FNCENA2", "--order", "01,10"},
+            "9900GS1FNCBK2;K7CK;MNUSAV;GS1FNCENA2;GS1ORDBK2;K30312C3130K;MNUSAV"},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE("case " + std::to_string(i));
+        std::vector<std::string> arguments = {"barcode", "-o", "@text.png"};
+        arguments.insert(arguments.end(), cases[i].options.begin(), cases[i].options.end());
+        const ToolRun result = run(arguments);
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(result.code, 0);
+        const std::vector<std::string> found = dataOf(barcodesIn(dir.path("text.png")));
+        EXPECT_EQ(found, std::vector<std::string>{cases[i].data});
+
+        std::remove(dir.path("exec.xml").c_str());
+        std::vector<std::string> exec = {"exec", "--settings", "@exec.xml", "--save"};
+        exec.insert(exec.end(), cases[i].options.begin(), cases[i].options.end());
+        ASSERT_EQ(run(exec).code, 0);
+        EXPECT_EQ(fileFromLines(found), readBytes(dir.path("exec.xml")));
+    }
+}
+
 // Bad input: one line on standard error, exit code 2, and no file written or left
 // half-written; a file that was there stays as it was.
 TEST_F(SheetTest, BadInputLeavesNoFile)
@@ -307,12 +341,19 @@ TEST_F(SheetTest, BadInputLeavesNoFile)
             "zalmenu: the line does not fit in one Code 128 symbol: Error 341: Input too long (60 symbol "
             "character maximum); no barcode written"},
         /*13*/
+        {{"barcode", "--symbology", "code128", "-o", "@kept.png", "KBDALT1", "--header", "01=[[[[[[[[[["},
+            "zalmenu: the line does not fit in one Code 128 symbol: Error 341: Input too long (60 symbol "
+            "character maximum); no barcode written"},
+        /*14*/
+        {{"barcode", "-o", "@one.png"},
+            "zalmenu: nothing to put in the barcode: give a LINE or a text option"},
+        /*15*/
         {{"sheet", "--settings", "@absent.xml", "-o", "@sheet.html"},
             "zalmenu: cannot read '@absent.xml': No such file or directory"},
-        /*14*/
+        /*16*/
         {{"sheet", "--settings", "@folder.png", "-o", "@sheet.html"},
             "zalmenu: cannot read '@folder.png': it is a directory"},
-        /*15*/
+        /*17*/
         {{"lines", "--settings", "@plain.txt"},
             "zalmenu: '@plain.txt' is not a complete settings file: a line of the GS1 menu (<GS1 "
             "cm=\"ENA\">..., "

@@ -142,6 +142,8 @@ constexpr Entry kMessages[] = {
     {Message::ImageOverBudget, "'{1}' needs more memory than the {2} MB this tool gives an image"},
     {Message::ImageGivenUp, "'{1}': given up after {2} s (--time-limit sets how long an image may take)"},
     {Message::DecoderCrashed, "'{1}': the decoder failed on this image ({2}); the other images are read"},
+
+    {Message::NothingToEncode, "nothing to put in the barcode: give a LINE or a text option"},
 };
 // clang-format on
 

@@ -130,6 +130,8 @@ enum class Message : int {
     ImageOverBudget = 105,
     ImageGivenUp = 106,
     DecoderCrashed = 107,
+    // Symbols, continued.
+    NothingToEncode = 108,
 };
 
 // The message's text with its fields filled in.
