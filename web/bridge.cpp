@@ -102,7 +102,7 @@ val printedSymbologies()
         item.set("name", std::string(symbologyName(symbology)));
         item.set("title", std::string(symbologyTitle(symbology)));
         item.set("screenModule", sheet.screenModule);
-        item.set("printModule", std::string(sheet.printModule));
+        item.set("printModule", printModuleCss(sheet));
         item.set("quietZone", sheet.quietZone);
         item.set("mostCharacters", sheet.mostCharacters);
         item.set("programmingMark", sheet.programmingMark);

@@ -1,3 +1,4 @@
+#include "PdfPages.h"
 #include "ScanFixture.h"
 
 #include "support/HostileImages.h"
@@ -86,29 +87,51 @@ TEST_F(ScanToolTest, RawWritesTheExactBytesAndQuietOnlyTheText)
     EXPECT_EQ(run(scan(quiet, {plain})).out, "]Q1tab<HT>here<CR><LF>\n");
 }
 
-// A sheet made from a settings file gives a reader at its defaults that file again.
+// A sheet made from a settings file gives a reader at its defaults that file again: as
+// an image, and as PDF pages printed at 300 dots an inch, two of them in QR Code.
 TEST_F(ScanToolTest, AScannedMenuSheetGivesTheSettingsItWasMadeFrom)
 {
     ASSERT_EQ(run({"exec", "--settings", "@reader.xml", "--save", "--prefix", "GS1=<STX>", "--suffix",
-                      "ALL=<CR><LF>", "--header", "10,21=[", "--trailer", "10,21=]", "--fnc1", "<GS>",
-                      "--order", "01,10", "GS1AIENA3;GS1FNCENA2"})
+                      "ALL=<CR><LF>", "--header", "10,21=[", "--trailer", "10,21=]", "--separator",
+                      "01=:", "--separator", "17==", "--separator", "21=-", "--separator", "10=/", "--fnc1",
+                      "<GS>", "--order", "01,10", "GS1AIENA3;GS1FNCENA2"})
                   .code,
         0);
-    for (const char* symbology : {"qr", "datamatrix"}) {
-        SCOPED_TRACE(symbology);
-        const std::string sheet = std::string("@sheet-") + symbology + ".png";
-        const std::string scanned = std::string("@scanned-") + symbology + ".xml";
-        ASSERT_EQ(run({"sheet", "--settings", "@reader.xml", "--symbology", symbology, "-o", sheet}).code, 0);
-
-        const ToolRun result = run({"scan", "--settings", scanned, "--save", sheet});
+    const struct {
+        const char* symbology;
+        const char* extension;
+        size_t pages;
+    } cases[] = {
+        /* 0*/ {"qr", "png", 1},
+        /* 1*/ {"datamatrix", "png", 1},
+        /* 2*/ {"qr", "pdf", 2},
+        /* 3*/ {"datamatrix", "pdf", 1},
+    };
+    for (const auto& sheetCase : cases) {
+        const std::string name = std::string("sheet-") + sheetCase.symbology + "." + sheetCase.extension;
+        SCOPED_TRACE(name);
+        ASSERT_EQ(
+            run({"sheet", "--settings", "@reader.xml", "--symbology", sheetCase.symbology, "-o", "@" + name})
+                .code,
+            0);
+        std::vector<std::string> scan = {"scan", "--settings", "@scanned.xml", "--save"};
+        if (std::string(sheetCase.extension) == "pdf") {
+            const std::vector<std::string> pages = pdfPages(dir.path(name), 300);
+            EXPECT_EQ(pages.size(), sheetCase.pages);
+            scan.insert(scan.end(), pages.begin(), pages.end());
+        } else {
+            scan.push_back("@" + name);
+        }
+        std::remove(dir.path("scanned.xml").c_str());
+        const ToolRun result = run(scan);
         EXPECT_EQ(result.code, 0) << result.err;
         EXPECT_THAT(result.out, HasSubstr("GS1AIENA: 2 -> 3 (AIs as XML elements)\n"));
-        EXPECT_EQ(readBytes(dir.path(scanned.substr(1))), readBytes(dir.path("reader.xml")));
+        EXPECT_EQ(readBytes(dir.path("scanned.xml")), readBytes(dir.path("reader.xml")));
     }
 }
 
 // A sheet that one build of the tool makes, the other reads back into the same file:
-// zalmenu.exe and the Linux tool make and read the same sheets.
+// zalmenu.exe and the Linux tool make and read the same sheets, byte for byte.
 TEST_F(ScanToolTest, ASheetFromEitherBuildGivesTheSettingsInTheOther)
 {
     ASSERT_EQ(run({"exec", "--settings", "@reader.xml", "--save", "--prefix", "GS1=<STX>", "--header", "10=[",
@@ -117,9 +140,21 @@ TEST_F(ScanToolTest, ASheetFromEitherBuildGivesTheSettingsInTheOther)
         0);
     ToolStreams native;
     native.native = true;
-    ASSERT_EQ(run({"sheet", "--settings", "@reader.xml", "-o", "@native.png"}, native).code, 0);
-    ASSERT_EQ(run({"sheet", "--settings", "@reader.xml", "-o", "@tested.png"}).code, 0);
-    EXPECT_EQ(readBytes(dir.path("native.png")), readBytes(dir.path("tested.png")));
+    // cairo names a PDF's font subset by a hash of unsigned longs, which have 8 bytes on
+    // Linux and 4 on Windows: the name's six letters aside, the bytes are the same.
+    const auto unnamed = [](std::string pdf) {
+        for (size_t at = pdf.find("+DejaVuSans"); at != std::string::npos;
+             at = pdf.find("+DejaVuSans", at + 1))
+            pdf.replace(at - 6, 6, "ABCDEF");
+        return pdf;
+    };
+    for (const std::string extension : {".png", ".pdf", ".svg"}) {
+        ASSERT_EQ(run({"sheet", "--settings", "@reader.xml", "-o", "@native" + extension}, native).code, 0);
+        ASSERT_EQ(run({"sheet", "--settings", "@reader.xml", "-o", "@tested" + extension}).code, 0);
+        EXPECT_TRUE(unnamed(readBytes(dir.path("native" + extension)))
+            == unnamed(readBytes(dir.path("tested" + extension))))
+            << extension;
+    }
     EXPECT_EQ(run({"scan", "--settings", "@from-native.xml", "--save", "@native.png"}).code, 0);
     EXPECT_EQ(run({"scan", "--settings", "@from-tested.xml", "--save", "@tested.png"}, native).code, 0);
     EXPECT_EQ(readBytes(dir.path("from-native.xml")), readBytes(dir.path("reader.xml")));

@@ -1,3 +1,4 @@
+#include "PdfPages.h"
 #include "ScannedBarcodes.h"
 #include "ToolFixture.h"
 
@@ -22,6 +23,17 @@ protected:
                           "GS1=<CR><LF>", "GS1AIENA3"})
                       .code,
             0);
+    }
+
+    // odd.xml: reader.xml with KBDALT 7, above the command's maximum, which only a file
+    // holds.
+    void makeOddFile()
+    {
+        makeReaderFile();
+        std::string file = readBytes(dir.path("reader.xml"));
+        const std::string alt = "<KBD cm=\"ALT\">0";
+        file.replace(file.find(alt), alt.size(), "<KBD cm=\"ALT\">7");
+        writeBytes(dir.path("odd.xml"), file);
     }
 
     // The settings file that the lines give, executed one by one on the defaults.
@@ -66,11 +78,7 @@ TEST_F(SheetTest, LinesGiveTheSettingsOfAFile)
 // What only a file holds is named on standard error and left out of the lines.
 TEST_F(SheetTest, LinesNameWhatOnlyAFileHolds)
 {
-    makeReaderFile();
-    std::string file = readBytes(dir.path("reader.xml"));
-    const std::string alt = "<KBD cm=\"ALT\">0";
-    file.replace(file.find(alt), alt.size(), "<KBD cm=\"ALT\">7");
-    writeBytes(dir.path("odd.xml"), file);
+    makeOddFile();
     const ToolRun result = run({"lines", "--settings", "@odd.xml"});
     EXPECT_EQ(result.out,
         std::string(kRestoreLine)
@@ -118,7 +126,55 @@ TEST_F(SheetTest, SheetImagesReadBackAsTheLinesInOrder)
         EXPECT_EQ(paths, linesOf(lines.out).size());
         for (const std::string& line : linesOf(lines.out))
             EXPECT_THAT(svg, HasSubstr("<title>" + line + "</title>"));
+        // Its words are text, in the typeface the PNG and the PDF are drawn in.
+        for (const char* words : {"<g font-family=\"DejaVu Sans, sans-serif\"", ">Reader settings</text>",
+                 ">9900GS1DFT;PRECA2;SUFCA2;KBDDFT;DBGDFT</text>",
+                 ">\u2022 the prefix of GS1 data: &quot;&lt;STX&gt;&quot;</text>", ">page 1 of 1</text>"})
+            EXPECT_THAT(svg, HasSubstr(words));
+
+        // The PDF's pages hold the same barcodes in order, with their words.
+        result = run({"sheet", "--settings", "@reader.xml", "--symbology", symbology, "-o", "@sheet.pdf"});
+        EXPECT_EQ(result.code, 0) << result.err;
+        std::vector<std::string> printed;
+        for (const std::string& page : pdfPages(dir.path("sheet.pdf"), 300)) {
+            for (const std::string& data : dataOf(barcodesIn(page)))
+                printed.push_back(data);
+        }
+        EXPECT_EQ(printed, linesOf(lines.out));
+        const std::string text = pdfText(dir.path("sheet.pdf"));
+        for (const char* words : {"Reader settings\n", "9900GS1DFT;PRECA2;SUFCA2;KBDDFT;DBGDFT\n",
+                 "\u2022 GS1AIENA3: AIs as XML elements\n", "\u2022 the suffix of GS1 data: \"<CR><LF>\"\n",
+                 "page 1 of 1\n"})
+            EXPECT_THAT(text, HasSubstr(words));
     }
+}
+
+// Each PDF page has the title and its number; the first the date, the count and how to
+// scan; what no barcode gives comes last.
+TEST_F(SheetTest, SheetPdfNamesItsPagesAndWhatItLeavesOut)
+{
+    makeOddFile();
+    setenv("SOURCE_DATE_EPOCH", "1718064000", 1);
+    const ToolRun result = run({"sheet", "--settings", "@odd.xml", "--title", "Dock scanners", "--symbology",
+        "code128", "--separator", "01=:", "--separator", "17==", "--separator", "21=-", "--separator", "10=/",
+        "--trailer", "10=]", "--fnc1", "<GS>", "-o", "@sheet.pdf"});
+    unsetenv("SOURCE_DATE_EPOCH");
+    EXPECT_EQ(result.code, 0) << result.err;
+    const std::string text = pdfText(dir.path("sheet.pdf"));
+    std::vector<std::string> pages;
+    for (size_t start = 0, end; (end = text.find('\f', start)) != std::string::npos; start = end + 1)
+        pages.push_back(text.substr(start, end - start));
+    ASSERT_EQ(pages.size(), 2u) << text;
+    EXPECT_THAT(pages[0], HasSubstr("2024-06-11 \u00b7 10 barcodes in Code 128\nScan the barcodes in order"));
+    EXPECT_THAT(pages[1], Not(HasSubstr("Scan the barcodes")));
+    for (size_t i = 0; i < pages.size(); ++i) {
+        EXPECT_THAT(pages[i], testing::StartsWith("Dock scanners\n"));
+        EXPECT_THAT(pages[i], HasSubstr("page " + std::to_string(i + 1) + " of 2\n"));
+    }
+    EXPECT_THAT(pages[1],
+        HasSubstr(
+            "Not on this sheet\nOnly a settings file holds these; the reader keeps their defaults.\n\u2022 "
+            "KBDALT: its value 7 is outside 0 to 2"));
 }
 
 TEST_F(SheetTest, SheetPageShowsEachLineAndWhatItSets)
@@ -166,6 +222,11 @@ TEST_F(SheetTest, BarcodeWritesTheSymbolOfALineTheLibraryTakes)
     result = run({"barcode", "-o", "@alt.svg", "KBDALT1"});
     EXPECT_EQ(result.code, 0);
     EXPECT_THAT(readBytes(dir.path("alt.svg")), HasSubstr("<title>9900KBDALT1</title>"));
+    result = run({"barcode", "--symbology", "pdf417", "-o", "@alt.pdf", "KBDALT1"});
+    EXPECT_EQ(result.code, 0);
+    const std::vector<std::string> pages = pdfPages(dir.path("alt.pdf"), 300);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(dataOf(barcodesIn(pages[0])), std::vector<std::string>{"9900KBDALT1"});
 
     // A line the library refuses gets its reason, and no file; one it takes with a
     // word gets the warning.
@@ -179,6 +240,40 @@ TEST_F(SheetTest, BarcodeWritesTheSymbolOfALineTheLibraryTakes)
     EXPECT_EQ(result.code, 0);
     EXPECT_EQ(dataOf(barcodesIn(dir.path("waits.png"))), std::vector<std::string>{"9900GS1FNCBK2"});
     EXPECT_FALSE(std::filesystem::exists(dir.path("bad.png")));
+}
+
+// The text options and LINE make one line, in the order given, whose barcode sets what
+// exec sets with the same options.
+TEST_F(SheetTest, BarcodeTakesTheTextOptions)
+{
+    const struct {
+        std::vector<std::string> options;
+        const char* data;
+    } cases[] = {
+        /* 0*/ {{"--prefix", "GS1=<CR>"}, "9900PREBK2;K475331K;MNUSAV;K0DK;MNUSAV"},
+        /* 1*/
+        {{"KBDALT1", "--suffix", "GS1,QRC=<CR><LF>"},
+            "9900KBDALT1;SUFBK2;K4753312C515243K;MNUSAV;K0D0AK;MNUSAV"},
+        /* 2*/
+        {{"--fnc1", "|", "GS1FNCENA2", "--order", "01,10"},
+            "9900GS1FNCBK2;K7CK;MNUSAV;GS1FNCENA2;GS1ORDBK2;K30312C3130K;MNUSAV"},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE("case " + std::to_string(i));
+        std::vector<std::string> arguments = {"barcode", "-o", "@text.png"};
+        arguments.insert(arguments.end(), cases[i].options.begin(), cases[i].options.end());
+        const ToolRun result = run(arguments);
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(result.code, 0);
+        const std::vector<std::string> found = dataOf(barcodesIn(dir.path("text.png")));
+        EXPECT_EQ(found, std::vector<std::string>{cases[i].data});
+
+        std::remove(dir.path("exec.xml").c_str());
+        std::vector<std::string> exec = {"exec", "--settings", "@exec.xml", "--save"};
+        exec.insert(exec.end(), cases[i].options.begin(), cases[i].options.end());
+        ASSERT_EQ(run(exec).code, 0);
+        EXPECT_EQ(fileFromLines(found), readBytes(dir.path("exec.xml")));
+    }
 }
 
 // Bad input: one line on standard error, exit code 2, and no file written or left
@@ -221,11 +316,11 @@ TEST_F(SheetTest, BadInputLeavesNoFile)
         {{"barcode", "-o", "@pipe.png", "KBDALT1"},
             "zalmenu: cannot write '@pipe.png': it is not a regular file"},
         /* 8*/
-        {{"sheet", "-o", "@sheet.pdf"},
-            "zalmenu: -o '@sheet.pdf': the file's name must end in .html, .svg or .png"},
+        {{"sheet", "-o", "@sheet.jpg"},
+            "zalmenu: -o '@sheet.jpg': the file's name must end in .html, .svg, .png or .pdf"},
         /* 9*/
         {{"barcode", "-o", "@one.html", "KBDALT1"},
-            "zalmenu: -o '@one.html': the file's name must end in .svg or .png"},
+            "zalmenu: -o '@one.html': the file's name must end in .svg, .png or .pdf"},
         /*10*/
         {{"sheet", "--settings", "@reader.xml", "--symbology", "code128", longHeader, "-o", "@kept.png"},
             "zalmenu: line 3 (the header of AI 01: \"[[[[[[[[[[[[[[[[[[[[[[[[\") does not fit in one Code "
@@ -246,12 +341,19 @@ TEST_F(SheetTest, BadInputLeavesNoFile)
             "zalmenu: the line does not fit in one Code 128 symbol: Error 341: Input too long (60 symbol "
             "character maximum); no barcode written"},
         /*13*/
+        {{"barcode", "--symbology", "code128", "-o", "@kept.png", "KBDALT1", "--header", "01=[[[[[[[[[["},
+            "zalmenu: the line does not fit in one Code 128 symbol: Error 341: Input too long (60 symbol "
+            "character maximum); no barcode written"},
+        /*14*/
+        {{"barcode", "-o", "@one.png"},
+            "zalmenu: nothing to put in the barcode: give a LINE or a text option"},
+        /*15*/
         {{"sheet", "--settings", "@absent.xml", "-o", "@sheet.html"},
             "zalmenu: cannot read '@absent.xml': No such file or directory"},
-        /*14*/
+        /*16*/
         {{"sheet", "--settings", "@folder.png", "-o", "@sheet.html"},
             "zalmenu: cannot read '@folder.png': it is a directory"},
-        /*15*/
+        /*17*/
         {{"lines", "--settings", "@plain.txt"},
             "zalmenu: '@plain.txt' is not a complete settings file: a line of the GS1 menu (<GS1 "
             "cm=\"ENA\">..., "

@@ -109,10 +109,14 @@ expect_equal("the shlibs file" "${shlibs}" "libzalmenu ${SOVERSION} ${library} (
 # Unpacked: the tool works, and a C program builds against the development files.
 set(root ${WORK_DIR}/root)
 if(TOOL)
-    # The tool links zxing-cpp in, and carries its copyright and licences.
+    # The tool links zxing-cpp in, and carries its copyright and licences,
     file(READ ${root}/usr/share/doc/zalmenu/copyright copyright)
     expect_match("the tool's copyright file" "${copyright}" "\nFiles: zxing-cpp/\\*\nCopyright:\n 2007-2017 ZXing authors")
     expect_match("the tool's copyright file" "${copyright}" "\nLicense: BSD-3-Clause\n")
+    # and carries DejaVu Sans, in which it draws sheets.
+    expect_match("the tool's copyright file" "${copyright}"
+        "\nFiles: fonts-dejavu-core/\\*\nCopyright: Copyright \\(c\\) 2003 by Bitstream")
+    expect_match("the tool's copyright file" "${copyright}" "\nLicense: bitstream-vera\n")
     output_of(version ${root}/usr/bin/zalmenu --version)
     expect_equal("zalmenu --version" "${version}" "zalmenu ${VERSION}")
     output_of(formatted ${root}/usr/bin/zalmenu format 010491234567890410AB)

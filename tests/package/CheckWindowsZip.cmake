@@ -42,7 +42,7 @@ set(bin ${root}/bin)
 
 # Every library that zalmenu.exe and zalmenu.dll link in is named with its licence.
 file(READ ${root}/THIRD-PARTY-NOTICES.txt notices)
-foreach(library zxing-cpp zint libpng1.6 libjpeg-turbo giflib zlib mingw-w64)
+foreach(library zxing-cpp fonts-dejavu-core zint libpng1.6 libjpeg-turbo giflib pixman freetype cairo zlib mingw-w64)
     string(REGEX MATCH "\n${library} [^,\n]*, linked into [^\n]*, comes with this copyright and licence" heading
         "${notices}")
     if(NOT heading)

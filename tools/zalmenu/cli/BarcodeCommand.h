@@ -4,17 +4,18 @@
 
 namespace Zalvoria::Tool {
 
-// zalmenu barcode: one symbol that carries 9900 and a command line, once the library
-// has taken the line, as an SVG or PNG image.
+// zalmenu barcode: one symbol that carries 9900 and a command line, made of a LINE and
+// text options, once the library has taken the line, as an SVG, PNG or PDF image.
 class BarcodeCommand final : public Subcommand {
 public:
     explicit BarcodeCommand(CLI::App& tool);
     ExitCode run(Console& console) override;
 
 private:
+    SetupOptions mSetup;
     SymbologyOption mSymbology;
     std::string mOutput;
-    std::string mLine;
+    std::vector<std::string> mLine;
 };
 
 } // namespace Zalvoria::Tool

@@ -102,12 +102,14 @@ Symbology SymbologyOption::symbology() const
     return symbology;
 }
 
-SetupOptions::SetupOptions(CLI::App& command)
+SetupOptions::SetupOptions(CLI::App& command, Parts parts)
     : mCommand(command)
 {
-    mSettingsOption
-        = command.add_option("--settings", mSettings, "Settings file to start from (default: every default)")
-              ->type_name("FILE");
+    if (parts == Parts::All)
+        mSettingsOption
+            = command
+                  .add_option("--settings", mSettings, "Settings file to start from (default: every default)")
+                  ->type_name("FILE");
     for (const TextOptionHelp& text : kTextOptionHelp) {
         const auto index = static_cast<size_t>(text.option);
         mTextOptions[index] = command.add_option(optionName(text.option), mTextValues[index], text.help)
@@ -115,7 +117,8 @@ SetupOptions::SetupOptions(CLI::App& command)
                                   // One value per option, so that what follows stays what it is.
                                   ->allow_extra_args(false);
     }
-    command.add_flag("--trace", mTrace, "Show the debug menu's trace lines on standard error");
+    if (parts == Parts::All)
+        command.add_flag("--trace", mTrace, "Show the debug menu's trace lines on standard error");
 }
 
 void SetupOptions::addLines(CLI::Option* lines, const std::string& origin, bool dashReadsInput)
@@ -192,7 +195,7 @@ std::vector<SetupStep> SetupOptions::compose(Session& session) const
 
 void SetupOptions::load(Session& session, Console& console, bool createMissing) const
 {
-    if (mSettingsOption->count() == 0)
+    if (!mSettingsOption || mSettingsOption->count() == 0)
         return;
     if (mSettings.empty())
         throw ToolError(ExitCode::Usage, "--settings: " + say(Message::PathEmpty));

@@ -79,10 +79,13 @@ struct SetupStep {
 // The options with which exec, format, lines, sheet and scan set up the settings they
 // work on: the settings file, command lines, and texts in the readable notation
 // (--prefix, --suffix, --header, --separator, --trailer, --fnc1, --order), each of
-// which becomes the byte-entry command line it stands for; and --trace.
+// which becomes the byte-entry command line it stands for; and --trace. barcode takes
+// the texts alone, as its line starts from every default.
 class SetupOptions {
 public:
-    explicit SetupOptions(CLI::App& command);
+    enum class Parts { All, TextsOnly };
+
+    explicit SetupOptions(CLI::App& command, Parts parts = Parts::All);
 
     // The subcommand's own option of command lines, named in messages by `origin` and
     // a number; with `dashReadsInput` a line "-" stands for the lines of standard
@@ -95,6 +98,7 @@ public:
     // subcommand's own and no text setting; `help` says what it then does.
     void divert(TextOption option, const std::string& help, std::function<bool(const std::string&)> divert);
 
+    // Null for the texts alone.
     CLI::Option* settingsOption() const { return mSettingsOption; }
     const std::string& settingsPath() const { return mSettings; }
     bool hasSteps() const;

@@ -2,7 +2,7 @@
 
 #include "Files.h"
 #include "PlannedLines.h"
-#include "SheetImage.h"
+#include "SheetDocument.h"
 #include "SheetPage.h"
 
 #include "Messages.h"
@@ -18,7 +18,7 @@ namespace Zalvoria::Tool {
 
 namespace {
 
-enum class SheetKind { Page, Image };
+enum class SheetKind { Page, Document };
 
 // What the file's name asks for; a name that asks for none ends the tool.
 SheetKind sheetKindOf(const std::string& path)
@@ -26,9 +26,9 @@ SheetKind sheetKindOf(const std::string& path)
     const std::string extension = extensionOf(path);
     if (extension == ".html" || extension == ".htm")
         return SheetKind::Page;
-    if (extension == ".svg" || extension == ".png")
-        return SheetKind::Image;
-    throw ToolError(ExitCode::Usage, say(Message::OutputKind, {path, ".html, .svg or .png"}));
+    if (extension == ".svg" || extension == ".png" || extension == ".pdf")
+        return SheetKind::Document;
+    throw ToolError(ExitCode::Usage, say(Message::OutputKind, {path, ".html, .svg, .png or .pdf"}));
 }
 
 // The calendar day of a time, in UTC or in the local zone.
@@ -70,19 +70,18 @@ SheetCommand::SheetCommand(CLI::App& tool)
     mCommand->add_option("--title", mTitle, "Title of the page (default: " + mTitle + ")")->type_name("TEXT");
     mCommand
         ->add_option("-o,--output", mOutput,
-            "File to write: FILE.html a page to print (A4 or Letter) with each barcode, its line and what it "
-            "sets; FILE.svg or FILE.png the barcodes alone as one image")
+            "File to write: FILE.html a page to print (A4 or Letter), FILE.pdf pages of A4, FILE.svg or "
+            "FILE.png one image; each with every barcode, its number, its line and what it sets")
         ->type_name("FILE")
         ->required();
     mCommand->footer(
         "Each barcode carries 9900 and one line of 'zalmenu lines', as a reader takes it, and is marked as "
-        "a\n"
-        "reader-programming symbol where the symbology has that mark (Data Matrix, PDF417, Code 128). The "
-        "first\nrestores every default, so the sheet works on a reader in any state. The page is dated "
-        "(SOURCE_DATE_EPOCH\nsets the day) and names what no barcode can give. The file is written whole or "
-        "not at all.\n"
-        + std::string(kTextNotationHelp)
-        + "\n\nExample:\n  zalmenu sheet --settings reader.xml -o reader-sheet.html");
+        "a\nreader-programming symbol where the symbology has that mark (Data Matrix, PDF417, Code 128). The "
+        "first\nrestores every default, so the sheet works on a reader in any state. Every form is dated "
+        "(SOURCE_DATE_EPOCH\nsets the day), gives each page its title and \"page n of m\", and names what no "
+        "barcode can give;\nthe PDF and PNG are drawn in DejaVu Sans, which the tool carries, the SVG asks "
+        "for it. The file is\nwritten whole or not at all.\n"
+        + std::string(kTextNotationHelp) + "\n\nExample:\n  zalmenu sheet --settings reader.xml -o reader-sheet.html");
 }
 
 ExitCode SheetCommand::run(Console& console)
@@ -103,21 +102,11 @@ ExitCode SheetCommand::run(Console& console)
             throw ToolError(ExitCode::Usage, rendered.why());
         entries.push_back(std::move(entry));
     }
-    Outcome written;
-    if (kind == SheetKind::Page) {
-        SheetHeading heading{mTitle, today(), symbology, {}};
-        for (const UnreproducibleSetting& setting : plan.unreproducible())
-            heading.leftOut.push_back(leftOutWords(setting));
-        written = writeWhole(mOutput, SheetPage::html(heading, entries));
-    } else {
-        std::vector<BarcodeShape> shapes;
-        std::vector<std::string> titles;
-        for (const SheetEntry& entry : entries) {
-            shapes.push_back(entry.shape);
-            titles.push_back(entry.scanned);
-        }
-        written = SheetImage(shapes, titles).write(mOutput);
-    }
+    SheetHeading heading{mTitle, today(), symbology, {}};
+    for (const UnreproducibleSetting& setting : plan.unreproducible())
+        heading.leftOut.push_back(leftOutWords(setting));
+    const Outcome written = kind == SheetKind::Page ? writeWhole(mOutput, SheetPage::html(heading, entries))
+                                                    : SheetDocument(heading, entries).write(mOutput);
     if (!written)
         throw ToolError(ExitCode::Usage, written.why());
     return ExitCode::Done;

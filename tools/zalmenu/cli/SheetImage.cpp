@@ -1,10 +1,12 @@
 #include "SheetImage.h"
 
 #include "Files.h"
+#include "SheetPage.h"
 #include "SheetText.h"
 
 #include "Messages.h"
 
+#include "CairoPages.h"
 #include "PngEncoder.h"
 
 #include <algorithm>
@@ -78,21 +80,34 @@ std::string SheetImage::svg() const
     return svg + "</svg>\n";
 }
 
+std::vector<Box> SheetImage::boxes(const BarcodeShape& shape, double x, double y, double module)
+{
+    std::vector<Box> boxes;
+    for (const Bar& bar : shape.bars)
+        boxes.push_back({x + static_cast<double>(bar.x) * module, y + static_cast<double>(bar.y) * module,
+            static_cast<double>(bar.width) * module, static_cast<double>(bar.height) * module});
+    return boxes;
+}
+
+void SheetImage::stamp(GreyImage& image, const BarcodeShape& shape, int x, int y)
+{
+    const GreyImage symbol = rasterize(shape, kPixelsPerModule);
+    for (int row = 0; row < symbol.height && y + row < image.height; ++row) {
+        const auto from = symbol.pixels.begin() + static_cast<std::ptrdiff_t>(row) * symbol.width;
+        const int columns = std::min(symbol.width, image.width - x);
+        std::copy(from, from + columns,
+            image.pixels.begin() + static_cast<std::ptrdiff_t>(y + row) * image.width + x);
+    }
+}
+
 GreyImage SheetImage::bitmap() const
 {
     GreyImage image;
     image.width = mWidth;
     image.height = mHeight;
     image.pixels.assign(static_cast<size_t>(mWidth) * static_cast<size_t>(mHeight), 255);
-    for (const Placed& placed : mPlaced) {
-        const GreyImage symbol = rasterize(*placed.shape, kPixelsPerModule);
-        for (int row = 0; row < symbol.height && placed.y + row < mHeight; ++row) {
-            const auto from = symbol.pixels.begin() + static_cast<std::ptrdiff_t>(row) * symbol.width;
-            const int columns = std::min(symbol.width, mWidth - placed.x);
-            std::copy(from, from + columns,
-                image.pixels.begin() + static_cast<std::ptrdiff_t>(placed.y + row) * mWidth + placed.x);
-        }
-    }
+    for (const Placed& placed : mPlaced)
+        stamp(image, *placed.shape, placed.x, placed.y);
     return image;
 }
 
@@ -101,13 +116,32 @@ bool SheetImage::png(std::string& bytes) const
     return PngEncoder::encode(bitmap(), bytes);
 }
 
-Outcome SheetImage::write(const std::string& path) const
+Outcome SheetImage::pdf(Symbology symbology, std::string& bytes) const
+{
+    const double points = specOf(symbology).sheet->printModule * kPointsPerMillimetre / kPixelsPerModule;
+    PageDrawing page;
+    page.width = mWidth * points;
+    page.height = mHeight * points;
+    for (const Placed& placed : mPlaced) {
+        for (const Box& box :
+            boxes(*placed.shape, placed.x * points, placed.y * points, kPixelsPerModule * points))
+            page.boxes.push_back(box);
+    }
+    return CairoPages::pdf({page}, {mPlaced.empty() ? std::string() : mPlaced.front().title, {}}, bytes);
+}
+
+Outcome SheetImage::write(const std::string& path, Symbology symbology) const
 {
     std::string bytes;
-    if (extensionOf(path) == ".svg")
+    const std::string extension = extensionOf(path);
+    if (extension == ".svg") {
         bytes = svg();
-    else if (!png(bytes))
+    } else if (extension == ".pdf") {
+        if (Outcome made = pdf(symbology, bytes); !made)
+            return Outcome::failure(say(Message::CannotWriteFile, {path, made.why()}));
+    } else if (!png(bytes)) {
         return Outcome::failure(say(Message::CannotWriteFile, {path, "libpng could not encode the image"}));
+    }
     return writeWhole(path, bytes);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BarcodeRenderer.h"
+#include "PageDrawing.h"
 
 #include <string>
 #include <vector>
@@ -21,11 +22,17 @@ public:
     GreyImage bitmap() const;
     // The bitmap as the bytes of a PNG file; false when it cannot be encoded.
     bool png(std::string& bytes) const;
-    // Writes the image, whole or not at all, as SVG or PNG by the name's ending.
-    Outcome write(const std::string& path) const;
+    // The image as a PDF page of its own size, a module as printed in the symbology.
+    Outcome pdf(Symbology symbology, std::string& bytes) const;
+    // Writes the image, whole or not at all, as SVG, PNG or PDF by the name's ending.
+    Outcome write(const std::string& path, Symbology symbology) const;
 
     // The bars of a shape as the d attribute of one SVG path, in modules.
     static std::string pathData(const BarcodeShape& shape);
+    // The bars of a shape as rectangles, its top left corner at x, y.
+    static std::vector<Box> boxes(const BarcodeShape& shape, double x, double y, double module);
+    // Draws the shape on the image at kPixelsPerModule, its top left corner at x, y.
+    static void stamp(GreyImage& image, const BarcodeShape& shape, int x, int y);
 
 private:
     struct Placed {

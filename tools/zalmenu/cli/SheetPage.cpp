@@ -2,6 +2,7 @@
 
 #include "SheetImage.h"
 #include "SheetText.h"
+#include "SheetWords.h"
 
 #include "SettingsLines.h"
 #include "Symbologies.h"
@@ -49,7 +50,7 @@ std::string screenModule(const SheetFacts& sheet)
 
 std::string printModule(const SheetFacts& sheet)
 {
-    return sheet.printModule;
+    return printModuleCss(sheet);
 }
 
 // Whole pixels to the module on screen, so that a screenshot holds crisp symbols, and on
@@ -108,20 +109,18 @@ std::string SheetPage::html(const SheetHeading& heading, const std::vector<Sheet
 {
     const std::string title = escapedForMarkup(heading.title);
     std::string html = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>"
-        + title + "</title>\n<style>\n" + style() + "\n</style>\n</head>\n<body>\n<header>\n<h1>" + title
-        + "</h1>\n<p class=\"meta\">" + escapedForMarkup(heading.date) + " &middot; "
-        + std::to_string(entries.size()) + " barcodes in " + symbologyTitle(heading.symbology)
-        + "</p>\n<p>Scan the barcodes in order, from number 1. Number 1 restores every default ("
-        + escapedForMarkup(SettingsLines::restoreLine())
-        + "), so that the reader ends with exactly these settings whatever it held before.</p>\n</header>\n"
-        + "<ol class=\"entries " + symbologyName(heading.symbology) + "\">\n";
+        + title + "</title>\n<style>\n" + style()
+        + "\n</style>\n</head>\n<body>\n<header>\n<h1>" + title + "</h1>\n<p class=\"meta\">"
+        + escapedForMarkup(heading.date) + " &middot; "
+        + SheetWords::barcodes(entries.size(), heading.symbology) + "</p>\n<p>"
+        + escapedForMarkup(SheetWords::howToScan()) + "</p>\n</header>\n" + "<ol class=\"entries "
+        + symbologyName(heading.symbology) + "\">\n";
     for (size_t i = 0; i < entries.size(); ++i)
         html += entryHtml(entries[i], i + 1);
     html += "</ol>\n";
     if (!heading.leftOut.empty()) {
-        html
-            += "<section>\n<h2>Not on this sheet</h2>\n<p>Only a settings file holds these; the reader keeps "
-               "their defaults.</p>\n<ul>\n";
+        html += std::string("<section>\n<h2>") + SheetWords::kLeftOutTitle + "</h2>\n<p>"
+            + SheetWords::kLeftOutNote + "</p>\n<ul>\n";
         for (const std::string& words : heading.leftOut)
             html += "<li>" + escapedForMarkup(words) + "</li>\n";
         html += "</ul>\n</section>\n";

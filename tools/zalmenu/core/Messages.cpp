@@ -174,6 +174,8 @@ constexpr Entry kMessages[] = {
     {Message::Gs1TimeOdd, "minutes and seconds take two digits each"},
     {Message::GsAfterPredefinedField,
         "a GS after ({1}), whose length GS1 predefines, ends nothing and must be left out"},
+
+    {Message::NothingToEncode, "nothing to put in the barcode: give a LINE or a text option"},
 };
 // clang-format on
 

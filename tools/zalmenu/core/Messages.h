@@ -152,6 +152,8 @@ enum class Message : int {
     Gs1NoMinute = 127,
     Gs1TimeOdd = 128,
     GsAfterPredefinedField = 129,
+    // Symbols, continued.
+    NothingToEncode = 130,
 };
 
 // The message's text with its fields filled in.

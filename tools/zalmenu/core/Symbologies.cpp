@@ -1,16 +1,17 @@
 #include "Symbologies.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
 
 namespace Zalvoria::Tool {
 
 namespace {
 
-constexpr SheetFacts kQrSheet{4, "0.5mm", 4, 0, false};
-constexpr SheetFacts kDataMatrixSheet{4, "0.5mm", 1, 0, true};
-constexpr SheetFacts kPdf417Sheet{2, "0.33mm", 2, 0, true};
-constexpr SheetFacts kCode128Sheet{2, "0.25mm", 10, 60, true};
+constexpr SheetFacts kQrSheet{4, 0.5, 4, 0, false};
+constexpr SheetFacts kDataMatrixSheet{4, 0.5, 1, 0, true};
+constexpr SheetFacts kPdf417Sheet{2, 0.33, 2, 0, true};
+constexpr SheetFacts kCode128Sheet{2, 0.25, 10, 60, true};
 
 constexpr SymbologySpec kSymbologies[] = {
     {Symbology::Code128, "code128", 'C', nullptr, &kCode128Sheet},
@@ -64,6 +65,13 @@ const SymbologySpec* findSpec(std::string_view name, bool printedOnly)
 }
 
 } // namespace
+
+std::string printModuleCss(const SheetFacts& sheet)
+{
+    char length[24];
+    std::snprintf(length, sizeof length, "%gmm", sheet.printModule);
+    return length;
+}
 
 const Symbology kPrinted[kPrintedCount]
     = {Symbology::QrCode, Symbology::DataMatrix, Symbology::Pdf417, Symbology::Code128};

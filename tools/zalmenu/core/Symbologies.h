@@ -17,8 +17,8 @@ enum class Symbology : int { Code128, DataMatrix, QrCode, Pdf417, EanUpc, DataBa
 struct SheetFacts {
     // Whole pixels to the module on a screen, so that a screenshot holds crisp symbols.
     int screenModule;
-    // The module on paper, as a CSS length, of a size readers take.
-    const char* printModule;
+    // The module on paper, in millimetres, of a size readers take.
+    double printModule;
     // The quiet zone on every side, in modules, as zint leaves it.
     int quietZone;
     // The most symbol characters one symbol holds, start, check and stop characters
@@ -48,6 +48,8 @@ struct DecodedFormat {
 };
 
 const SymbologySpec& specOf(Symbology symbology);
+// A sheet's module on paper as a CSS length: "0.33mm".
+std::string printModuleCss(const SheetFacts& sheet);
 // The symbologies in the order the tool names the ones it reads.
 const SymbologySpec* symbologiesBegin();
 const SymbologySpec* symbologiesEnd();
