@@ -59,6 +59,8 @@ public:
     void beginLoad();
     // kSuccess once all six parts have been loaded.
     int32_t loadLine(const char* line, int32_t size);
+    // Bit n for each of the six parts loaded since beginLoad, in the order above.
+    uint32_t loadedParts() const;
 
 private:
     enum Part : int32_t { Values, Fnc1Text, OrderList, Headers, Separators, Trailers };
