@@ -183,15 +183,19 @@ function(roff_paragraph out paragraph heading_request)
 endfunction()
 
 # The bash lists of one command: every option name, those that take a file, those
-# that take some other value.
+# that take some other value; and whether its arguments are files (a positional FILE).
 function(completion_words prefix entries)
     set(words "")
     set(files "")
     set(values "")
+    set(arguments "")
     foreach(entry IN LISTS entries)
         string(REPLACE "${SEP}" ";" fields "${entry}")
         list(GET fields 0 section)
         list(GET fields 1 name)
+        if(section STREQUAL "Positionals" AND name MATCHES "^FILE( |$)")
+            set(arguments files)
+        endif()
         if(NOT section STREQUAL "Options")
             continue()
         endif()
@@ -211,6 +215,7 @@ function(completion_words prefix entries)
     set(${prefix}_WORDS "${words}" PARENT_SCOPE)
     set(${prefix}_FILES "${files}" PARENT_SCOPE)
     set(${prefix}_VALUES "${values}" PARENT_SCOPE)
+    set(${prefix}_ARGUMENTS "${arguments}" PARENT_SCOPE)
 endfunction()
 
 tool_lines(version --version)
@@ -283,14 +288,14 @@ list(JOIN commands " | " command_patterns)
 set(cases "    '') words='${top_WORDS} ${command_words}' files='${top_FILES}' values='${top_VALUES}' ;;\n")
 foreach(command IN LISTS commands)
     completion_words(${command} "${${command}_ENTRIES}")
-    string(APPEND cases
-        "    ${command}) words='${${command}_WORDS}' files='${${command}_FILES}' values='${${command}_VALUES}' ;;\n")
+    string(APPEND cases "    ${command}) words='${${command}_WORDS}' files='${${command}_FILES}' "
+        "values='${${command}_VALUES}' arguments='${${command}_ARGUMENTS}' ;;\n")
 endforeach()
 file(WRITE ${COMPLETION} "# bash completion for zalmenu; generated from the help of ${version} when it was built.
 _zalmenu()
 {
     local cur=\${COMP_WORDS[COMP_CWORD]} prev=\${COMP_WORDS[COMP_CWORD - 1]}
-    local command='' word words files values
+    local command='' word words files values arguments=''
     for word in \"\${COMP_WORDS[@]:1:COMP_CWORD-1}\"; do
         case \$word in
         ${command_patterns})
@@ -302,7 +307,7 @@ _zalmenu()
     case \$command in
 ${cases}    esac
     COMPREPLY=()
-    if [[ \" \$files \" == *\" \$prev \"* ]]; then
+    if [[ \" \$files \" == *\" \$prev \"* || ( -n \$arguments && \$cur != -* && \" \$values \" != *\" \$prev \"* ) ]]; then
         compopt -o filenames 2>/dev/null
         mapfile -t COMPREPLY < <(compgen -f -- \"\$cur\")
     elif [[ \" \$values \" == *\" \$prev \"* ]]; then

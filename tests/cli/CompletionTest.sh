@@ -43,6 +43,8 @@ expect "zalmenu defaults -" "-h --help -o --output"
 # and nothing for a command line or data.
 expect "zalmenu exec --settings re" "reader.xml readme"
 expect "zalmenu defaults -o " "reader.xml readme other.xml"
+expect "zalmenu check re" "reader.xml readme"
+expect "zalmenu check -" "-h --help"
 expect "zalmenu format --aim " ""
 expect "zalmenu exec KBD" ""
 exit $((failures > 0))

@@ -1,6 +1,7 @@
 #include "Tool.h"
 
 #include "BarcodeCommand.h"
+#include "CheckCommand.h"
 #include "CommandsCommand.h"
 #include "DefaultsCommand.h"
 #include "ExecCommand.h"
@@ -25,17 +26,19 @@ constexpr char kVersionFlag[] = "--version";
 void setUpTool(CLI::App& tool)
 {
     tool.name("zalmenu");
-    tool.description("Executes barcode-reader command lines, shows what the reader would transmit for GS1 "
-                     "data, shows and writes settings files, makes the menu barcodes that give a reader "
-                     "its settings, and scans images of barcodes as the reader would.");
+    tool.description(
+        "Executes barcode-reader command lines, shows what the reader would transmit for GS1 "
+        "data, shows, checks and writes settings files, makes the menu barcodes that give a reader "
+        "its settings, and scans images of barcodes as the reader would.");
     tool.set_version_flag(kVersionFlag, "zalmenu " ZALMENU_VERSION);
     tool.require_subcommand(1);
     tool.footer("Every subcommand takes --help. Example:\n"
                 "  zalmenu format --suffix GS1='<CR><LF>' '(01)04912345678904(10)ABC123(17)240100'\n"
                 "\n"
-                "Exit codes: 0 done; 1 a command line or format request failed, or an image could not\n"
-                "be read or gave no barcode; 2 wrong usage, or a settings file, an output file or a\n"
-                "stream that cannot be read or written.");
+                "Exit codes: 0 done; 1 a command line or format request failed, an image could not be\n"
+                "read or gave no barcode, or check found a line that loads otherwise than it says; 2\n"
+                "wrong usage, or a settings file, an output file or a stream that cannot be read or\n"
+                "written.");
 }
 
 std::vector<std::string> subcommandNames(CLI::App& tool)
@@ -126,13 +129,15 @@ int runTool(int argc, char** argv, Console& console)
     ExecCommand exec(tool);
     FormatCommand format(tool);
     ShowCommand show(tool);
+    CheckCommand check(tool);
     DefaultsCommand defaults(tool);
     CommandsCommand commands(tool);
     LinesCommand lines(tool);
     SheetCommand sheet(tool);
     BarcodeCommand barcode(tool);
     ScanCommand scan(tool);
-    std::vector<Subcommand*> all = {&exec, &format, &show, &defaults, &commands, &lines, &sheet, &barcode, &scan};
+    std::vector<Subcommand*> all
+        = {&exec, &format, &show, &check, &defaults, &commands, &lines, &sheet, &barcode, &scan};
     HelpCommand help(tool);
     all.push_back(&help);
 

@@ -1,0 +1,42 @@
+#include "CheckCommand.h"
+
+#include "FileExplanation.h"
+#include "Messages.h"
+#include "Session.h"
+
+namespace Zalvoria::Tool {
+
+CheckCommand::CheckCommand(CLI::App& tool)
+    : Subcommand(
+        tool, "check", "List the lines of a settings file that the reader loads otherwise than they say")
+{
+    mCommand->add_option("FILE", mPath, "Settings file to check")->required()->type_name("");
+    mCommand->footer(
+        "Each value with blanks, a sign, more digits than the reader keeps or other characters, each\n"
+        "hexadecimal digit without a pair or that is none, each element the menus pass over and why,\n"
+        "and values that stand one to a line, as an XML pretty-printer writes them, with its line number.\n"
+        "\n"
+        "Exit codes: 0 the file loads as it says; 1 a line loads otherwise than it says, or the reader\n"
+        "refuses the file; 2 the file cannot be read.\n"
+        "\nExample:\n  zalmenu check reader.xml");
+}
+
+ExitCode CheckCommand::run(Console& console)
+{
+    if (mPath.empty())
+        throw ToolError(ExitCode::Usage, say(Message::PathEmpty));
+    Session session;
+    const Outcome loaded = session.load(mPath);
+    if (!loaded && fileUnreadable(session.engine().lastFileFailure()))
+        throw ToolError(ExitCode::Usage, loaded.why());
+    for (const FileWarning& warning : session.fileWarnings())
+        console.writeLine(warning.text());
+    if (!loaded)
+        console.writeLine(say(Message::FileRefused, {loaded.why()}));
+    if (!loaded || !session.fileWarnings().empty())
+        return ExitCode::Failed;
+    console.writeLine(say(Message::FileLoadsAsItSays, {mPath}));
+    return ExitCode::Done;
+}
+
+} // namespace Zalvoria::Tool
