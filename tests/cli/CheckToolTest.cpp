@@ -184,5 +184,63 @@ TEST_F(ToolTest, CheckFindsTheToolsOwnFilesCleanAndTellsAFileItCannotRead)
     expectRuns(cases);
 }
 
+// Every subcommand that loads a settings file warns of its lines on standard error
+// and does what the reader does with what it loaded; --quiet leaves the warnings out.
+TEST_F(ToolTest, LoadingASettingsFileWarnsOfItsLinesUnlessQuiet)
+{
+    const std::string defaults = defaultFile();
+    writeBytes(dir.path("clean.xml"), defaults);
+    writeBytes(dir.path("edited.xml"), edited(defaults, {{kKeyboard, "<KBD cm=\"ALT\">-1</KBD>"}}));
+    ASSERT_EQ(run({"barcode", "-o", "@menu.png", "KBDALT1"}).code, 0);
+    const std::string warning = "zalmenu: warning: " + dir.path("edited.xml")
+        + " line 11: KBDALT '-1' loads as 0: the reader reads no sign before a number" + kWrite2 + "\n";
+    const std::vector<std::vector<std::string>> commands = {
+        {"exec", "GS1AIENA3"},
+        {"format", "(01)04912345678904(10)ABC"},
+        {"show"},
+        {"lines"},
+        {"sheet", "-o", "@sheet.svg"},
+        {"scan", "@menu.png"},
+    };
+    for (const std::vector<std::string>& command : commands) {
+        SCOPED_TRACE(command.front());
+        std::vector<std::string> clean = command;
+        clean.insert(clean.begin() + 1, {"--settings", "@clean.xml"});
+        std::vector<std::string> warned = command;
+        warned.insert(warned.begin() + 1, {"--settings", "@edited.xml"});
+        std::vector<std::string> quiet = warned;
+        quiet.insert(quiet.begin() + 1, "--quiet");
+        std::vector<std::string> cleanQuiet = clean;
+        cleanQuiet.insert(cleanQuiet.begin() + 1, "--quiet");
+        const ToolRun expected = run(clean);
+        ASSERT_EQ(expected.code, 0) << expected.err;
+        ASSERT_EQ(expected.err, "");
+        const std::string sheet = command.front() == "sheet" ? readBytes(dir.path("sheet.svg")) : "";
+        // scan --quiet also leaves out the image and symbology before each line.
+        const std::string quietOut = run(cleanQuiet).out;
+        for (const auto& [arguments, err, out] :
+            {std::tuple(warned, warning, expected.out), std::tuple(quiet, std::string(), quietOut)}) {
+            const ToolRun result = run(arguments);
+            EXPECT_EQ(result.out, out);
+            EXPECT_EQ(result.err, err);
+            EXPECT_EQ(result.code, 0);
+            if (!sheet.empty()) {
+                EXPECT_EQ(readBytes(dir.path("sheet.svg")), sheet);
+            }
+        }
+    }
+    // A file the reader refuses: its lines, then why.
+    writeBytes(dir.path("pretty.xml"), kPrettyPrinted);
+    const ToolRun refused = run({"show", "--settings", "@pretty.xml"});
+    EXPECT_EQ(refused.out, "");
+    EXPECT_THAT(refused.err,
+        testing::StartsWith("zalmenu: warning: " + dir.path("pretty.xml")
+            + " line 3: the GS1 menu's values stand on lines 3 to 13: "));
+    EXPECT_THAT(refused.err,
+        testing::EndsWith("zalmenu: '" + dir.path("pretty.xml")
+            + "' is not a complete settings file: " + kGs1Missing + "\n"));
+    EXPECT_EQ(refused.code, 2);
+}
+
 } // namespace
 } // namespace Zalvoria::Testing

@@ -36,7 +36,7 @@ ScanCommand::ScanCommand(CLI::App& tool)
     mCommand->add_flag("--raw", mRaw,
         "Write the exact bytes the reader sends and nothing else; what menu codes change goes to standard "
         "error; --separator TEXT (without AIS=) adds TEXT after each record sent");
-    mCommand->add_flag("--quiet", mQuiet, "Leave out the image and symbology before each output line");
+    mSetup.alsoQuiet("also leave out the image and symbology before each output line");
     mCommand
         ->add_option("--symbologies", mSymbologyNames,
             "Symbologies to look for, joined by commas (" + readSymbologyNames() + "; default all of them)")
@@ -169,7 +169,7 @@ void ScanCommand::showTransmission(Console& console, const std::string& where, c
         console.write(mRecordSeparator.bytes());
         return;
     }
-    console.writeLine((mQuiet ? "" : where + ": ") + readable(response.transmitted));
+    console.writeLine((mSetup.quiet() ? "" : where + ": ") + readable(response.transmitted));
 }
 
 // What a menu code changed, as exec prints it; with --raw on standard error, which
@@ -184,7 +184,7 @@ void ScanCommand::showSettings(Console& console, const std::string& where, const
             console.trace(changes);
         return;
     }
-    if (!mQuiet)
+    if (!mSetup.quiet())
         console.writeLine(where + ": " + readable(line));
     console.write(changes);
 }

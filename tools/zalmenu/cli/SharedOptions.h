@@ -20,6 +20,15 @@ class Session;
 // A subcommand's help ends with an example of its use.
 void setExample(CLI::App& command, const std::string& example);
 
+// --quiet, which leaves out every warning, on the subcommands that give warnings; the
+// tool silences them once the command line is read. `help` adds what else it does.
+inline constexpr char kQuietFlag[] = "--quiet";
+CLI::Option* addQuietFlag(CLI::App& command, const std::string& help = "");
+
+// Loads a settings file given with --settings, each of its lines that loads otherwise
+// than it says a warning; a file that does not load, or cannot be read, gives why.
+Outcome loadSettingsFile(Session& session, Console& console, const std::string& path);
+
 // One subcommand: its options are filled by parsing, then run does its job.
 class Subcommand {
 public:
@@ -63,7 +72,7 @@ struct SetupStep {
 // The options with which exec, format, lines, sheet and scan set up the settings they
 // work on: the settings file, command lines, and texts in the readable notation
 // (--prefix, --suffix, --header, --separator, --trailer, --fnc1, --order), each of
-// which becomes the byte-entry command line it stands for; and --trace.
+// which becomes the byte-entry command line it stands for; --trace and --quiet.
 class SetupOptions {
 public:
     explicit SetupOptions(CLI::App& command);
@@ -83,6 +92,9 @@ public:
     const std::string& settingsPath() const { return mSettings; }
     bool hasSteps() const;
     bool trace() const { return mTrace; }
+    bool quiet() const { return mQuietFlag->count() > 0; }
+    // What --quiet does beyond leaving out warnings, added to its help.
+    void alsoQuiet(const std::string& help);
 
     // Every step in the order given, each text option composed into its line; a text
     // option that cannot be set ends the tool before anything runs.
@@ -103,6 +115,7 @@ private:
     std::string mSettings;
     CLI::Option* mSettingsOption = nullptr;
     bool mTrace = false;
+    CLI::Option* mQuietFlag = nullptr;
     CLI::Option* mLines = nullptr;
     std::string mLinesOrigin;
     bool mDashReadsInput = false;

@@ -170,6 +170,9 @@ int runTool(int argc, char** argv, Console& console)
     } catch (const CLI::ParseError& error) {
         throw ToolError(ExitCode::Usage, say(Message::UsageHint, {error.what(), commandPath(tool)}));
     }
+    if (const CLI::Option* quiet = parsedCommand(tool).get_option_no_throw(kQuietFlag);
+        quiet && quiet->count() > 0)
+        console.silenceWarnings();
     for (Subcommand* command : all) {
         if (command->selected())
             return static_cast<int>(command->run(console));
