@@ -174,14 +174,16 @@ TEST_F(ToolTest, CheckFindsTheToolsOwnFilesCleanAndTellsAFileItCannotRead)
     const Case cases[] = {
         /* 0*/ {{"check", "@defaults.xml"}, "'" + dir.path("defaults.xml") + "' loads as it says\n", "", 0},
         /* 1*/ {{"check", "@saved.xml"}, "'" + dir.path("saved.xml") + "' loads as it says\n", "", 0},
-        /* 2*/
-        {{"check", "@missing.xml"}, "",
-            "zalmenu: cannot read '" + dir.path("missing.xml") + "': No such file or directory\n", 2},
-        /* 3*/ {{"check", "@"}, "", "zalmenu: cannot read '" + dir.path("") + "': it is a directory\n", 2},
-        /* 4*/ {{"check", ""}, "", "zalmenu: the path is empty\n", 2},
-        /* 5*/ {{"check"}, "", "zalmenu: FILE is required (see 'zalmenu check --help')\n", 2},
+        /* 2*/ {{"check", "@"}, "", "zalmenu: cannot read '" + dir.path("") + "': it is a directory\n", 2},
+        /* 3*/ {{"check", ""}, "", "zalmenu: the path is empty\n", 2},
+        /* 4*/ {{"check"}, "", "zalmenu: FILE is required (see 'zalmenu check --help')\n", 2},
     };
     expectRuns(cases);
+    // The reason for a file that is not there is the system's, in its own words.
+    const ToolRun missing = run({"check", "@missing.xml"});
+    EXPECT_EQ(missing.out, "");
+    EXPECT_THAT(missing.err, testing::StartsWith("zalmenu: cannot read '" + dir.path("missing.xml") + "': "));
+    EXPECT_EQ(missing.code, 2);
 }
 
 // Every subcommand that loads a settings file warns of its lines on standard error

@@ -12,9 +12,10 @@ CheckCommand::CheckCommand(CLI::App& tool)
 {
     mCommand->add_option("FILE", mPath, "Settings file to check")->required()->type_name("");
     mCommand->footer(
-        "Each value with blanks, a sign, more digits than the reader keeps or other characters, each\n"
-        "hexadecimal digit without a pair or that is none, each element the menus pass over and why,\n"
-        "and values that stand one to a line, as an XML pretty-printer writes them, with its line number.\n"
+        "Lists, each with its line number and what the reader does with it, every value with blanks, a\n"
+        "sign, more digits than the reader keeps or other characters, every hexadecimal digit without a\n"
+        "pair or that is none, every element the menus pass over and why, and values that stand one to\n"
+        "a line, as an XML pretty-printer writes them.\n"
         "\n"
         "Exit codes: 0 the file loads as it says; 1 a line loads otherwise than it says, or the reader\n"
         "refuses the file; 2 the file cannot be read.\n"
