@@ -1,5 +1,6 @@
 #include "FileElements.h"
 
+#include <cctype>
 #include <cstdint>
 #include <limits>
 
@@ -87,8 +88,10 @@ std::vector<WrittenElement> elementsOf(std::string_view line)
 {
     std::vector<WrittenElement> elements;
     for (size_t at = line.find('<'); at != std::string_view::npos; at = line.find('<', at + 1)) {
-        const char next = at + 1 < line.size() ? line[at + 1] : '\0';
-        if (next == '/' || next == '?' || next == '!' || next == '\0' || isBlank(next))
+        // An element's name begins with a letter or digit; end tags, the declaration and
+        // comments are none, nor is a '<' among other characters.
+        const auto next = static_cast<unsigned char>(at + 1 < line.size() ? line[at + 1] : '\0');
+        if (!std::isalnum(next))
             continue;
         const size_t close = line.find('>', at);
         if (close == std::string_view::npos)
