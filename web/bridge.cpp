@@ -220,14 +220,20 @@ public:
         return answer;
     }
 
-    // Loads a settings file's bytes (a Uint8Array); a file that does not load changes nothing.
+    // Loads a settings file's bytes (a Uint8Array); a file that does not load changes
+    // nothing. Its lines that load otherwise than they say, as zalmenu check lists them.
     val open(const val& bytes, const std::string& name)
     {
         const Outcome loaded = mSession->loadBytes(bytesOf(bytes), name);
         mSession->takeTrace();
         if (loaded)
             mChanges.restart(mSession->engine());
-        return outcomeOf(loaded);
+        std::vector<std::string> warnings;
+        for (const FileWarning& warning : mSession->fileWarnings())
+            warnings.push_back(warning.text());
+        val answer = outcomeOf(loaded);
+        answer.set("warnings", arrayOf(warnings));
+        return answer;
     }
 
     // The settings file's bytes as the library writes them, in `bytes` (a Uint8Array).

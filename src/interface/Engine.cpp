@@ -38,14 +38,14 @@ const LineFailure& Engine::lastLineFailure() const
     return library().menus().lastFailure();
 }
 
-int32_t Engine::loadFromFile(const char* path)
+int32_t Engine::loadFromFile(const char* path, LoadObserver* observer)
 {
-    return library().loadFromFile(path);
+    return library().loadFromFile(path, observer);
 }
 
-int32_t Engine::loadFromBytes(const char* bytes, int32_t length)
+int32_t Engine::loadFromBytes(const char* bytes, int32_t length, LoadObserver* observer)
 {
-    return library().loadFromBytes(bytes, length);
+    return library().loadFromBytes(bytes, length, observer);
 }
 
 int32_t Engine::writeToFile(const char* path)

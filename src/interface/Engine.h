@@ -4,6 +4,7 @@
 #include "Failures.h"
 #include "Limits.h"
 #include "LineObserver.h"
+#include "LoadObserver.h"
 #include "Reader.h"
 #include "Result.h"
 #include "SettingsSnapshot.h"
@@ -35,9 +36,10 @@ public:
     const LineFailure& lastLineFailure() const;
 
     // The settings file: read once from a path, from bytes in memory; written whole
-    // to a path, or into a sink.
-    int32_t loadFromFile(const char* path);
-    int32_t loadFromBytes(const char* bytes, int32_t length);
+    // to a path, or into a sink. `observer`, when given, hears which lines each menu
+    // took.
+    int32_t loadFromFile(const char* path, LoadObserver* observer = nullptr);
+    int32_t loadFromBytes(const char* bytes, int32_t length, LoadObserver* observer = nullptr);
     int32_t writeToFile(const char* path);
     int32_t writeTo(ByteSink& sink);
     const SettingsFileFailure& lastFileFailure() const;

@@ -26,17 +26,17 @@ int32_t Library::executeCommand(const char* commandLine, LineObserver* observer)
     return kSuccess;
 }
 
-int32_t Library::loadFromFile(const char* path)
+int32_t Library::loadFromFile(const char* path, LoadObserver* observer)
 {
-    if (mMenus.loadFromFile(path) != kSuccess)
+    if (mMenus.loadFromFile(path, observer) != kSuccess)
         return kFailure;
     mMenus.refreshAll();
     return kSuccess;
 }
 
-int32_t Library::loadFromBytes(const char* bytes, int32_t length)
+int32_t Library::loadFromBytes(const char* bytes, int32_t length, LoadObserver* observer)
 {
-    if (mMenus.loadFromBytes(bytes, length) != kSuccess)
+    if (mMenus.loadFromBytes(bytes, length, observer) != kSuccess)
         return kFailure;
     mMenus.refreshAll();
     return kSuccess;

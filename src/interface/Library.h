@@ -8,6 +8,7 @@
 #include "interface/ByteSink.h"
 #include "interface/Limits.h"
 #include "interface/LineObserver.h"
+#include "interface/LoadObserver.h"
 #include "interface/TraceSink.h"
 #include "menu/Gs1MultiMenu.h"
 #include "platform/StandardOutput.h"
@@ -31,10 +32,11 @@ public:
     // A command line as a host gives it; `observer`, when given, hears every command
     // executed.
     int32_t executeCommand(const char* commandLine, LineObserver* observer = nullptr);
-    int32_t loadFromFile(const char* path);
+    // A settings file; `observer`, when given, hears which lines each menu took.
+    int32_t loadFromFile(const char* path, LoadObserver* observer = nullptr);
     int32_t writeToFile(const char* path);
     // The same for a settings file's bytes: loaded from memory, written into a sink.
-    int32_t loadFromBytes(const char* bytes, int32_t length);
+    int32_t loadFromBytes(const char* bytes, int32_t length, LoadObserver* observer = nullptr);
     int32_t writeTo(ByteSink& sink);
     int32_t itemCount() const;
     // What the reader would transmit for GS1 data: the length written, or -1.

@@ -36,6 +36,8 @@ public:
     void beginLoad() override;
     // kSuccess once both the prefix line and the suffix line have been read.
     int32_t loadLine(const char* line, int32_t size) override;
+    // Bit 0 for the prefixes, bit 1 for the suffixes.
+    uint32_t loadedParts() const override { return (mPrefixLoaded ? 1u : 0u) | (mSuffixLoaded ? 2u : 0u); }
     // Two lines: the prefixes, a line feed, the suffixes.
     int32_t saveLine(char* buffer, int32_t capacity) override;
 

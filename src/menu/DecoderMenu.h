@@ -25,6 +25,9 @@ public:
 
     // Offered one line of the settings file; kSuccess once the menu has all it needs.
     virtual int32_t loadLine(const char* /*line*/, int32_t /*size*/) { return kFailure; }
+    // The parts of its settings text that the menu has taken since beginLoad: bit n
+    // for what its line n holds. A menu of one line tells it by loadLine alone.
+    virtual uint32_t loadedParts() const { return 0; }
 
     // Writes the menu's settings text (line feeds between its lines) from the start
     // of the buffer.

@@ -16,6 +16,9 @@ public:
     {
     }
 
+    // Where the next line begins in the bytes.
+    int32_t offset() const { return mAt; }
+
     // The next line and a NUL into `line`; false when nothing is left.
     bool next(char* line, int32_t capacity)
     {

@@ -23,6 +23,7 @@ public:
     void setEnabled(bool on) override;
     void beginLoad() override { mSettingsText.beginLoad(); }
     int32_t loadLine(const char* line, int32_t size) override;
+    uint32_t loadedParts() const override { return mSettingsText.loadedParts(); }
     int32_t saveLine(char* buffer, int32_t capacity) override { return mSettingsText.save(buffer, capacity); }
     void restoreDefaults() override;
     void refresh() override;

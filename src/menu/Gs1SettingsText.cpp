@@ -159,6 +159,16 @@ int32_t Gs1SettingsText::loadLine(const char* line, int32_t size)
     return kSuccess;
 }
 
+uint32_t Gs1SettingsText::loadedParts() const
+{
+    uint32_t parts = 0;
+    for (int32_t part = 0; part < kPartCount; ++part) {
+        if (mLoaded[part])
+            parts |= 1u << part;
+    }
+    return parts;
+}
+
 bool Gs1SettingsText::loadPart(int32_t part, const char* line, int32_t size)
 {
     if (part == 0)

@@ -64,6 +64,8 @@ public:
     void beginLoad();
     // kSuccess once all six parts have been loaded.
     int32_t loadLine(const char* line, int32_t size);
+    // Bit n for each of the six parts loaded since beginLoad, in the order above.
+    uint32_t loadedParts() const;
 
 private:
     // Part 0 is the values line, part n the line of the menu's n-th text.

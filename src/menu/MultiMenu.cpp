@@ -181,7 +181,7 @@ void MultiMenu::refreshAll()
         mMenus[i]->refresh();
 }
 
-int32_t MultiMenu::loadFromFile(const char* path)
+int32_t MultiMenu::loadFromFile(const char* path, LoadObserver* observer)
 {
     using Step = SettingsFileFailure::Step;
     Platform::FileContents file(mFileBuffer, mFileCapacity);
@@ -189,12 +189,13 @@ int32_t MultiMenu::loadFromFile(const char* path)
         mFileFailure = {file.failedToOpen() ? Step::Open : Step::Read, 0, file.error()};
         return kFailure;
     }
-    return loadFromBytes(mFileBuffer, file.length());
+    return loadFromBytes(mFileBuffer, file.length(), observer);
 }
 
-int32_t MultiMenu::loadFromBytes(const char* bytes, int32_t length)
+int32_t MultiMenu::loadFromBytes(const char* bytes, int32_t length, LoadObserver* observer)
 {
-    return SettingsFile(mMenus, mCount, mLineBuffer, mLineCapacity, mFileFailure).load(bytes, length);
+    return SettingsFile(mMenus, mCount, mLineBuffer, mLineCapacity, mFileFailure)
+        .load(bytes, length, observer);
 }
 
 int32_t MultiMenu::writeToFile(const char* path)

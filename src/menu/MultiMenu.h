@@ -4,6 +4,7 @@
 #include "interface/Failures.h"
 #include "interface/Limits.h"
 #include "interface/LineObserver.h"
+#include "interface/LoadObserver.h"
 #include "menu/CommandAnswer.h"
 
 #include <cstdint>
@@ -55,11 +56,12 @@ public:
     virtual void refreshAll();
 
     // The settings file of every menu, read once and loaded from its bytes; a failed
-    // write leaves the old file as it was.
-    virtual int32_t loadFromFile(const char* path);
+    // write leaves the old file as it was. `observer`, when given, hears which lines
+    // each menu took.
+    virtual int32_t loadFromFile(const char* path, LoadObserver* observer = nullptr);
     virtual int32_t writeToFile(const char* path);
     // The same from a settings file's bytes in memory and into a sink.
-    int32_t loadFromBytes(const char* bytes, int32_t length);
+    int32_t loadFromBytes(const char* bytes, int32_t length, LoadObserver* observer = nullptr);
     int32_t writeTo(ByteSink& sink);
 
     // The sum of the menus' countValueItems.

@@ -68,27 +68,50 @@ int32_t SettingsFile::appendMenuToFile(ByteSink& sink, int32_t index)
     return kSuccess;
 }
 
-int32_t SettingsFile::load(const char* bytes, int32_t length)
+int32_t SettingsFile::load(const char* bytes, int32_t length, LoadObserver* observer)
 {
     mFailure = {};
+    if (observer)
+        observer->fileRead(bytes, bytes && length > 0 ? length : 0);
     for (int32_t i = 0; i < mCount; ++i) {
-        if (readMenuFromFile(bytes, length, i) != kSuccess)
+        if (readMenuFromFile(bytes, length, i, observer) != kSuccess)
             return kFailure;
     }
     return kSuccess;
 }
 
 // Offers the menu every line of the file, from the first, until it has all it needs.
-int32_t SettingsFile::readMenuFromFile(const char* bytes, int32_t length, int32_t index)
+int32_t SettingsFile::readMenuFromFile(
+    const char* bytes, int32_t length, int32_t index, LoadObserver* observer)
 {
     DecoderMenu& menu = *mMenus[index];
     menu.beginLoad();
     FileLines lines(bytes, length);
-    while (lines.next(mLineBuffer, mLineCapacity)) {
-        if (menu.loadLine(mLineBuffer, mLineCapacity) == kSuccess)
+    for (int32_t offset = lines.offset(); lines.next(mLineBuffer, mLineCapacity); offset = lines.offset()) {
+        const uint32_t before = menu.loadedParts();
+        const bool done = menu.loadLine(mLineBuffer, mLineCapacity) == kSuccess;
+        if (observer)
+            reportTaken(*observer, index, menu.loadedParts() & ~before, done, offset);
+        if (done)
             return kSuccess;
     }
     return fail(SettingsFileFailure::Step::MenuNotFound, index);
+}
+
+// The part a line gave: the one whose bit it set, or for a menu that counts no parts
+// the one it needed.
+void SettingsFile::reportTaken(
+    LoadObserver& observer, int32_t menu, uint32_t newParts, bool done, int32_t offset)
+{
+    if (newParts == 0) {
+        if (done)
+            observer.lineTaken(menu, 0, offset);
+        return;
+    }
+    int32_t part = 0;
+    while ((newParts & (1u << part)) == 0)
+        ++part;
+    observer.lineTaken(menu, part, offset);
 }
 
 int32_t SettingsFile::fail(SettingsFileFailure::Step step, int32_t menu)

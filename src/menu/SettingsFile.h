@@ -2,6 +2,7 @@
 
 #include "interface/ByteSink.h"
 #include "interface/Failures.h"
+#include "interface/LoadObserver.h"
 
 #include <cstdint>
 
@@ -28,13 +29,15 @@ public:
     // whose system reason the sink's owner knows.
     int32_t write(ByteSink& sink);
     // Loads the menus in order from the file's bytes and stops at the first that does
-    // not find its lines.
-    int32_t load(const char* bytes, int32_t length);
+    // not find its lines; `observer`, when given, hears which lines each one took.
+    int32_t load(const char* bytes, int32_t length, LoadObserver* observer = nullptr);
 
 private:
     bool writeFileLine(ByteSink& sink, const char* text);
     int32_t appendMenuToFile(ByteSink& sink, int32_t index);
-    int32_t readMenuFromFile(const char* bytes, int32_t length, int32_t index);
+    int32_t readMenuFromFile(const char* bytes, int32_t length, int32_t index, LoadObserver* observer);
+    static void reportTaken(
+        LoadObserver& observer, int32_t menu, uint32_t newParts, bool done, int32_t offset);
     int32_t fail(SettingsFileFailure::Step step, int32_t menu);
 
     DecoderMenu* const* mMenus;

@@ -53,6 +53,8 @@ expect "zalmenu sheet --symbology d" "datamatrix"
 expect "zalmenu scan --symbologies e" "ean"
 expect "zalmenu help " "$subcommands notation"
 expect "zalmenu help no" "notation"
+expect "zalmenu check re" "reader.xml readme"
+expect "zalmenu check -" "-h --help"
 expect "zalmenu format --aim " ""
 expect "zalmenu exec KBD" ""
 exit $((failures > 0))

@@ -154,7 +154,7 @@ TEST_F(ToolTest, WrongUsageSaysWhatIsWrongAndWhatWasMeant)
     writeBytes(dir.path("no-keyboard.xml"), noKeyboard);
     ASSERT_EQ(mkfifo(dir.path("pipe").c_str(), 0600), 0);
     const std::string subcommands
-        = "exec, format, show, defaults, commands, lines, sheet, barcode, scan, help";
+        = "exec, format, show, check, defaults, commands, lines, sheet, barcode, scan, help";
     // clang-format off
     const Case cases[] = {
         /* 0*/ {{}, "", "zalmenu: a subcommand is required: " + subcommands + " (see 'zalmenu --help')\n", 2},
@@ -242,7 +242,8 @@ TEST_F(ToolTest, ExecSaveSavesWhenStandardOutputFailsAndSaysSo)
 
 TEST_F(ToolTest, HelpGivesAnExampleEverywhereAndVersionItsNumber)
 {
-    for (const std::string command : {"", "exec", "format", "show", "defaults", "commands", "help"}) {
+    for (const std::string command :
+        {"", "exec", "format", "show", "check", "defaults", "commands", "help"}) {
         SCOPED_TRACE(command);
         const ToolRun result = command.empty() ? run({"--help"}) : run({command, "--help"});
         EXPECT_THAT(result.out, HasSubstr("Example:\n  zalmenu " + command));
@@ -255,8 +256,9 @@ TEST_F(ToolTest, HelpGivesAnExampleEverywhereAndVersionItsNumber)
     EXPECT_EQ(help.out, run({"--help"}).out);
     // An image that cannot be read is one of many that scan goes on after: 1, not 2.
     EXPECT_THAT(help.out,
-        HasSubstr("Exit codes:\n  0  done\n  1  a command line or format request failed, or an image could "
-                  "not be read or gave no barcode\n  2  wrong usage"));
+        HasSubstr("Exit codes:\n  0  done\n  1  a command line or format request failed, an image could not "
+                  "be read or gave no barcode, or check found a line that loads otherwise than it says\n"
+                  "  2  wrong usage"));
     // The notation's names, and the topic that lists them alone.
     EXPECT_THAT(help.out, HasSubstr("  <TAB>          the same as <HT>\n"));
     EXPECT_THAT(run({"help", "notation"}).out, HasSubstr("  <AIM>          the AIM marker"));

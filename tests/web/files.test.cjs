@@ -65,3 +65,36 @@ test('a file opened shows its settings and saves back byte for byte', async () =
   assert.deepEqual(fresh.bytes, fs.readFileSync(defaults));
   await page.close();
 });
+
+test('a hand-edited file shows the lines that load otherwise than they say, as check lists them', async () => {
+  const dir = h.scratchDir('edited');
+  const defaults = path.join(dir, 'defaults.xml');
+  assert.equal(h.tool(['defaults', '-o', defaults]).code, 0);
+  const text = fs.readFileSync(defaults, 'latin1');
+  const files = {
+    // Loads, with its AI style 0 and its FNC1 text "[".
+    'edited.xml': text.replace('cm="AIENA">2<', 'cm="AIENA"> 2 <').replace('cm="FNCBK2"><', 'cm="FNCBK2">5B4<')
+      .replace('</ZalMenu>', '<SCN cm="BEEP">1</SCN>\r\n</ZalMenu>'),
+    // Refused: its values stand one to a line.
+    'pretty.xml': text.replace(/<\/GS1><GS1/g, '</GS1>\r\n<GS1'),
+  };
+  const ui = await h.openPage(browser.browser);
+  const { page } = ui;
+  const warnings = () => page.$$eval('#file-warnings li', (items) => items.map((item) => item.textContent));
+  for (const [name, bytes] of Object.entries(files)) {
+    fs.writeFileSync(path.join(dir, name), bytes, 'latin1');
+    const native = h.tool(['check', name], { cwd: dir });
+    assert.equal(native.code, 1, name);
+    const listed = native.stdout.trimEnd().split('\n').filter((line) => line.startsWith('line '));
+    assert.ok(listed.length > 0, name);
+    await h.openFile(page, path.join(dir, name));
+    assert.deepEqual(await warnings(), listed, name);
+    assert.equal(await page.$eval('#file-warnings', (list) => list.hidden), false);
+  }
+  // The file that loaded is shown as loaded; the one refused changed nothing.
+  assert.equal(await page.$eval('select[data-key="GS1AIENA"]', (select) => select.value), '0');
+  await page.click('#defaults-button');
+  assert.deepEqual(await warnings(), []);
+  assert.equal(await page.$eval('#file-warnings', (list) => list.hidden), true);
+  await page.close();
+});

@@ -54,6 +54,7 @@
       byId('defaults-button').addEventListener('click', () => {
         const answer = this.engine.startFromDefaults();
         this.fileName = '';
+        this.showFileWarnings([]);
         this.render();
         say(answer.ok ? 'Every setting is at its default.' : answer.why, !answer.ok);
       });
@@ -74,13 +75,27 @@
     }
 
     opened(answer, name) {
+      this.showFileWarnings(answer.warnings);
       if (!answer.ok) {
         say(answer.why, true);
         return;
       }
       this.fileName = name;
       this.render();
-      say('Opened ' + name + '.');
+      say(answer.warnings.length > 0
+        ? 'Opened ' + name + '; the reader loads these lines of it otherwise than they say:'
+        : 'Opened ' + name + '.');
+    }
+
+    // The lines of the file last opened that load otherwise than they say, under the status.
+    showFileWarnings(warnings) {
+      const list = byId('file-warnings');
+      list.replaceChildren(...warnings.map((text) => {
+        const item = document.createElement('li');
+        item.textContent = text;
+        return item;
+      }));
+      list.hidden = warnings.length === 0;
     }
 
     render() {

@@ -102,7 +102,8 @@ void Console::say(const std::string& message)
 
 void Console::warn(const std::string& message)
 {
-    say(kWarning + message);
+    if (!mQuiet)
+        say(kWarning + message);
 }
 
 void Console::trace(const std::string& text)

@@ -28,7 +28,9 @@ public:
 
     // "zalmenu: " and the message, after everything standard output holds so far.
     void say(const std::string& message);
+    // "zalmenu: warning: " and the message, unless warnings are silenced.
     void warn(const std::string& message);
+    void silenceWarnings() { mQuiet = true; }
     // The library's trace lines, as they are.
     void trace(const std::string& text);
 
@@ -40,6 +42,7 @@ private:
     bool mLive = true;
     bool mHolding = false;
     bool mSaid = false;
+    bool mQuiet = false;
     int mPendingError = 0;
 };
 

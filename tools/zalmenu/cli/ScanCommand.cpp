@@ -37,7 +37,7 @@ ScanCommand::ScanCommand(CLI::App& tool)
     mCommand->add_flag("--raw", mRaw,
         "Write the exact bytes the reader sends and nothing else; what menu codes change goes to standard "
         "error; --separator TEXT (without AIS=) adds TEXT after each record sent");
-    mCommand->add_flag("--quiet", mQuiet, "Leave out the image and symbology before each output line");
+    mSetup.alsoQuiet("also leave out the image and symbology before each output line");
     CLI::Option* symbologies = mCommand
                                    ->add_option("--symbologies", mSymbologyNames,
                                        "Symbologies to look for, joined by commas (" + readSymbologyNames()
@@ -177,7 +177,7 @@ void ScanCommand::showTransmission(Console& console, const std::string& where, c
         console.write(mRecordSeparator.bytes());
         return;
     }
-    console.writeLine((mQuiet ? "" : where + ": ") + readable(response.transmitted));
+    console.writeLine((mSetup.quiet() ? "" : where + ": ") + readable(response.transmitted));
 }
 
 // What a menu code changed, as exec prints it; with --raw on standard error, which
@@ -192,7 +192,7 @@ void ScanCommand::showSettings(Console& console, const std::string& where, const
             console.trace(changes);
         return;
     }
-    if (!mQuiet)
+    if (!mSetup.quiet())
         console.writeLine(where + ": " + readable(line));
     console.write(changes);
 }

@@ -34,7 +34,6 @@ private:
     bool mSave = false;
     bool mRaw = false;
     RecordSeparator mRecordSeparator;
-    bool mQuiet = false;
     int mTimeLimit = IsolatedScan::kDefaultSeconds;
     std::vector<std::string> mSymbologyNames;
     std::vector<std::string> mLines;

@@ -86,6 +86,23 @@ void setExample(CLI::App& command, const std::string& example)
     command.footer("Example:\n  " + example);
 }
 
+CLI::Option* addQuietFlag(CLI::App& command, const std::string& help)
+{
+    return command.add_flag(kQuietFlag)
+        ->description("Leave out the warnings on standard error, such as a settings file's lines that load "
+                      "otherwise than they "
+                      "say"
+            + help);
+}
+
+Outcome loadSettingsFile(Session& session, Console& console, const std::string& path)
+{
+    const Outcome loaded = session.load(path);
+    for (const FileWarning& warning : session.fileWarnings())
+        console.warn(say(Message::FileLineOf, {path, std::to_string(warning.line), warning.words}));
+    return loaded;
+}
+
 SymbologyOption::SymbologyOption(CLI::App& command, const std::string& help, const std::string& usedWithout)
     : mOption(
         command.add_option("--symbology", mName, help + " (" + symbologyNames() + "; " + usedWithout + ")")
@@ -119,6 +136,12 @@ SetupOptions::SetupOptions(CLI::App& command, Parts parts)
     }
     if (parts == Parts::All)
         command.add_flag("--trace", mTrace, "Show the debug menu's trace lines on standard error");
+    mQuietFlag = addQuietFlag(command);
+}
+
+void SetupOptions::alsoQuiet(const std::string& help)
+{
+    mQuietFlag->description(mQuietFlag->get_description() + "; " + help);
 }
 
 void SetupOptions::addLines(CLI::Option* lines, const std::string& origin, bool dashReadsInput)
@@ -201,7 +224,7 @@ void SetupOptions::load(Session& session, Console& console, bool createMissing) 
         throw ToolError(ExitCode::Usage, "--settings: " + say(Message::PathEmpty));
     if (const std::string foreign = foreignPathReason(mSettings); !foreign.empty())
         throw ToolError(ExitCode::Usage, "--settings: " + foreign);
-    const Outcome loaded = session.load(mSettings);
+    const Outcome loaded = loadSettingsFile(session, console, mSettings);
     if (loaded)
         return;
     if (!(createMissing && session.lastLoadFoundNoFile()))

@@ -36,6 +36,15 @@ std::vector<std::string> listedWords(const std::string& list);
 // A subcommand's help ends with an example of its use.
 void setExample(CLI::App& command, const std::string& example);
 
+// --quiet, which leaves out every warning, on the subcommands that give warnings; the
+// tool silences them once the command line is read. `help` adds what else it does.
+inline constexpr char kQuietFlag[] = "--quiet";
+CLI::Option* addQuietFlag(CLI::App& command, const std::string& help = "");
+
+// Loads a settings file given with --settings, each of its lines that loads otherwise
+// than it says a warning; a file that does not load, or cannot be read, gives why.
+Outcome loadSettingsFile(Session& session, Console& console, const std::string& path);
+
 // One subcommand: its options are filled by parsing, then run does its job.
 class Subcommand {
 public:
@@ -79,8 +88,8 @@ struct SetupStep {
 // The options with which exec, format, lines, sheet and scan set up the settings they
 // work on: the settings file, command lines, and texts in the readable notation
 // (--prefix, --suffix, --header, --separator, --trailer, --fnc1, --order), each of
-// which becomes the byte-entry command line it stands for; and --trace. barcode takes
-// the texts alone, as its line starts from every default.
+// which becomes the byte-entry command line it stands for; --trace and --quiet. barcode
+// takes the texts and --quiet alone, as its line starts from every default.
 class SetupOptions {
 public:
     enum class Parts { All, TextsOnly };
@@ -103,6 +112,9 @@ public:
     const std::string& settingsPath() const { return mSettings; }
     bool hasSteps() const;
     bool trace() const { return mTrace; }
+    bool quiet() const { return mQuietFlag->count() > 0; }
+    // What --quiet does beyond leaving out warnings, added to its help.
+    void alsoQuiet(const std::string& help);
 
     // Every step in the order given, each text option composed into its line; a text
     // option that cannot be set ends the tool before anything runs.
@@ -123,6 +135,7 @@ private:
     std::string mSettings;
     CLI::Option* mSettingsOption = nullptr;
     bool mTrace = false;
+    CLI::Option* mQuietFlag = nullptr;
     CLI::Option* mLines = nullptr;
     std::string mLinesOrigin;
     bool mDashReadsInput = false;

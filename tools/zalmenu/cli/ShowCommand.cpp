@@ -12,6 +12,7 @@ ShowCommand::ShowCommand(CLI::App& tool)
           mCommand->add_option("--settings", mSettings, "Settings file to show (default: every default)")
               ->type_name("FILE"))
 {
+    addQuietFlag(*mCommand);
     mCommand->footer(
         "Texts are shown as the text options take them: <STX>, <CR><LF>, <AIM>, <0xFF>; 'zalmenu help\n"
         "notation' lists every name.\n\nExample:\n  zalmenu show --settings reader.xml");
@@ -23,7 +24,7 @@ ExitCode ShowCommand::run(Console& console)
     if (mSettingsOption->count() > 0) {
         if (mSettings.empty())
             throw ToolError(ExitCode::Usage, "--settings: " + say(Message::PathEmpty));
-        if (Outcome loaded = session.load(mSettings); !loaded)
+        if (Outcome loaded = loadSettingsFile(session, console, mSettings); !loaded)
             throw ToolError(ExitCode::Usage, loaded.why());
     }
     console.write(SettingsReport(session.settings()).text());

@@ -1,6 +1,7 @@
 #include "Tool.h"
 
 #include "BarcodeCommand.h"
+#include "CheckCommand.h"
 #include "CommandsCommand.h"
 #include "DefaultsCommand.h"
 #include "ExecCommand.h"
@@ -36,9 +37,10 @@ std::string exitCodesText()
 void setUpTool(CLI::App& tool)
 {
     tool.name("zalmenu");
-    tool.description("Executes barcode-reader command lines, shows what the reader would transmit for GS1 "
-                     "data, shows and writes settings files, makes the menu barcodes that give a reader "
-                     "its settings, and scans images of barcodes as the reader would.");
+    tool.description(
+        "Executes barcode-reader command lines, shows what the reader would transmit for GS1 "
+        "data, shows, checks and writes settings files, makes the menu barcodes that give a reader "
+        "its settings, and scans images of barcodes as the reader would.");
     tool.set_version_flag(kVersionFlag, "zalmenu " ZALMENU_VERSION);
     tool.require_subcommand(1);
     tool.footer("Every subcommand takes --help. Example:\n"
@@ -181,6 +183,7 @@ CommandTree::CommandTree()
     mCommands.push_back(std::make_unique<ExecCommand>(mTool));
     mCommands.push_back(std::make_unique<FormatCommand>(mTool));
     mCommands.push_back(std::make_unique<ShowCommand>(mTool));
+    mCommands.push_back(std::make_unique<CheckCommand>(mTool));
     mCommands.push_back(std::make_unique<DefaultsCommand>(mTool));
     mCommands.push_back(std::make_unique<CommandsCommand>(mTool));
     mCommands.push_back(std::make_unique<LinesCommand>(mTool));
@@ -239,6 +242,9 @@ int runTool(int argc, char** argv, Console& console)
     } catch (const CLI::ParseError& error) {
         throw ToolError(ExitCode::Usage, say(Message::UsageHint, {error.what(), commandPath(tool)}));
     }
+    if (const CLI::Option* quiet = parsedCommand(tool).get_option_no_throw(kQuietFlag);
+        quiet && quiet->count() > 0)
+        console.silenceWarnings();
     Subcommand* selected = tree.selected();
     return static_cast<int>(selected ? selected->run(console) : ExitCode::Usage);
 }

@@ -9,7 +9,9 @@ namespace Zalvoria::Tool {
 // The tool's exit codes, as its help lists them.
 enum class ExitCode : int {
     Done = 0, // every job was done
-    Failed = 1, // a command line or a format request failed, or an image could not be read or gave no barcode
+    // A command line or a format request failed, an image could not be read or gave no
+    // barcode, or a settings file loads otherwise than it says.
+    Failed = 1,
     Usage = 2, // wrong usage, or a file that cannot be read or written
 };
 
@@ -22,7 +24,8 @@ struct ExitCodeMeaning {
 inline constexpr ExitCodeMeaning kExitCodeMeanings[] = {
     {ExitCode::Done, "done"},
     {ExitCode::Failed,
-        "a command line or format request failed, or an image could not be read or gave no barcode"},
+        "a command line or format request failed, an image could not be read or gave no barcode, or check "
+        "found a line that loads otherwise than it says"},
     {ExitCode::Usage,
         "wrong usage, or a settings file, an output file or a stream that cannot be read or written"},
 };

@@ -129,6 +129,12 @@ std::string explainMissingLines(
     return say(Message::MenuLinesMissing, {name, file ? linesOf(*file) : "a menu's line"});
 }
 
+std::string menuName(const SettingsView& settings, int32_t menu)
+{
+    const MenuFile* file = menuFile(settings, menu);
+    return file ? file->name : "menu";
+}
+
 std::string explainMenuTextFailure(const SettingsView& settings, int32_t menu)
 {
     const MenuFile* file = menuFile(settings, menu);

@@ -21,6 +21,8 @@ std::string explainSaveFailure(
 // the file.
 std::string explainMissingLines(
     const SettingsFileFailure& failure, const SettingsView& settings, const std::string& name);
+// A menu as messages name it: "GS1 menu", "affix menu".
+std::string menuName(const SettingsView& settings, int32_t menu);
 // Why a menu's settings text could not be composed.
 std::string explainMenuTextFailure(const SettingsView& settings, int32_t menu);
 // Why a file other than a settings file (a sheet, a barcode) could not be written.

@@ -176,6 +176,53 @@ constexpr Entry kMessages[] = {
         "a GS after ({1}), whose length GS1 predefines, ends nothing and must be left out"},
 
     {Message::NothingToEncode, "nothing to put in the barcode: give a LINE or a text option"},
+
+    {Message::FileLine, "line {1}: {2}"},
+    {Message::FileLineOf, "{1} line {2}: {3}"},
+    {Message::FileLoadsAsItSays, "'{1}' loads as it says"},
+    {Message::ValueSpaced, "{1} '{2}' loads as {3}: the reader reads no number with spaces around it; write {4}"},
+    {Message::ValueSigned, "{1} '{2}' loads as {3}: the reader reads no sign before a number; write {4}"},
+    {Message::ValueTooLarge, "{1} '{2}' loads as {3}: the reader wraps a number above 2147483647; write {4}"},
+    {Message::ValueNotDigits, "{1} '{2}' loads as {3}: the reader reads a value only when it is all digits; write {4}"},
+    {Message::ValueFromTo, "a value from 0 to {1}"},
+    {Message::HexNotPair,
+        "{1} '{2}' loads as {3}: '{4}' is not a pair of hexadecimal digits, which the reader reads as the byte 0xFF"},
+    {Message::HexOddDigit,
+        "{1} '{2}' loads as {3}: the reader drops a last hexadecimal digit that has no pair; write two digits for each "
+        "byte"},
+    {Message::HexTextCut, "{1} '{2}' loads as {3}: the reader keeps the first {4} bytes of a text"},
+    {Message::ElementUnknownMenu, "{1} is passed over: no menu of the reader is named {2}"},
+    {Message::ElementUnknownCommand, "{1} is passed over: the {2} has no command {3}"},
+    {Message::ElementNotASetting, "{1} is passed over: {2} is a command, not a setting that a settings file keeps"},
+    {Message::ElementWithoutCm, "{1} is passed over: the reader finds a setting only by its cm=\"...\""},
+    {Message::ElementTagNotExact, "{1} is passed over: the reader finds only the start tag {2}, written exactly so"},
+    {Message::ElementSelfClosing, "{1} is passed over: the reader takes no element without its end tag; write {2}"},
+    {Message::ElementWithoutEnd, "{1} is passed over: its end tag {2} does not follow it on its line"},
+    {Message::ElementTakenElsewhere, "{1} is passed over: the {2} takes {3} from line {4}"},
+    {Message::ValuesTakenElsewhere, "the {1}'s values here are passed over: it takes them from line {2}"},
+    {Message::ElementOnePartPerLine,
+        "{1} is passed over: the {2} takes one of its lines from each line of the file, and took {3} from this one; "
+        "put {1} on a line of its own"},
+    {Message::ElementRepeated, "the second {1} of the line is passed over: the reader reads the first"},
+    {Message::ValuesSplit,
+        "the {1}'s values stand on lines {2} to {3}: the reader takes them only from one line that holds all {4}, "
+        "and refuses the file; put them on one line"},
+    {Message::ValuesIncomplete,
+        "the {1}'s values here lack {2}: the reader takes them only from one line that holds all {3}, and refuses "
+        "the file"},
+    {Message::EntryOffSection,
+        "{1} is passed over: the reader reads an entry only on the line of its section{2}; put them on one line"},
+    {Message::EntrySectionOnLine, " ({1} on line {2})"},
+    {Message::EntryAfterAll, "{1} is passed over: the reader reads no entry after <KK cm=\"ALL\">"},
+    {Message::PartRefused, "{1} is refused: {2}; so the reader refuses the file"},
+    {Message::RefusedTooLong, "it holds more than the reader reads"},
+    {Message::RefusedOrderList, "its list '{1}' is not one of AIs the reader knows"},
+    {Message::RefusedUnknownAi, "its entry <KK cm=\"{1}\"> names no AI the reader knows"},
+    {Message::RefusedUnknownSymbology, "its entry <KK cm=\"{1}\"> names no symbology the affix menu keeps"},
+    {Message::RefusedByMenu, "the {1} cannot read it"},
+    {Message::FileRefused, "the reader refuses the file: {1}"},
+    {Message::ItsValues, "its values"},
+    {Message::RefusedEntryTooLong, "its entry <KK cm=\"{1}\"> holds more than the {2} bytes an affix keeps"},
 };
 // clang-format on
 

@@ -28,9 +28,12 @@ Session::~Session() = default;
 Outcome Session::load(const std::string& path)
 {
     mFoundNoFile = false;
-    if (mEngine->loadFromFile(path.c_str()) == kSuccess)
-        return {};
+    LoadedLines read;
+    const bool loaded = mEngine->loadFromFile(path.c_str(), &read) == kSuccess;
     const SettingsFileFailure& failure = mEngine->lastFileFailure();
+    mFileWarnings = Tool::fileWarnings(read, settings(), loaded ? -1 : failure.menu);
+    if (loaded)
+        return {};
     mFoundNoFile = failure.step == SettingsFileFailure::Step::Open
         && failure.error.kind == FileError::Kind::System && meansNotFound(failure.error.code);
     return Outcome::failure(explainLoadFailure(failure, settings(), path));
@@ -94,7 +97,11 @@ Outcome Session::loadBytes(std::string_view bytes, const std::string& name)
 {
     // A load that fails part way leaves the menus before the failing one loaded.
     mEngine->takeSnapshot(mBeforeLoad);
-    if (mEngine->loadFromBytes(bytes.data(), static_cast<int32_t>(bytes.size())) == kSuccess)
+    LoadedLines read;
+    const bool loaded
+        = mEngine->loadFromBytes(bytes.data(), static_cast<int32_t>(bytes.size()), &read) == kSuccess;
+    mFileWarnings = Tool::fileWarnings(read, settings(), loaded ? -1 : mEngine->lastFileFailure().menu);
+    if (loaded)
         return {};
     mEngine->restore(mBeforeLoad);
     return Outcome::failure(explainMissingLines(mEngine->lastFileFailure(), settings(), name));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CollectingTrace.h"
+#include "FileWarnings.h"
 #include "FormatRequest.h"
 #include "LineWarnings.h"
 #include "Outcome.h"
@@ -49,6 +50,9 @@ public:
     // Bytes that do not load change no setting; `name` names them in the reason.
     Outcome loadBytes(std::string_view bytes, const std::string& name);
     Outcome saveBytes(std::string& bytes);
+    // The lines of the file last loaded, or refused once it was read, that the reader
+    // loads otherwise than they say; none for a file that loads as it says.
+    const std::vector<FileWarning>& fileWarnings() const { return mFileWarnings; }
 
     // What the reader does with a symbol it decoded (its data, its AIM identifier such
     // as "]Q1", whether it holds GS1 data as an element string): a menu code's line,
@@ -86,6 +90,7 @@ private:
     // The settings before a load from bytes, given back when it fails.
     SettingsSnapshot mBeforeLoad;
     std::vector<char> mReadBuffer;
+    std::vector<FileWarning> mFileWarnings;
     bool mFoundNoFile = false;
     std::string mFixedAimId;
 };

@@ -34,14 +34,16 @@ constexpr const char* kWorkflow[] = {
     "zalmenu defaults -o reader.xml",
     "zalmenu exec --settings reader.xml --save --suffix GS1='<CR><LF>' GS1AIENA2",
     "zalmenu show --settings reader.xml",
+    "zalmenu check reader.xml",
     "zalmenu format --settings reader.xml '(01)09506000134352(17)261231(10)LOT4711'",
-    "zalmenu sheet --settings reader.xml -o reader-sheet.html",
+    "zalmenu sheet --settings reader.xml -o reader-sheet.pdf",
     "zalmenu scan --settings reader.xml label.jpg",
 };
 constexpr char kWorkflowText[]
     = "A settings file of every default is made, a suffix and the AI style are set and saved, the settings "
-      "are listed, a label's data is shown as the reader would send it, the menu sheet that gives a reader "
-      "these settings is written, and a photograph of a label is read as the reader would read it.";
+      "are listed, the file is checked for lines the reader would load otherwise than they say (after an "
+      "edit by hand), a label's data is shown as the reader would send it, the menu sheet that gives a reader "
+      "these settings is written as PDF pages to print, and a photograph of a label is read as the reader would read it.";
 
 std::string bold(std::string_view text)
 {
