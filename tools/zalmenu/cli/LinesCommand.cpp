@@ -24,7 +24,8 @@ LinesCommand::LinesCommand(CLI::App& tool)
           "with its byte entries. Executed in order,\nthe lines give the settings file the settings came "
           "from, byte for byte. A setting only a file can hold\n(a value above its maximum, an order list "
           "longer than one byte entry) is named on standard error\nand left out.\n"
-        + std::string(kTextNotationHelp) + "\n\nExample:\n  zalmenu lines --settings reader.xml --prefix-9900");
+        + std::string(kTextNotationHelp)
+        + "\n\nExample:\n  zalmenu lines --settings reader.xml --prefix-9900");
 }
 
 ExitCode LinesCommand::run(Console& console)

@@ -81,7 +81,8 @@ SheetCommand::SheetCommand(CLI::App& tool)
         "(SOURCE_DATE_EPOCH\nsets the day), gives each page its title and \"page n of m\", and names what no "
         "barcode can give;\nthe PDF and PNG are drawn in DejaVu Sans, which the tool carries, the SVG asks "
         "for it. The file is\nwritten whole or not at all.\n"
-        + std::string(kTextNotationHelp) + "\n\nExample:\n  zalmenu sheet --settings reader.xml -o reader-sheet.html");
+        + std::string(kTextNotationHelp)
+        + "\n\nExample:\n  zalmenu sheet --settings reader.xml -o reader-sheet.html");
 }
 
 ExitCode SheetCommand::run(Console& console)

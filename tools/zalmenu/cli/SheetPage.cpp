@@ -109,9 +109,8 @@ std::string SheetPage::html(const SheetHeading& heading, const std::vector<Sheet
 {
     const std::string title = escapedForMarkup(heading.title);
     std::string html = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>"
-        + title + "</title>\n<style>\n" + style()
-        + "\n</style>\n</head>\n<body>\n<header>\n<h1>" + title + "</h1>\n<p class=\"meta\">"
-        + escapedForMarkup(heading.date) + " &middot; "
+        + title + "</title>\n<style>\n" + style() + "\n</style>\n</head>\n<body>\n<header>\n<h1>" + title
+        + "</h1>\n<p class=\"meta\">" + escapedForMarkup(heading.date) + " &middot; "
         + SheetWords::barcodes(entries.size(), heading.symbology) + "</p>\n<p>"
         + escapedForMarkup(SheetWords::howToScan()) + "</p>\n</header>\n" + "<ol class=\"entries "
         + symbologyName(heading.symbology) + "\">\n";

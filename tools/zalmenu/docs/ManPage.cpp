@@ -42,8 +42,10 @@ constexpr const char* kWorkflow[] = {
 constexpr char kWorkflowText[]
     = "A settings file of every default is made, a suffix and the AI style are set and saved, the settings "
       "are listed, the file is checked for lines the reader would load otherwise than they say (after an "
-      "edit by hand), a label's data is shown as the reader would send it, the menu sheet that gives a reader "
-      "these settings is written as PDF pages to print, and a photograph of a label is read as the reader would read it.";
+      "edit by hand), a label's data is shown as the reader would send it, the menu sheet that gives a "
+      "reader "
+      "these settings is written as PDF pages to print, and a photograph of a label is read as the reader "
+      "would read it.";
 
 std::string bold(std::string_view text)
 {
