@@ -13,6 +13,14 @@ TEST_F(ToolTest, WarnsWhereTheReaderIsSilent)
           "only GS1FNCENA2 writes it in place of GS\n";
     const std::string emptyFnc1 = "zalmenu: warning: GS1FNCENA2 writes the FNC1 text in place of GS, and the "
                                   "text is empty: the fields run together\n";
+    const auto unreached = [](const std::string& option, const std::string& value, const std::string& affix) {
+        return "zalmenu: warning: " + option + " '" + value + "': ALL sets the " + affix
+            + " of GS1 data and of Data Matrix, QR Code and PDF417, the symbologies the reader keeps affixes "
+              "for; Code 128, EAN-13, EAN-8, UPC-A and UPC-E without GS1 data are sent with no "
+            + affix + "\n";
+    };
+    const std::string allSuffix = unreached("--suffix", "ALL=<CR>", "suffix");
+    const std::string allPrefix = unreached("--prefix", "ALL=<STX>", "prefix");
     // clang-format off
     const Case cases[] = {
         /* 0*/ {{"format", "--fnc1", "|", "(10)A(21)B"}, "(10)A<GS>(21)B\n", unusedFnc1, 0},
@@ -25,6 +33,12 @@ TEST_F(ToolTest, WarnsWhereTheReaderIsSilent)
         /* 5*/ {{"exec", "--fnc1", "|", "GS1FNCENA2"},
                 "GS1FNCENA: 1 -> 2 (the FNC1 text ends a variable-length field)\n"
                 "GS1FNCBK2: (none) -> \"|\" (the FNC1 text)\n", "", 0},
+        // ALL reaches only the symbologies that keep affixes: the others are named.
+        /* 6*/ {{"format", "--suffix", "ALL=<CR>", "(10)A"}, "(10)A<CR>\n", allSuffix, 0},
+        /* 7*/ {{"format", "--prefix", "ALL=<STX>", "--suffix", "GS1,QRC=<CR>", "(10)A"}, "<STX>(10)A<CR>\n",
+                allPrefix, 0},
+        /* 8*/ {{"format", "--suffix", "ALL=", "(10)A"}, "(10)A\n", "", 0},
+        /* 9*/ {{"format", "--quiet", "--suffix", "ALL=<CR>", "--fnc1", "|", "(10)A"}, "(10)A<CR>\n", "", 0},
     };
     // clang-format on
     expectRuns(cases);

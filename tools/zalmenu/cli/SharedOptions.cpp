@@ -4,6 +4,7 @@
 
 #include "Messages.h"
 #include "Session.h"
+#include "SilentSettings.h"
 #include "SystemReason.h"
 
 #include <map>
@@ -193,10 +194,10 @@ std::vector<SetupStep> SetupOptions::compose(Session& session) const
         if (option == mLines) {
             const std::string& line = option->results().at(n);
             if (mDashReadsInput && line == kStandardInputLine)
-                steps.push_back({SetupStep::Kind::StandardInput, line, ""});
+                steps.push_back({SetupStep::Kind::StandardInput, line, "", ""});
             else
                 steps.push_back(
-                    {SetupStep::Kind::Line, line, mLinesOrigin + " " + std::to_string(++lineNumber)});
+                    {SetupStep::Kind::Line, line, mLinesOrigin + " " + std::to_string(++lineNumber), ""});
             continue;
         }
         for (size_t i = 0; i < kTextOptionCount; ++i) {
@@ -210,7 +211,7 @@ std::vector<SetupStep> SetupOptions::compose(Session& session) const
             if (Outcome read = TextSetting::parse(kind, value, session.settings(), setting); !read)
                 throw ToolError(ExitCode::Usage, read.why());
             steps.push_back({SetupStep::Kind::Line, setting.commandLine(),
-                std::string(optionName(kind)) + " '" + value + "'"});
+                std::string(optionName(kind)) + " '" + value + "'", unreachedByAll(setting)});
         }
     }
     return steps;
@@ -237,6 +238,8 @@ void SetupOptions::run(
 {
     for (const SetupStep& step : steps) {
         if (step.kind == SetupStep::Kind::Line) {
+            if (!step.warning.empty())
+                console.warn(step.origin + ": " + step.warning);
             execute(session, console, step.line, step.origin, showLines);
             continue;
         }

@@ -83,6 +83,7 @@ struct SetupStep {
     Kind kind;
     std::string line;
     std::string origin; // names the line in messages: "line 2", "--prefix 'GS1=<STX>'"
+    std::string warning; // what the option leaves otherwise than it most likely means
 };
 
 // The options with which exec, format, lines, sheet and scan set up the settings they

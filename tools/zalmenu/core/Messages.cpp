@@ -223,6 +223,9 @@ constexpr Entry kMessages[] = {
     {Message::FileRefused, "the reader refuses the file: {1}"},
     {Message::ItsValues, "its values"},
     {Message::RefusedEntryTooLong, "its entry <KK cm=\"{1}\"> holds more than the {2} bytes an affix keeps"},
+    {Message::AllAffixesUnreached,
+        "ALL sets the {1} of GS1 data and of {2}, the symbologies the reader keeps affixes for; {3} "
+        "without GS1 data are sent with no {1}"},
 };
 // clang-format on
 

@@ -191,6 +191,7 @@ enum class Message : int {
     FileRefused = 164,
     ItsValues = 165,
     RefusedEntryTooLong = 166,
+    AllAffixesUnreached = 167,
 };
 
 // The message's text with its fields filled in.

@@ -2,6 +2,7 @@
 
 #include "Messages.h"
 #include "ReadableBytes.h"
+#include "Symbologies.h"
 
 #include <algorithm>
 #include <string_view>
@@ -15,6 +16,16 @@ constexpr std::string_view kFnc1Mode = "FNCENA";
 // The FNC1 mode that writes the FNC1 text in place of GS.
 constexpr int32_t kFnc1TextMode = 2;
 constexpr std::string_view kGroupSeparatorText = "\x1d";
+constexpr std::string_view kAllList = "ALL";
+
+// "a, b and c".
+std::string listed(const std::vector<std::string>& words)
+{
+    std::string text;
+    for (size_t i = 0; i < words.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == words.size() ? " and " : ", ") + words[i];
+    return text;
+}
 
 // The value of the GS1 menu's command; -1 when the menus have no such command.
 int32_t gs1Value(const SettingsView& settings, std::string_view name)
@@ -56,6 +67,16 @@ std::vector<std::string> newSilentSettings(
             brought.push_back(std::move(warning));
     }
     return brought;
+}
+
+std::string unreachedByAll(const TextSetting& setting)
+{
+    const bool affix = setting.option() == TextOption::Prefix || setting.option() == TextOption::Suffix;
+    if (!affix || setting.list() != kAllList || setting.text().empty())
+        return {};
+    return say(Message::AllAffixesUnreached,
+        {setting.option() == TextOption::Prefix ? "prefix" : "suffix", listed(titlesWithAffixes()),
+            listed(titlesWithoutAffixes())});
 }
 
 } // namespace Zalvoria::Tool

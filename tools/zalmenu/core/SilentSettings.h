@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SettingsView.h"
+#include "TextSetting.h"
 
 #include <string>
 #include <vector>
@@ -16,5 +17,9 @@ std::vector<std::string> silentSettings(const SettingsView& settings);
 // brought.
 std::vector<std::string> newSilentSettings(
     const std::vector<std::string>& before, const SettingsView& settings);
+
+// What a prefix or suffix set for ALL leaves out, in words: the symbologies without
+// affixes of their own, which the text never reaches; empty for every other setting.
+std::string unreachedByAll(const TextSetting& setting);
 
 } // namespace Zalvoria::Tool

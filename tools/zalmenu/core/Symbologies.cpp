@@ -14,12 +14,12 @@ constexpr SheetFacts kPdf417Sheet{2, 0.33, 2, 0, true};
 constexpr SheetFacts kCode128Sheet{2, 0.25, 10, 60, true};
 
 constexpr SymbologySpec kSymbologies[] = {
-    {Symbology::Code128, "code128", 'C', nullptr, &kCode128Sheet},
-    {Symbology::DataMatrix, "datamatrix", 'd', "IDM", &kDataMatrixSheet},
-    {Symbology::QrCode, "qr", 'Q', "QRC", &kQrSheet},
-    {Symbology::Pdf417, "pdf417", 'L', "PDF", &kPdf417Sheet},
-    {Symbology::EanUpc, "ean", 'E', nullptr, nullptr},
-    {Symbology::DataBar, "databar", 'e', nullptr, nullptr},
+    {Symbology::Code128, "code128", 'C', nullptr, false, &kCode128Sheet},
+    {Symbology::DataMatrix, "datamatrix", 'd', "IDM", false, &kDataMatrixSheet},
+    {Symbology::QrCode, "qr", 'Q', "QRC", false, &kQrSheet},
+    {Symbology::Pdf417, "pdf417", 'L', "PDF", false, &kPdf417Sheet},
+    {Symbology::EanUpc, "ean", 'E', nullptr, false, nullptr},
+    {Symbology::DataBar, "databar", 'e', nullptr, true, nullptr},
 };
 
 constexpr DecodedFormat read(const char* name, const char* title, const char* gs1Title, Symbology symbology)
@@ -162,6 +162,27 @@ const char* affixNameOf(std::string_view identifier)
             return spec.affixName;
     }
     return nullptr;
+}
+
+std::vector<std::string> titlesWithAffixes()
+{
+    std::vector<std::string> titles;
+    for (const SymbologySpec& spec : kSymbologies) {
+        if (spec.affixName)
+            titles.emplace_back(symbologyTitle(spec.symbology));
+    }
+    return titles;
+}
+
+std::vector<std::string> titlesWithoutAffixes()
+{
+    std::vector<std::string> titles;
+    for (const DecodedFormat& format : kFormats) {
+        const SymbologySpec& spec = specOf(format.symbology);
+        if (format.read && !spec.affixName && !spec.gs1Only)
+            titles.emplace_back(format.title);
+    }
+    return titles;
 }
 
 } // namespace Zalvoria::Tool

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Every symbology the tool reads or prints, each declared once: the names people use,
 // the AIM letter and the affix menu's name, and how menu sheets are printed in it;
@@ -34,6 +35,7 @@ struct SymbologySpec {
     const char* name; // what a person types: "qr"
     char aimLetter; // the symbology character of its AIM identifier: 'Q' of "]Q1"
     const char* affixName; // the affix menu's name for its prefix and suffix; null for none
+    bool gs1Only; // its symbols carry GS1 data alone, which GS1's affixes frame
     const SheetFacts* sheet; // null when the tool prints no sheet in it
 };
 
@@ -81,5 +83,11 @@ std::string readSymbologyNames();
 // The affix menu's name for the symbology of an AIM identifier ("QRC" for "]Q1"); null
 // for one it has no name for.
 const char* affixNameOf(std::string_view identifier);
+
+// The titles of the symbologies the affix menu keeps affixes for ("Data Matrix"), and
+// of the formats read that get no affix of their own when they carry no GS1 data
+// ("Code 128", "EAN-13"), in the tool's order.
+std::vector<std::string> titlesWithAffixes();
+std::vector<std::string> titlesWithoutAffixes();
 
 } // namespace Zalvoria::Tool
