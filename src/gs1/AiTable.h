@@ -42,9 +42,10 @@ constexpr bool Predefined = true;
 constexpr bool Fnc1 = false;
 
 // Source: the AI table that readers of this family carry in their firmware, whose AIs,
-// formats and field lengths follow GS1 General Specifications as they stood in 2012:
-// AI 22 is still there (X..29), which GS1 withdrew on 1 January 2013. The descriptions
-// are the readers' own, spelling included.
+// formats and field lengths follow GS1 General Specifications Version 12 (January
+// 2012): AI 22 is still there (X..29), which GS1 withdrew on 1 January 2013, and 8007
+// stops at 30 characters where GS1 allows 34. The descriptions are the readers' own,
+// spelling included.
 // clang-format off
 inline constexpr AiRow kAiTable[] = {
     /*  1*/ {"11", Fixed, 6, Date, Predefined, "Production Data(YYMMDD)"},

@@ -6,14 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Zalvoria::Tool {
 namespace {
 
 // Every AI the reader knows has GS1's rule, and the rule's parts fill the field as
-// the reader's table measures it: exactly for a fixed field, within it for a
-// variable one.
+// the reader's table measures it: exactly for a fixed field, and up to its maximum for
+// a variable one, so that each row's length is held against GS1's format of its AI.
+// Only 8007 (IBAN) may be longer in GS1's format than the reader takes.
 TEST(Gs1Rules, CoverEveryAiOfTheReaderWithItsFieldLength)
 {
     Session session;
@@ -34,6 +36,7 @@ TEST(Gs1Rules, CoverEveryAiOfTheReaderWithItsFieldLength)
         }
         if (ai.variableLength) {
             EXPECT_LE(fewest, ai.fieldLength);
+            EXPECT_EQ(most, std::string_view(ai.digits) == "8007" ? 34 : ai.fieldLength);
         } else {
             EXPECT_EQ(fewest, ai.fieldLength);
             EXPECT_EQ(most, ai.fieldLength);
@@ -88,7 +91,8 @@ TEST(Gs1DataCheck, NamesEachPartThatBreaksGs1sRules)
         /*15*/ {"2531234567890128ABC", {}},
         /*16*/
         {"2531234567890", {"(253) 1234567890: GS1 asks for at least 13 characters there, and 10 are given"}},
-        /*17*/ {"3911978X45", {"(3911) 978X45: 'X' (character 4) is no digit, and GS1 allows only digits there"}},
+        /*17*/
+        {"3911978X45", {"(3911) 978X45: 'X' (character 4) is no digit, and GS1 allows only digits there"}},
         // Every element is checked, the GS between them passed over.
         /*18*/
         {"10A B\x1d"

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <set>
@@ -13,15 +14,17 @@
 namespace Zalvoria::Gs1 {
 namespace {
 
+// A fact GS1 gives every AI whose first two digits lie from `first` to `last`.
+struct PrefixRange {
+    int32_t first;
+    int32_t last;
+    int32_t value;
+};
+
 // The two-digit prefixes whose element strings GS1 gives a predefined length, with
 // that length, AI digits included (GS1 General Specifications, "Element strings with
 // predefined length using GS1 Application Identifiers").
-struct PredefinedPrefix {
-    int32_t first;
-    int32_t last;
-    int32_t length;
-};
-constexpr PredefinedPrefix kPredefined[] = {
+constexpr PrefixRange kPredefined[] = {
     {0, 0, 20},
     {1, 3, 16},
     {4, 4, 18},
@@ -31,13 +34,30 @@ constexpr PredefinedPrefix kPredefined[] = {
     {41, 41, 16},
 };
 
-// The length GS1 predefines for element strings beginning with `ai`; 0 for none.
-int32_t predefinedLengthOf(const char* ai)
+// The number of digits GS1 gives the AIs of each two-digit prefix in use (GS1 General
+// Specifications, the AI's length by its first two digits).
+constexpr PrefixRange kAiDigits[] = {
+    {0, 2, 2},
+    {10, 17, 2},
+    {20, 22, 2},
+    {23, 25, 3},
+    {30, 30, 2},
+    {31, 36, 4},
+    {37, 37, 2},
+    {39, 39, 4},
+    {40, 42, 3},
+    {70, 72, 4},
+    {80, 82, 4},
+    {90, 99, 2},
+};
+
+// What `ranges` give the AI beginning with `ai`; 0 for a prefix they leave out.
+template <size_t N> int32_t valueForPrefix(const PrefixRange (&ranges)[N], const char* ai)
 {
     const int32_t prefix = (ai[0] - '0') * 10 + (ai[1] - '0');
-    for (const PredefinedPrefix& p : kPredefined) {
-        if (prefix >= p.first && prefix <= p.last)
-            return p.length;
+    for (const PrefixRange& range : ranges) {
+        if (prefix >= range.first && prefix <= range.last)
+            return range.value;
     }
     return 0;
 }
@@ -64,11 +84,20 @@ TEST(AiTable, NamesEveryAiOnceInTheOrderOfTheSettings)
 
 TEST(AiTable, GivesEveryAiTheDigitCountItsPrefixImplies)
 {
+    // The library's rule agrees with GS1's on every prefix in use, AIs or not.
+    for (const PrefixRange& range : kAiDigits) {
+        for (int32_t prefix = range.first; prefix <= range.last; ++prefix) {
+            const char text[]
+                = {static_cast<char>('0' + prefix / 10), static_cast<char>('0' + prefix % 10), '0', '0'};
+            EXPECT_EQ(aiLengthForPrefix(text, 4), range.value) << "prefix " << prefix;
+        }
+    }
     for (const AiRow& row : kAiTable) {
         SCOPED_TRACE(row.ai);
         const auto registered = static_cast<int32_t>(std::strlen(row.ai));
         ASSERT_GE(registered, 2);
         ASSERT_LE(registered, 4);
+        EXPECT_EQ(digitsOf(row), valueForPrefix(kAiDigits, row.ai));
         EXPECT_EQ(aiLengthForPrefix(row.ai, registered), digitsOf(row));
         // A family is registered by its first three digits and written with four.
         EXPECT_EQ(isFamily(row), digitsOf(row) == 4 && registered == 3);
@@ -79,7 +108,7 @@ TEST(AiTable, MarksExactlyTheLengthsGs1PredefinesAndGivesThemItsLength)
 {
     for (const AiRow& row : kAiTable) {
         SCOPED_TRACE(row.ai);
-        const int32_t predefined = predefinedLengthOf(row.ai);
+        const int32_t predefined = valueForPrefix(kPredefined, row.ai);
         EXPECT_EQ(row.predefinedLength, predefined > 0);
         if (!row.predefinedLength)
             continue;
