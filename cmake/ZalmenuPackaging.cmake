@@ -29,7 +29,7 @@ set(CPACK_DEBIAN_TOOL_DESCRIPTION
 zalmenu executes barcode-reader command lines and prints what they change,
 shows what the reader would transmit for GS1 data, and shows and writes
 settings files. It prints the menu sheets whose barcodes give a reader its
-settings (HTML, SVG, PNG), and scans images of barcodes as the reader would:
+settings (PDF, HTML, SVG, PNG), and scans images of barcodes as the reader would:
 menu codes change the settings, and labels show what the reader sends.")
 
 if(WIN32)
