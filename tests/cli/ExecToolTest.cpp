@@ -110,9 +110,12 @@ TEST_F(ToolTest, TextOptionsBecomeTheLinesTheyStandFor)
     const struct {
         std::vector<std::string> options;
         std::string line;
+        std::string err = "";
     } cases[] = {
         /* 0*/ {{"--prefix", "GS1=<STX>"}, "PREBK2;K475331K;MNUSAV;K02K;MNUSAV"},
-        /* 1*/ {{"--suffix", "ALL=<CR><LF>"}, "SUFBK2;K414C4CK;MNUSAV;K0D0AK;MNUSAV"},
+        /* 1*/
+        {{"--suffix", "ALL=<CR><LF>"}, "SUFBK2;K414C4CK;MNUSAV;K0D0AK;MNUSAV",
+            allAffixWarning("--suffix", "ALL=<CR><LF>")},
         /* 2*/ {{"--header", "10,21=["}, "GS1AIHDRBK2;K31302C3231K;MNUSAV;K5BK;MNUSAV"},
         /* 3*/ {{"--separator", "ALL=:"}, "GS1AISPRBK2;K414C4CK;MNUSAV;K3AK;MNUSAV"},
         /* 4*/ {{"--trailer", "10=]"}, "GS1AITRLBK2;K3130K;MNUSAV;K5DK;MNUSAV"},
@@ -135,7 +138,7 @@ TEST_F(ToolTest, TextOptionsBecomeTheLinesTheyStandFor)
         arguments.insert(arguments.end(), cases[i].options.begin(), cases[i].options.end());
         const ToolRun result = run(arguments);
         EXPECT_EQ(result.out.substr(0, result.out.find('\n')), cases[i].line);
-        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(result.err, cases[i].err);
         EXPECT_EQ(result.code, 0);
     }
 

@@ -33,7 +33,8 @@ TEST_F(ToolTest, FormatPrintsWhatTheReaderWouldTransmit)
                 "]E04912345678904\n", "", 0},
         /* 6*/ {{"format", "--prefix", "GS1=<STX><0xFF><DEL>\\<", "10AB"}, "<STX><0xFF><DEL><(10)AB\n", "", 0},
         /* 7*/ {{"format", "--suffix", "ALL=<CR><LF>", "--header", "ALL=[", "--trailer", "ALL=]", "--separator",
-                "10=:", "0104912345678904", "10AB"}, "[(01)04912345678904]<CR><LF>\n[(10):AB]<CR><LF>\n", "", 0},
+                "10=:", "0104912345678904", "10AB"}, "[(01)04912345678904]<CR><LF>\n[(10):AB]<CR><LF>\n",
+                allAffixWarning("--suffix", "ALL=<CR><LF>"), 0},
         // With GS1 formatting off the data passes unchanged, any byte included.
         /* 8*/ {{"format", "--exec", "GS1ENA0"}, "<SOH><0xFF><GS>x\\\\\n", "", 0, "\x01\xff^x\\\\\n"},
         // A request that fails says why and where, quoting the data, and the tool goes on with the rest.

@@ -69,6 +69,9 @@ inline void convert(std::vector<std::string> arguments)
 // Every prefix the AIM marker, which the reader replaces by the symbol's identifier,
 // and every suffix CR LF.
 inline const std::vector<std::string> kFramed = {"--prefix", "ALL=<0xFF>AIM", "--suffix", "ALL=<CR><LF>"};
+// What kFramed warns of: an EAN-13 or a plain Code 128 symbol gets neither.
+inline const std::string kFramedWarnings
+    = allAffixWarning("--prefix", "ALL=<0xFF>AIM") + allAffixWarning("--suffix", "ALL=<CR><LF>");
 
 struct Label {
     int symbology;

@@ -49,7 +49,7 @@ TEST_F(ScanToolTest, SendsEachLabelAsTheReaderDoes)
             const std::string image = labelImage("label" + std::to_string(i) + kind, cases[i].label);
             const ToolRun result = run(scan(kFramed, {image}));
             EXPECT_EQ(result.out, dir.path(image.substr(1)) + ": " + cases[i].out + "\n");
-            EXPECT_EQ(result.err, "");
+            EXPECT_EQ(result.err, kFramedWarnings);
             EXPECT_EQ(result.code, 0);
         }
     }

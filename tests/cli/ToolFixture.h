@@ -25,6 +25,18 @@ struct Case {
     std::string input = "";
 };
 
+// The warning that a prefix or suffix for ALL misses the symbologies without affixes:
+// `option` "--suffix", `value` as given, "ALL=<CR><LF>".
+inline std::string allAffixWarning(const std::string& option, const std::string& value)
+{
+    const std::string affix = option.substr(2);
+    return "zalmenu: warning: " + option + " '" + value + "': ALL sets the " + affix
+        + " of GS1 data and of Data Matrix, QR Code and PDF417, the symbologies the reader keeps affixes "
+          "for; "
+          "Code 128, EAN-13, EAN-8, UPC-A and UPC-E without GS1 data are sent with no "
+        + affix + "\n";
+}
+
 // Every file a run names lives in a fresh directory; "@" in an argument stands for it.
 class ToolTest : public testing::Test {
 protected:

@@ -13,14 +13,8 @@ TEST_F(ToolTest, WarnsWhereTheReaderIsSilent)
           "only GS1FNCENA2 writes it in place of GS\n";
     const std::string emptyFnc1 = "zalmenu: warning: GS1FNCENA2 writes the FNC1 text in place of GS, and the "
                                   "text is empty: the fields run together\n";
-    const auto unreached = [](const std::string& option, const std::string& value, const std::string& affix) {
-        return "zalmenu: warning: " + option + " '" + value + "': ALL sets the " + affix
-            + " of GS1 data and of Data Matrix, QR Code and PDF417, the symbologies the reader keeps affixes "
-              "for; Code 128, EAN-13, EAN-8, UPC-A and UPC-E without GS1 data are sent with no "
-            + affix + "\n";
-    };
-    const std::string allSuffix = unreached("--suffix", "ALL=<CR>", "suffix");
-    const std::string allPrefix = unreached("--prefix", "ALL=<STX>", "prefix");
+    const std::string allSuffix = allAffixWarning("--suffix", "ALL=<CR>");
+    const std::string allPrefix = allAffixWarning("--prefix", "ALL=<STX>");
     // clang-format off
     const Case cases[] = {
         /* 0*/ {{"format", "--fnc1", "|", "(10)A(21)B"}, "(10)A<GS>(21)B\n", unusedFnc1, 0},
