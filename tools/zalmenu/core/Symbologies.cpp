@@ -64,6 +64,14 @@ const SymbologySpec* findSpec(std::string_view name, bool printedOnly)
     return spec == std::end(kSymbologies) ? nullptr : spec;
 }
 
+bool specByName(std::string_view name, bool printedOnly, Symbology& symbology)
+{
+    const SymbologySpec* spec = findSpec(name, printedOnly);
+    if (spec)
+        symbology = spec->symbology;
+    return spec != nullptr;
+}
+
 } // namespace
 
 std::string printModuleCss(const SheetFacts& sheet)
@@ -123,10 +131,7 @@ const char* symbologyTitle(Symbology symbology)
 
 bool symbologyByName(std::string_view name, Symbology& symbology)
 {
-    const SymbologySpec* spec = findSpec(name, true);
-    if (spec)
-        symbology = spec->symbology;
-    return spec != nullptr;
+    return specByName(name, true, symbology);
 }
 
 std::string symbologyNames()
@@ -139,10 +144,7 @@ std::string symbologyNames()
 
 bool readSymbologyByName(std::string_view name, Symbology& symbology)
 {
-    const SymbologySpec* spec = findSpec(name, false);
-    if (spec)
-        symbology = spec->symbology;
-    return spec != nullptr;
+    return specByName(name, false, symbology);
 }
 
 std::string readSymbologyNames()
