@@ -27,10 +27,11 @@ configuration tools.")
 set(CPACK_DEBIAN_TOOL_DESCRIPTION
     "sets up barcode readers: command lines, menu sheets and scans
 zalmenu executes barcode-reader command lines and prints what they change,
-shows what the reader would transmit for GS1 data, and shows and writes
-settings files. It prints the menu sheets whose barcodes give a reader its
-settings (PDF, HTML, SVG, PNG), and scans images of barcodes as the reader would:
-menu codes change the settings, and labels show what the reader sends.")
+shows what the reader would transmit for GS1 data, and shows, checks and
+writes settings files. It prints the menu sheets whose barcodes give a reader
+its settings (PDF, HTML, SVG, PNG), and scans images of barcodes as the
+reader would: menu codes change the settings, and labels show what the
+reader sends.")
 
 if(WIN32)
     set(CPACK_GENERATOR ZIP)
