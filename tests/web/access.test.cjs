@@ -90,6 +90,50 @@ test('fits a laptop screen, fetches nothing, and shows itself', async () => {
   await page.close();
 });
 
+// The screens the page is laid out for, with the names of their first screen's pictures.
+const kScreens = [
+  { name: 'phone', width: 390, height: 844 },
+  { name: 'small phone', width: 360, height: 740 },
+  { name: 'desktop', width: 1366, height: 768 },
+];
+
+test('holds from a phone to a laptop: nothing past the edge, the preview one step away', async () => {
+  const { page } = await h.openPage(browser.browser);
+  for (const step of [{ value: 'GS1AIENA', to: 2 }, { text: 'PREBK2 GS1', to: '<0xFF>AIM' },
+    { aiText: 'GS1AITRLBK2', ais: '10', to: '<GS>' }]) {
+    await h.applyStep(page, step);
+  }
+  await h.preview(page, [']C1(01)04912345678904(10)ABC123(17)240100']);
+  await h.sheetDrawn(page);
+  for (const screen of kScreens) {
+    await page.setViewport({ width: screen.width, height: screen.height });
+    await page.evaluate(() => { document.activeElement.blur(); window.scrollTo(0, 0); });
+    const past = await page.evaluate(() => [...document.querySelectorAll('body *')]
+      .filter((element) => element.getClientRects().length > 0)
+      .filter((element) => {
+        const box = element.getBoundingClientRect();
+        return box.width > 0 && (box.right > window.innerWidth + 0.5 || box.left < -0.5);
+      })
+      .map((element) => element.tagName + (element.id ? '#' + element.id : '') + ' ' + (element.className || '')));
+    assert.deepEqual(past, [], screen.name);
+    assert.equal(await page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth), 0, screen.name);
+
+    const shot = path.join(h.scratchDir('first-screen'), 'page-' + screen.name.replace(' ', '-') + '.png');
+    await page.screenshot({ path: shot });
+    if (process.env.ZALMENU_SCREENSHOTS && screen.name !== 'small phone') {
+      fs.copyFileSync(shot, path.join(process.env.ZALMENU_SCREENSHOTS, path.basename(shot)));
+    }
+
+    // The preview is one link away on the first screen.
+    const link = await page.$('.jump a[href="#preview-heading"]');
+    assert.ok((await link.boundingBox()).y + 10 < screen.height, screen.name);
+    await link.click();
+    const preview = await page.$eval('#preview-output', (list) => list.getBoundingClientRect().top);
+    assert.ok(preview >= 0 && preview < screen.height, screen.name + ': the preview at ' + preview);
+  }
+  await page.close();
+});
+
 test('works from a static host, scanning too, with the nine C functions in the module', async () => {
   const root = path.dirname(h.pagePath);
   const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css' };

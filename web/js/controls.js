@@ -82,5 +82,19 @@ window.Zalmenu = window.Zalmenu || {};
     if (error) error.textContent = '';
   }
 
-  Zalmenu.controls = { element, idFor, labelParts, textField, showFieldError, clearFieldError };
+  // Loads a script of the page's once, on first use; a promise of its having run.
+  const scripts = new Map();
+  function loadScript(src) {
+    if (!scripts.has(src)) {
+      scripts.set(src, new Promise((resolve, reject) => {
+        const script = element('script', { src });
+        script.addEventListener('load', resolve);
+        script.addEventListener('error', () => reject(new Error('the page could not load ' + src)));
+        document.head.append(script);
+      }));
+    }
+    return scripts.get(src);
+  }
+
+  Zalmenu.controls = { element, idFor, labelParts, textField, showFieldError, clearFieldError, loadScript };
 })(window.Zalmenu);

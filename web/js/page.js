@@ -22,6 +22,7 @@
       const catalog = this.engine.catalog();
       Zalmenu.barcodes.use(catalog.symbologies);
       Zalmenu.reader.use(catalog.formats);
+      this.history = new Zalmenu.History(this.engine);
       this.settings = new Zalmenu.SettingsView(byId('menus'), byId('texts'), catalog,
         (key, entered, field) => this.change(key, entered, field));
       this.preview = new Zalmenu.Preview(byId('preview-data'), byId('preview-output'), this.engine);
@@ -29,36 +30,89 @@
         symbology: byId('sheet-symbology'), title: byId('sheet-title'), print: byId('print-sheet'),
         problem: byId('sheet-problem'), entries: byId('sheet-entries'), leftOut: byId('sheet-left-out'),
         leftOutSection: byId('sheet-left-out-section'), restore: byId('sheet-restore'),
-        printTitle: byId('sheet-title-shown'), meta: byId('sheet-meta'),
+        printTitle: byId('sheet-title-shown'), meta: byId('sheet-meta'), pageStyle: byId('sheet-page-style'),
       });
       this.scan = new Zalmenu.ScanView(this.engine, {
         fileButton: byId('scan-file-button'), fileInput: byId('scan-file-input'), cameraButton: byId('camera-button'),
         clearButton: byId('scan-clear-button'), video: byId('camera-view'), output: byId('scan-output'),
-      }, () => this.render(), say);
+      }, () => this.render(), say, (symbol) => this.history.record({ symbol }));
       this.wireButtons();
+      this.guardUnsaved();
       this.render();
     }
 
     wireButtons() {
       const input = byId('open-input');
-      byId('open-button').addEventListener('click', () => input.click());
+      byId('open-button').addEventListener('click', () => {
+        if (this.mayDrop('Opening a settings file')) input.click();
+      });
       input.addEventListener('change', () => {
         const file = input.files[0];
         input.value = '';
-        if (file) Zalmenu.files.openFile(this.engine, file, (answer, name) => this.opened(answer, name));
+        if (file) Zalmenu.files.openFile(this.engine, file, (answer, name, bytes) => this.opened(answer, name, bytes));
       });
       byId('save-button').addEventListener('click', () => {
         const answer = Zalmenu.files.saveFile(this.engine, this.fileName);
+        if (answer.ok) this.history.markSaved();
         say(answer.ok ? 'Saved the settings file.' : answer.why, !answer.ok);
       });
       byId('defaults-button').addEventListener('click', () => {
+        if (!this.mayDrop('Starting from defaults')) return;
         const answer = this.engine.startFromDefaults();
         this.fileName = '';
+        this.history.restart(null);
         this.showFileWarnings([]);
         this.render();
         say(answer.ok ? 'Every setting is at its default.' : answer.why, !answer.ok);
       });
       byId('copy-button').addEventListener('click', () => this.copyLine());
+      byId('undo-button').addEventListener('click', () => this.undo());
+      byId('redo-button').addEventListener('click', () => this.redo());
+    }
+
+    // Whether changes not saved may go: asked only when there are any.
+    mayDrop(doing) {
+      return !this.history.unsaved
+        || window.confirm(doing + ' drops the changes you have not saved to a settings file. Drop them?');
+    }
+
+    // The browser asks before a page with unsaved changes is closed or reloaded;
+    // Ctrl+Z undoes and Ctrl+Shift+Z or Ctrl+Y redoes a change, except in a text field,
+    // where they undo and redo typing.
+    guardUnsaved() {
+      window.addEventListener('beforeunload', (event) => {
+        if (!this.history.unsaved) return;
+        event.preventDefault();
+        event.returnValue = '';
+      });
+      document.addEventListener('keydown', (event) => {
+        if (!(event.ctrlKey || event.metaKey) || event.altKey) return;
+        const target = event.target;
+        if (target.matches && target.matches('input[type="text"], input:not([type]), textarea')) return;
+        const key = event.key.toLowerCase();
+        if (key === 'z' && !event.shiftKey) this.undo();
+        else if ((key === 'z' && event.shiftKey) || key === 'y') this.redo();
+        else return;
+        event.preventDefault();
+      });
+    }
+
+    undo() {
+      const step = this.history.undo();
+      if (!step) return;
+      this.render();
+      say('Undid ' + this.stepWords(step) + '.');
+    }
+
+    redo() {
+      const step = this.history.redo();
+      if (!step) return;
+      this.render();
+      say('Redid ' + this.stepWords(step) + '.');
+    }
+
+    stepWords(step) {
+      return step.symbol ? 'a scanned menu code' : 'the change of ' + step.key;
     }
 
     change(key, entered, field) {
@@ -69,18 +123,20 @@
         return false;
       }
       clearFieldError(field);
+      this.history.record({ key, entered });
       this.render();
       say(answer.warnings.length > 0 ? 'Note: ' + answer.warnings.join('; ') : 'Set ' + key + '.');
       return true;
     }
 
-    opened(answer, name) {
+    opened(answer, name, bytes) {
       this.showFileWarnings(answer.warnings);
       if (!answer.ok) {
         say(answer.why, true);
         return;
       }
       this.fileName = name;
+      this.history.restart({ bytes, name });
       this.render();
       say(answer.warnings.length > 0
         ? 'Opened ' + name + '; the reader loads these lines of it otherwise than they say:'
@@ -99,6 +155,8 @@
     }
 
     render() {
+      byId('undo-button').disabled = !this.history.canUndo;
+      byId('redo-button').disabled = !this.history.canRedo;
       this.settings.show(this.engine.settings());
       byId('command-line').value = this.engine.lines().join('\n');
       byId('line-base').textContent = this.fileName

@@ -17,13 +17,17 @@
 
   let ready;
 
-  // zxing-wasm's module, instantiated once from the bytes the page holds.
+  // zxing-wasm's module, loaded when the page first scans and instantiated once from
+  // the bytes its script holds.
   function module() {
     if (!ready) {
-      const text = atob(Zalmenu.zxingReaderWasm);
-      const wasmBinary = new Uint8Array(text.length);
-      for (let i = 0; i < text.length; ++i) wasmBinary[i] = text.charCodeAt(i);
-      ready = ZXingWASM.prepareZXingModule({ overrides: { wasmBinary: wasmBinary.buffer }, fireImmediately: true });
+      const { loadScript } = Zalmenu.controls;
+      ready = Promise.all([loadScript('vendor/zxing-reader.js'), loadScript('vendor/zxing-reader-wasm.js')]).then(() => {
+        const text = atob(Zalmenu.zxingReaderWasm);
+        const wasmBinary = new Uint8Array(text.length);
+        for (let i = 0; i < text.length; ++i) wasmBinary[i] = text.charCodeAt(i);
+        return ZXingWASM.prepareZXingModule({ overrides: { wasmBinary: wasmBinary.buffer }, fireImmediately: true });
+      });
     }
     return ready;
   }

@@ -12,12 +12,13 @@
 
   class ScanView {
     // `changed()` is called after a menu code changed the settings; `say(text, isError)`
-    // tells the page's status.
-    constructor(engine, parts, changed, say) {
+    // tells the page's status; `took(symbol)` is told of each menu code the reader took.
+    constructor(engine, parts, changed, say, took) {
       this.engine = engine;
       this.parts = parts;
       this.changed = changed;
       this.say = say;
+      this.took = took;
       this.camera = null;
       parts.fileButton.addEventListener('click', () => parts.fileInput.click());
       parts.fileInput.addEventListener('change', () => {
@@ -66,6 +67,7 @@
       let refused = 0;
       for (const { symbol, place } of placed) {
         const answer = this.engine.scan(symbol.bytes, symbol.identifier, symbol.gs1);
+        if (answer.kind === 'settings' && answer.ok) this.took(symbol);
         if (answer.kind === 'settings' && answer.changes.length > 0) settingsChanged = true;
         if (!answer.ok) refused += 1;
         this.show(place, answer, answer.ok ? '' : answer.why);

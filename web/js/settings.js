@@ -6,7 +6,7 @@
 (function (Zalmenu) {
   'use strict';
 
-  const { element, idFor, labelParts, textField } = Zalmenu.controls;
+  const { element, idFor, labelParts, textField, clearFieldError } = Zalmenu.controls;
 
   // The commands that set a text of listed AIs, such as GS1AIHDRBK2.
   function aiTextCommands(catalog) {
@@ -56,7 +56,22 @@
       command.valueMeanings.forEach((meaning, value) => {
         select.append(element('option', { value: String(value), text: meaning ? value + ': ' + meaning : String(value) }));
       });
-      select.addEventListener('change', () => this.change(command.command, select.value, select));
+      // A held arrow key steps through the values: the value it settles on when the key
+      // is let go (or the choice left) is one change.
+      let held = false;
+      let pending = false;
+      const settle = () => {
+        held = false;
+        if (pending) this.change(command.command, select.value, select);
+        pending = false;
+      };
+      select.addEventListener('keydown', () => { held = true; });
+      select.addEventListener('keyup', settle);
+      select.addEventListener('blur', settle);
+      select.addEventListener('change', () => {
+        if (held) pending = true;
+        else this.change(command.command, select.value, select);
+      });
       return element('div', { class: 'setting value' }, [
         element('label', { for: id }, labelParts(command.command, command.does)),
         select,
@@ -84,7 +99,15 @@
         if (!sections.has(row.section)) sections.set(row.section, []);
         sections.get(row.section).push(row);
       }
-      this.textsElement.replaceChildren(...[...sections].map(([title, sectionRows]) => this.textSection(title, sectionRows)));
+      // The same texts as before are only given their values; texts that came or went
+      // build the sections anew.
+      const layout = [...sections].map(([title, sectionRows]) => title + '\n' + sectionRows.map((row) => row.key).join('\n')).join('\n\n');
+      if (layout === this.layout) {
+        for (const rows of sections.values()) rows.forEach((row) => this.showText(row));
+      } else {
+        this.layout = layout;
+        this.textsElement.replaceChildren(...[...sections].map(([title, sectionRows]) => this.textSection(title, sectionRows)));
+      }
       if (focused) {
         const again = document.querySelector('#settings [data-key="' + CSS.escape(focused) + '"]');
         if (again && again !== document.activeElement) again.focus();
@@ -103,6 +126,14 @@
         if (loaded !== option) loaded.remove();
       }
       select.value = row.entered;
+    }
+
+    showText(row) {
+      const input = document.getElementById(idFor('setting', row.key));
+      if (input.dataset.committed === row.entered && input.value === row.entered) return;
+      input.value = row.entered;
+      input.dataset.committed = row.entered;
+      clearFieldError(input);
     }
 
     textSection(title, rows) {
