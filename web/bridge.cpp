@@ -101,6 +101,8 @@ val printedSymbologies()
         val item = val::object();
         item.set("name", std::string(symbologyName(symbology)));
         item.set("title", std::string(symbologyTitle(symbology)));
+        const char* affixName = specOf(symbology).affixName;
+        item.set("affixName", std::string(affixName ? affixName : ""));
         item.set("screenModule", sheet.screenModule);
         item.set("printModule", printModuleCss(sheet));
         item.set("quietZone", sheet.quietZone);
@@ -145,7 +147,8 @@ class PageEngine {
 public:
     PageEngine() { startFromDefaults(); }
 
-    // Every menu with its commands, their meanings and defaults; every AI.
+    // Every menu with its commands, their meanings and defaults; every AI; the notation
+    // of texts, as the tool lists it.
     val catalog()
     {
         val menus = val::array();
@@ -168,7 +171,18 @@ public:
             ai.set("description", std::string(info.description));
             ais.call<void>("push", ai);
         }
+        val notation = val::array();
+        for (const NotationRow& row : notationRows()) {
+            val item = val::object();
+            item.set("written", row.written);
+            item.set("meaning", row.meaning);
+            item.set("names", row.names);
+            notation.call<void>("push", item);
+        }
         val catalog = val::object();
+        catalog.set("notation", notation);
+        catalog.set("notationHeading", std::string(kNotationHeading));
+        catalog.set("notationClosing", std::string(kNotationClosing));
         catalog.set("menus", menus);
         catalog.set("ais", ais);
         catalog.set("symbologies", printedSymbologies());

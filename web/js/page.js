@@ -13,6 +13,17 @@
     status.classList.toggle('error', Boolean(isError));
   }
 
+  // How texts are written, from the engine's own table of names, which the fields read.
+  function showNotation(catalog) {
+    const { element } = Zalmenu.controls;
+    byId('notation-heading-words').textContent = catalog.notationHeading;
+    byId('notation').replaceChildren(...catalog.notation.flatMap((row) => [
+      element('dt', {}, [element('code', { text: row.written })]),
+      element('dd', { text: row.meaning }, row.names ? [element('code', { class: 'names', text: row.names })] : []),
+    ]));
+    byId('notation-closing').textContent = catalog.notationClosing;
+  }
+
   class Page {
     constructor(module) {
       this.module = module;
@@ -23,6 +34,7 @@
       Zalmenu.barcodes.use(catalog.symbologies);
       Zalmenu.reader.use(catalog.formats);
       this.history = new Zalmenu.History(this.engine);
+      showNotation(catalog);
       this.settings = new Zalmenu.SettingsView(byId('menus'), byId('texts'), catalog,
         (key, entered, field) => this.change(key, entered, field));
       this.preview = new Zalmenu.Preview(byId('preview-data'), byId('preview-output'), this.engine);

@@ -141,6 +141,7 @@
       const section = element('section', { class: 'texts', 'aria-labelledby': headingId }, [
         element('h2', { id: headingId, text: title }),
       ]);
+      if (rows.some((row) => row.key.startsWith('PREBK2 '))) section.append(this.affixNames());
       const ownTexts = [];
       for (const row of rows) {
         const [command, target] = row.key.split(' ');
@@ -158,6 +159,13 @@
         section.append(this.addTextForm());
       }
       return section;
+    }
+
+    // What the affix menu's short names of symbologies stand for.
+    affixNames() {
+      const named = this.catalog.symbologies.filter((symbology) => symbology.affixName)
+        .map((symbology) => symbology.affixName + ' is ' + symbology.title);
+      return element('p', { class: 'hint affix-names', text: 'GS1 is GS1 data in any symbology; ' + named.join(', ') + '.' });
     }
 
     // Sets a text of listed AIs: which text, which AIs, the text. Built once, so that
