@@ -55,8 +55,8 @@ test('settings change from the keyboard', async () => {
   // The sheet's symbology is a choice like any other.
   await page.focus('#sheet-symbology');
   await page.keyboard.press('ArrowDown');
-  assert.equal(await page.$eval('#sheet-entries', (entries) => entries.className), 'entries datamatrix');
   assert.equal((await h.sheetEntries(page)).length, 3);
+  assert.equal(await page.$eval('#sheet-entries', (entries) => entries.className), 'entries datamatrix');
   await page.close();
 });
 
@@ -87,6 +87,42 @@ test('fits a laptop screen, fetches nothing, and shows itself', async () => {
   const fetched = requests.filter((url) => !url.startsWith('file:') && !url.startsWith('data:'));
   assert.deepEqual(fetched, []);
   assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('the focus stays where the work is, names part a command from its meaning, the preview tells what changed', async () => {
+  const { page } = await h.openPage(browser.browser);
+  const focused = () => page.evaluate(() => {
+    const active = document.activeElement;
+    return active.id || active.className + ' ' + active.dataset.key;
+  });
+  for (const ai of ['10', '21', '22']) {
+    await h.setAiText(page, 'GS1AIHDRBK2', ai, 'H' + ai);
+    assert.equal(await focused(), 'add-text-ais', ai);
+  }
+  await h.setAiText(page, 'GS1AIHDRBK2', '1x', 'H');
+  assert.equal(await focused(), 'add-text-text');
+  // Removed, a text gives the focus to the Remove button in its place, the last to the form.
+  const removeOf = (ai) => page.click(`button.remove[data-key="GS1AIHDRBK2 ${ai}"]`);
+  await removeOf('21');
+  assert.equal(await focused(), 'remove GS1AIHDRBK2 22');
+  await removeOf('22');
+  assert.equal(await focused(), 'remove GS1AIHDRBK2 10');
+  await removeOf('10');
+  assert.equal(await focused(), 'add-text-ais');
+
+  const nameOf = async (selector) => (await page.accessibility.snapshot({ root: await page.$(selector) })).name;
+  assert.match(await nameOf('select[data-key="GS1ENA"]'), /^GS1ENA: [a-z0-9]/i);
+  assert.match(await nameOf('input[data-key="PREBK2 GS1"]'), /^PREBK2 GS1: [a-z]/i);
+
+  // The list of results is no live region; one line's new result is said.
+  assert.equal(await page.$eval('#preview-output', (list) => list.getAttribute('aria-live')), null);
+  const data = ['(10)A1', '(21)B2'];
+  await h.preview(page, data);
+  const said = () => page.$eval('#preview-said', (region) => region.textContent);
+  assert.equal(await said(), h.nativePreview([], data)[1].result);
+  await h.setValue(page, 'GS1AIENA', 3);
+  assert.equal(await said(), h.nativePreview([{ value: 'GS1AIENA', to: 3 }], data)[0].result);
   await page.close();
 });
 

@@ -67,7 +67,7 @@ test('a file opened shows its settings and saves back byte for byte', async () =
   await page.close();
 });
 
-test('a hand-edited file shows the lines that load otherwise than they say, as check lists them', async () => {
+test('a hand-edited file shows the lines that load otherwise than they say, as check lists them, and changes nothing until taken', async () => {
   const dir = h.scratchDir('edited');
   const defaults = path.join(dir, 'defaults.xml');
   assert.equal(h.tool(['defaults', '-o', defaults]).code, 0);
@@ -82,6 +82,8 @@ test('a hand-edited file shows the lines that load otherwise than they say, as c
   const ui = await h.openPage(browser.browser);
   const { page } = ui;
   const warnings = () => page.$$eval('#file-warnings li', (items) => items.map((item) => item.textContent));
+  const aiStyle = () => page.$eval('select[data-key="GS1AIENA"]', (select) => select.value);
+  const asked = () => page.$eval('#file-question', (question) => !question.hidden);
   for (const [name, bytes] of Object.entries(files)) {
     fs.writeFileSync(path.join(dir, name), bytes, 'latin1');
     const native = h.tool(['check', name], { cwd: dir });
@@ -91,9 +93,24 @@ test('a hand-edited file shows the lines that load otherwise than they say, as c
     await h.openFile(page, path.join(dir, name));
     assert.deepEqual(await warnings(), listed, name);
     assert.equal(await page.$eval('#file-warnings', (list) => list.hidden), false);
+    // Nothing changes before the person says so.
+    assert.equal(await aiStyle(), name === 'edited.xml' ? '2' : '0', name);
+    assert.equal(await asked(), name === 'edited.xml', name);
+    if (name !== 'edited.xml') continue;
+    await page.click('#file-reject');
+    assert.equal(await aiStyle(), '2');
+    assert.equal(await asked(), false);
+    assert.deepEqual(await warnings(), []);
+    assert.equal(await h.status(page), 'Kept the settings as they were; edited.xml is not open.');
+    // Opened again and taken as the reader reads it.
+    await h.openFile(page, path.join(dir, name));
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'file-accept');
+    await page.click('#file-accept');
+    assert.equal(await aiStyle(), '0');
+    assert.deepEqual(await warnings(), listed);
   }
-  // The file that loaded is shown as loaded; the one refused changed nothing.
-  assert.equal(await page.$eval('select[data-key="GS1AIENA"]', (select) => select.value), '0');
+  // The file taken is shown as loaded; the one refused changed nothing.
+  assert.equal(await aiStyle(), '0');
   await page.click('#defaults-button');
   assert.deepEqual(await warnings(), []);
   assert.equal(await page.$eval('#file-warnings', (list) => list.hidden), true);

@@ -25,9 +25,10 @@ window.Zalmenu = window.Zalmenu || {};
     return kind + '-' + key.replace(/[^A-Za-z0-9]+/g, '-');
   }
 
-  // The command name of a setting, in a code element, and its meaning: a label's text.
+  // The command name of a setting, in a code element, and its meaning: a label's text,
+  // "GS1ENA: GS1 formatting", which a screen reader reads as two words too.
   function labelParts(key, meaning) {
-    return [element('code', { text: key }), meaning];
+    return [element('code', { text: key }), ': ' + meaning];
   }
 
   // A labelled text field of a setting. `commit(key, text, field)` is called with what

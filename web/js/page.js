@@ -37,7 +37,7 @@
       showNotation(catalog);
       this.settings = new Zalmenu.SettingsView(byId('menus'), byId('texts'), catalog,
         (key, entered, field) => this.change(key, entered, field));
-      this.preview = new Zalmenu.Preview(byId('preview-data'), byId('preview-output'), this.engine);
+      this.preview = new Zalmenu.Preview(byId('preview-data'), byId('preview-output'), this.engine, byId('preview-said'));
       this.sheet = new Zalmenu.SheetView(this.engine, {
         symbology: byId('sheet-symbology'), title: byId('sheet-title'), print: byId('print-sheet'),
         problem: byId('sheet-problem'), entries: byId('sheet-entries'), leftOut: byId('sheet-left-out'),
@@ -49,6 +49,7 @@
         clearButton: byId('scan-clear-button'), video: byId('camera-view'), output: byId('scan-output'),
       }, () => this.render(), say, (symbol) => this.history.record({ symbol }));
       this.wireButtons();
+      this.wireFileQuestion();
       this.guardUnsaved();
       this.render();
     }
@@ -74,6 +75,7 @@
         this.fileName = '';
         this.history.restart(null);
         this.showFileWarnings([]);
+        this.askOfFile(null);
         this.render();
         say(answer.ok ? 'Every setting is at its default.' : answer.why, !answer.ok);
       });
@@ -141,18 +143,54 @@
       return true;
     }
 
+    // A file that loads otherwise than it says changes nothing until the person says so:
+    // the engine's settings are made again from where the page stood.
     opened(answer, name, bytes) {
       this.showFileWarnings(answer.warnings);
+      this.askOfFile(null);
       if (!answer.ok) {
         say(answer.why, true);
         return;
       }
+      if (answer.warnings.length === 0) {
+        this.takeFile(name, bytes);
+        say('Opened ' + name + '.');
+        return;
+      }
+      this.history.replay();
+      this.askOfFile({ name, bytes });
+      say('The reader reads these lines of ' + name + ' otherwise than they say; nothing has changed yet:');
+    }
+
+    takeFile(name, bytes) {
       this.fileName = name;
       this.history.restart({ bytes, name });
       this.render();
-      say(answer.warnings.length > 0
-        ? 'Opened ' + name + '; the reader loads these lines of it otherwise than they say:'
-        : 'Opened ' + name + '.');
+    }
+
+    // Asks whether the file `pending` is opened as the reader reads it; null asks nothing.
+    askOfFile(pending) {
+      this.pendingFile = pending;
+      byId('file-question').hidden = !pending;
+      if (pending) byId('file-accept').focus();
+    }
+
+    wireFileQuestion() {
+      byId('file-accept').addEventListener('click', () => {
+        const { name, bytes } = this.pendingFile;
+        this.askOfFile(null);
+        const answer = this.engine.open(bytes, name);
+        this.takeFile(name, bytes);
+        say('Opened ' + name + ' as the reader reads it; these lines of it load otherwise than they say:', !answer.ok);
+        byId('open-button').focus();
+      });
+      byId('file-reject').addEventListener('click', () => {
+        const { name } = this.pendingFile;
+        this.askOfFile(null);
+        this.showFileWarnings([]);
+        say('Kept the settings as they were; ' + name + ' is not open.');
+        byId('open-button').focus();
+      });
     }
 
     // The lines of the file last opened that load otherwise than they say, under the status.

@@ -108,7 +108,13 @@
         this.layout = layout;
         this.textsElement.replaceChildren(...[...sections].map(([title, sectionRows]) => this.textSection(title, sectionRows)));
       }
-      if (focused) {
+      // After Set or Remove the focus goes where the next step is; otherwise the control
+      // used keeps it.
+      const next = this.nextFocus && document.querySelector(this.nextFocus);
+      this.nextFocus = null;
+      if (next) {
+        next.focus();
+      } else if (focused) {
         const again = document.querySelector('#settings [data-key="' + CSS.escape(focused) + '"]');
         if (again && again !== document.activeElement) again.focus();
       }
@@ -151,11 +157,16 @@
       }
       if (rows.some((row) => this.aiTextCommands.some((c) => row.key === c.command + ' ALL'))) {
         section.append(element('h3', { text: 'Texts of single AIs' }));
-        for (const row of ownTexts) {
-          const remove = element('button', { type: 'button', 'data-key': row.key, 'aria-label': 'Remove ' + row.meaning, text: 'Remove' });
-          remove.addEventListener('click', () => this.change(row.key, '', remove));
+        ownTexts.forEach((row, index) => {
+          const remove = element('button', { type: 'button', class: 'remove', 'data-key': row.key, 'aria-label': 'Remove ' + row.meaning, text: 'Remove' });
+          // The focus goes to the Remove button that takes this one's place, else to the form.
+          const after = ownTexts[index + 1] || ownTexts[index - 1];
+          remove.addEventListener('click', () => {
+            this.nextFocus = after ? 'button.remove[data-key="' + CSS.escape(after.key) + '"]' : '#add-text-ais';
+            if (!this.change(row.key, '', remove)) this.nextFocus = null;
+          });
           section.append(textField(row.key, row.meaning, row.entered, this.change, remove));
-        }
+        });
         section.append(this.addTextForm());
       }
       return section;
@@ -188,9 +199,14 @@
       ]);
       this.form.addEventListener('submit', (event) => {
         event.preventDefault();
+        // Set, the form is ready for the next AIs; refused, the text is to be mended.
+        this.nextFocus = '#add-text-ais';
         if (this.change(kind.value + ' ' + ais.value.trim(), text.value, text)) {
           ais.value = '';
           text.value = '';
+        } else {
+          this.nextFocus = null;
+          text.focus();
         }
       });
       return this.form;
