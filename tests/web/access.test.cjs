@@ -126,6 +126,44 @@ test('the focus stays where the work is, names part a command from its meaning, 
   await page.close();
 });
 
+test('the first screen asks what to do, each task leads to its controls, and a search finds any setting', async () => {
+  const { page } = await h.openPage(browser.browser);
+  const heading = await page.$eval('#tasks-heading', (element) => element.getBoundingClientRect().top);
+  assert.ok(heading >= 0 && heading < 300, 'the question is at the top: ' + heading);
+  assert.match(await page.$eval('.tasks', (tasks) => tasks.textContent), /menu sheet is how these settings reach a reader without a cable/);
+  const focusAfter = async (task) => {
+    await page.click(`.task-list a[data-task="${task}"]`);
+    return page.evaluate(() => document.activeElement.id);
+  };
+  const cases = [['prefixes', 'setting-PREBK2-GS1'], ['gs1', 'setting-GS1ENA'], ['ai-texts', 'add-text-ais'],
+    ['label', 'preview-data']];
+  for (const [task, id] of cases) assert.equal(await focusAfter(task), id, task);
+  await page.click('.task-list a[data-task="sheet"]');
+  const sheet = await page.$eval('#sheet-heading', (element) => element.getBoundingClientRect().top);
+  assert.ok(sheet >= 0 && sheet < 768, 'the sheet in view: ' + sheet);
+
+  // Found by command or by the words of its meaning; a setting's values are not searched.
+  const search = async (words) => {
+    await h.typeInto(page, '#setting-search', words);
+    return page.$$eval('#settings .setting:not([data-unmatched]) [data-key], #settings .action:not([data-unmatched]) [data-key]',
+      (controls) => [...new Set(controls.map((control) => control.dataset.key))]);
+  };
+  assert.deepEqual(await search('gs1aiena'), ['GS1AIENA']);
+  const suffixes = await search('suffix');
+  assert.ok(suffixes.length > 3 && suffixes.every((key) => key.startsWith('SUFBK2 ') || key.startsWith('SUFCA2')), suffixes.join(' '));
+  assert.deepEqual(await search('no such words'), []);
+  assert.equal(await page.$eval('#search-count', (count) => count.textContent), 'No setting holds these words.');
+  const all = await page.$$eval('#settings .setting', (settings) => settings.length);
+  assert.equal((await search('')).length > 0 && await page.$$eval('#settings [data-unmatched]', (hidden) => hidden.length), 0);
+  assert.ok(all > 20);
+
+  // The texts of single AIs in the order of their AIs.
+  for (const ai of ['8006', '21', '10', '3103']) await h.setAiText(page, 'GS1AITRLBK2', ai, 'x');
+  const listed = await page.$$eval('#texts .with-button input', (inputs) => inputs.map((input) => input.dataset.key.split(' ')[1]));
+  assert.deepEqual(listed, ['10', '21', '310n', '8006']);
+  await page.close();
+});
+
 // The screens the page is laid out for, with the names of their first screen's pictures.
 const kScreens = [
   { name: 'phone', width: 390, height: 844 },
@@ -173,9 +211,11 @@ test('holds from a phone to a laptop: nothing past the edge, the preview one ste
 test('works from a static host, scanning too, with the nine C functions in the module', async () => {
   const root = path.dirname(h.pagePath);
   const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css' };
+  const missed = [];
   const server = http.createServer((request, response) => {
     const file = path.join(root, decodeURIComponent(new URL(request.url, 'http://host').pathname));
     if (!file.startsWith(root) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+      missed.push(request.url);
       response.writeHead(404).end();
       return;
     }
@@ -199,6 +239,8 @@ test('works from a static host, scanning too, with the nine C functions in the m
     assert.deepEqual(missing, []);
     assert.equal(names.length, 9);
     assert.equal(await page.evaluate(() => Zalmenu.page.module._ZalMenuItemCount()), 2);
+    // Nothing the page asks for is missing, a favicon.ico neither.
+    assert.deepEqual(missed, []);
     await page.close();
   } finally {
     server.close();

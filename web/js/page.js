@@ -49,6 +49,7 @@
         clearButton: byId('scan-clear-button'), video: byId('camera-view'), output: byId('scan-output'),
       }, () => this.render(), say, (symbol) => this.history.record({ symbol }));
       this.wireButtons();
+      this.wireTasks();
       this.wireFileQuestion();
       this.guardUnsaved();
       this.render();
@@ -82,6 +83,28 @@
       byId('copy-button').addEventListener('click', () => this.copyLine());
       byId('undo-button').addEventListener('click', () => this.undo());
       byId('redo-button').addEventListener('click', () => this.redo());
+    }
+
+    // Each task of the first screen leads to its controls and gives the first the focus;
+    // the search box shows the settings it finds.
+    wireTasks() {
+      for (const link of document.querySelectorAll('.task-list a')) {
+        link.addEventListener('click', (event) => {
+          const target = document.querySelector(link.getAttribute('href'));
+          if (!target) return;
+          event.preventDefault();
+          target.scrollIntoView({ block: 'start' });
+          const control = target.matches('input, select, textarea, button') ? target
+            : target.querySelector('input, select, textarea, button');
+          if (control) control.focus({ preventScroll: true });
+        });
+      }
+      const search = byId('setting-search');
+      search.addEventListener('input', () => {
+        const found = this.settings.search(search.value);
+        byId('search-count').textContent = search.value.trim()
+          ? (found === 0 ? 'No setting holds these words.' : found + (found === 1 ? ' setting found.' : ' settings found.')) : '';
+      });
     }
 
     // Whether changes not saved may go: asked only when there are any.

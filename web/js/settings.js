@@ -19,6 +19,22 @@
     return commands;
   }
 
+  // Texts of single AIs in the order of their AIs, as GS1 lists them (10, 21, 310n, 8006),
+  // each AI's texts in the order of the commands.
+  function byAi(commands) {
+    const order = (row) => commands.findIndex((command) => command.command === row.key.split(' ')[0]);
+    return (a, b) => {
+      const [aiA, aiB] = [a.key.split(' ')[1], b.key.split(' ')[1]];
+      return aiA < aiB ? -1 : aiA > aiB ? 1 : order(a) - order(b);
+    };
+  }
+
+  // Whether a setting's words (its command and meaning) hold every word of the query.
+  function matches(words, query) {
+    const text = words.toLowerCase();
+    return query.toLowerCase().split(/\s+/).filter(Boolean).every((word) => text.includes(word));
+  }
+
   class SettingsView {
     // `change(key, entered, field)` asks the engine for a new value of a setting and
     // says whether it was taken.
@@ -107,6 +123,7 @@
       } else {
         this.layout = layout;
         this.textsElement.replaceChildren(...[...sections].map(([title, sectionRows]) => this.textSection(title, sectionRows)));
+        if (this.query) this.search(this.query);
       }
       // After Set or Remove the focus goes where the next step is; otherwise the control
       // used keeps it.
@@ -134,6 +151,24 @@
       select.value = row.entered;
     }
 
+    // Shows only the settings whose command or meaning holds the query's words; an
+    // empty query shows all. How many settings it found.
+    search(query) {
+      this.query = query;
+      let found = 0;
+      for (const setting of document.querySelectorAll('#settings .setting, #settings .action')) {
+        const words = (setting.querySelector('label') || setting).textContent;
+        const shown = !query.trim() || matches(words, query);
+        setting.toggleAttribute('data-unmatched', !shown);
+        if (shown) found += 1;
+      }
+      for (const group of document.querySelectorAll('#settings fieldset.menu, #settings section.texts')) {
+        const empty = !group.querySelector('.setting:not([data-unmatched]), .action:not([data-unmatched])');
+        group.toggleAttribute('data-unmatched', Boolean(query.trim()) && empty);
+      }
+      return found;
+    }
+
     showText(row) {
       const input = document.getElementById(idFor('setting', row.key));
       if (input.dataset.committed === row.entered && input.value === row.entered) return;
@@ -147,7 +182,10 @@
       const section = element('section', { class: 'texts', 'aria-labelledby': headingId }, [
         element('h2', { id: headingId, text: title }),
       ]);
-      if (rows.some((row) => row.key.startsWith('PREBK2 '))) section.append(this.affixNames());
+      if (rows.some((row) => row.key.startsWith('PREBK2 '))) {
+        section.id = 'prefixes';
+        section.append(this.affixNames());
+      }
       const ownTexts = [];
       for (const row of rows) {
         const [command, target] = row.key.split(' ');
@@ -157,6 +195,7 @@
       }
       if (rows.some((row) => this.aiTextCommands.some((c) => row.key === c.command + ' ALL'))) {
         section.append(element('h3', { text: 'Texts of single AIs' }));
+        ownTexts.sort(byAi(this.aiTextCommands));
         ownTexts.forEach((row, index) => {
           const remove = element('button', { type: 'button', class: 'remove', 'data-key': row.key, 'aria-label': 'Remove ' + row.meaning, text: 'Remove' });
           // The focus goes to the Remove button that takes this one's place, else to the form.
