@@ -8,6 +8,7 @@
 #include "CollectingTrace.h"
 #include "CommandCatalog.h"
 #include "FormatInput.h"
+#include "ImageLimits.h"
 #include "Messages.h"
 #include "ReadableBytes.h"
 #include "ReadingOrder.h"
@@ -141,6 +142,15 @@ val commandOf(const CatalogEntry& entry)
         sequences.call<void>("push", val(sequenceName(kind)));
     command.set("sequences", sequences);
     return command;
+}
+
+// An outline from an array of its corners, objects with x and y.
+Outline outlineOf(const val& corners)
+{
+    Outline outline;
+    for (unsigned corner = 0; corner < outline.size(); ++corner)
+        outline[corner] = {corners[corner]["x"].as<double>(), corners[corner]["y"].as<double>()};
+    return outline;
 }
 
 class PageEngine {
@@ -347,18 +357,46 @@ public:
     {
         std::vector<Outline> symbols;
         const auto count = outlines["length"].as<unsigned>();
-        for (unsigned i = 0; i < count; ++i) {
-            Outline outline;
-            for (unsigned corner = 0; corner < outline.size(); ++corner) {
-                const val point = outlines[i][corner];
-                outline[corner] = {point["x"].as<double>(), point["y"].as<double>()};
-            }
-            symbols.push_back(outline);
-        }
+        for (unsigned i = 0; i < count; ++i)
+            symbols.push_back(outlineOf(outlines[i]));
         val order = val::array();
         for (const size_t index : Tool::readingOrder(symbols))
             order.call<void>("push", static_cast<unsigned>(index));
         return order;
+    }
+
+    // The symbols found (each with its format, bytes and outline), as indices, without a
+    // symbol the decoder read twice, as the tool takes each symbol once.
+    val onceEach(const val& symbols)
+    {
+        struct Found {
+            std::string format;
+            std::string bytes;
+            Outline outline;
+        };
+        std::vector<Found> kept;
+        val indices = val::array();
+        const auto count = symbols["length"].as<unsigned>();
+        for (unsigned i = 0; i < count; ++i) {
+            const Found found{symbols[i]["format"].as<std::string>(), bytesOf(symbols[i]["bytes"]),
+                outlineOf(symbols[i]["outline"])};
+            const bool twice = std::any_of(kept.begin(), kept.end(), [&found](const Found& other) {
+                return sameSymbol(
+                    found.format, found.bytes, found.outline, other.format, other.bytes, other.outline);
+            });
+            if (twice)
+                continue;
+            kept.push_back(found);
+            indices.call<void>("push", i);
+        }
+        return indices;
+    }
+
+    // Why an image of width by height pixels is too large for the tool to read; empty
+    // when it is not.
+    std::string tooLarge(const std::string& name, double width, double height)
+    {
+        return imageTooLarge(name, static_cast<int64_t>(width), static_cast<int64_t>(height));
     }
 
 private:
@@ -385,7 +423,9 @@ EMSCRIPTEN_BINDINGS(zalmenu_page)
         .function("scan", &PageEngine::scan)
         .function("nothingFound", &PageEngine::nothingFound)
         .function("outOfOrder", &PageEngine::outOfOrder)
-        .function("readingOrder", &PageEngine::readingOrder);
+        .function("readingOrder", &PageEngine::readingOrder)
+        .function("onceEach", &PageEngine::onceEach)
+        .function("tooLarge", &PageEngine::tooLarge);
 }
 
 } // namespace Zalvoria::Tool

@@ -84,7 +84,7 @@ test('fits a laptop screen, fetches nothing, and shows itself', async () => {
   await page.screenshot({ path: screenshot });
   if (process.env.ZALMENU_SCREENSHOT) fs.copyFileSync(screenshot, process.env.ZALMENU_SCREENSHOT);
 
-  const fetched = requests.filter((url) => !url.startsWith('file:') && !url.startsWith('data:'));
+  const fetched = requests.filter((url) => !url.startsWith('file:') && !url.startsWith('data:') && !url.startsWith('blob:'));
   assert.deepEqual(fetched, []);
   assert.deepEqual(errors, []);
   await page.close();
@@ -181,7 +181,11 @@ test('holds from a phone to a laptop: nothing past the edge, the preview one ste
   await h.sheetDrawn(page);
   for (const screen of kScreens) {
     await page.setViewport({ width: screen.width, height: screen.height });
-    await page.evaluate(() => { document.activeElement.blur(); window.scrollTo(0, 0); });
+    await page.evaluate(() => {
+      document.activeElement.blur();
+      window.scrollTo(0, 0);
+      document.querySelector('.output').scrollTop = 0;
+    });
     const past = await page.evaluate(() => [...document.querySelectorAll('body *')]
       .filter((element) => element.getClientRects().length > 0)
       .filter((element) => {
@@ -232,7 +236,7 @@ test('works from a static host, scanning too, with the nine C functions in the m
     h.zint(['--barcode=QRCODE', '--scale=4', '--data=hello', '--output=' + image]);
     const [scanned] = await h.scanFile(page, image);
     assert.equal(scanned.sent, 'hello');
-    assert.deepEqual(requests.filter((url) => !url.startsWith(origin) && !url.startsWith('data:')), []);
+    assert.deepEqual(requests.filter((url) => !url.startsWith(origin) && !url.startsWith('data:') && !url.startsWith('blob:')), []);
 
     const names = process.env.ZALMENU_EXPORT_NAMES.split(',');
     const missing = await page.evaluate((list) => list.filter((name) => typeof Zalmenu.page.module['_' + name] !== 'function'), names);

@@ -47,9 +47,11 @@
       this.scan = new Zalmenu.ScanView(this.engine, {
         fileButton: byId('scan-file-button'), fileInput: byId('scan-file-input'), cameraButton: byId('camera-button'),
         clearButton: byId('scan-clear-button'), video: byId('camera-view'), output: byId('scan-output'),
+        picture: byId('scan-picture'), cameraChoice: byId('camera-choice'),
       }, () => this.render(), say, (symbol) => this.history.record({ symbol }));
       this.wireButtons();
       this.wireTasks();
+      this.wireDrops();
       this.wireFileQuestion();
       this.guardUnsaved();
       this.render();
@@ -105,6 +107,36 @@
         byId('search-count').textContent = search.value.trim()
           ? (found === 0 ? 'No setting holds these words.' : found + (found === 1 ? ' setting found.' : ' settings found.')) : '';
       });
+    }
+
+    // Files dropped on the page or pasted into it: images are scanned, other files
+    // opened as settings files.
+    wireDrops() {
+      const hasFiles = (transfer) => transfer && [...transfer.types].includes('Files');
+      document.addEventListener('dragover', (event) => {
+        if (hasFiles(event.dataTransfer)) event.preventDefault();
+      });
+      document.addEventListener('drop', (event) => {
+        if (!hasFiles(event.dataTransfer)) return;
+        event.preventDefault();
+        this.takeFiles([...event.dataTransfer.files]);
+      });
+      document.addEventListener('paste', (event) => {
+        const files = event.clipboardData ? [...event.clipboardData.files] : [];
+        if (files.length === 0) return;
+        event.preventDefault();
+        this.takeFiles(files);
+      });
+    }
+
+    async takeFiles(files) {
+      for (const file of files) {
+        if (file.type.startsWith('image/') || /\.(png|jpe?g|gif|bmp|webp)$/i.test(file.name)) {
+          await this.scan.scanFile(file);
+        } else if (this.mayDrop('Opening a settings file')) {
+          await Zalmenu.files.openFile(this.engine, file, (answer, name, bytes) => this.opened(answer, name, bytes));
+        }
+      }
     }
 
     // Whether changes not saved may go: asked only when there are any.
