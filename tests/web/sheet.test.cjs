@@ -173,6 +173,32 @@ function poppler(name, args) {
   return result.stdout;
 }
 
+// A sheet's PDF file: every page titled and numbered, and every barcode read back in
+// order, at 300 and 150 dpi, into the settings file `saved`.
+function readsBack(pdf, dir, symbology, entries, saved, title) {
+  const pages = Number(/^Pages:\s+(\d+)$/m.exec(poppler('pdfinfo', [pdf]))[1]);
+  for (let number = 1; number <= pages; ++number) {
+    const words = poppler('pdftotext', ['-f', String(number), '-l', String(number), '-layout', pdf, '-']);
+    assert.match(words, new RegExp(title), 'page ' + number);
+    assert.match(words, new RegExp('page ' + number + ' of ' + pages), 'page ' + number);
+  }
+  for (const dpi of [300, 150]) {
+    const prefix = path.join(dir, 'page-' + dpi);
+    poppler('pdftoppm', ['-r', String(dpi), '-gray', '-png', pdf, prefix]);
+    const images = fs.readdirSync(dir).filter((name) => name.startsWith('page-' + dpi + '-')).sort()
+      .map((name) => path.join(dir, name));
+    assert.equal(images.length, pages);
+    const rebuilt = path.join(dir, 'rebuilt-' + dpi + '.xml');
+    const scan = h.tool(['scan', '--settings', rebuilt, '--save', ...images]);
+    assert.equal(scan.code, 0, dpi + ' dpi: ' + scan.stderr);
+    const read = scan.stdout.split('\n').filter((line) => line.startsWith(dir))
+      .map((line) => line.split(': ' + kSymbologies[symbology] + ': ')[1]);
+    assert.deepEqual(read, entries.map((entry) => entry.scanned), dpi + ' dpi');
+    assert.deepEqual(fs.readFileSync(rebuilt), saved, dpi + ' dpi');
+  }
+  return pages;
+}
+
 test('a printed Code 128 sheet scans back into the same settings file, every page titled and numbered', async () => {
   const { page } = ui;
   // A header text of its own for each of twenty AIs: a Code 128 sheet of several pages.
@@ -188,26 +214,8 @@ test('a printed Code 128 sheet scans back into the same settings file, every pag
   const pdf = path.join(dir, 'sheet.pdf');
   fs.writeFileSync(pdf, await page.pdf({ format: 'A4' }));
 
-  const pages = Number(/^Pages:\s+(\d+)$/m.exec(poppler('pdfinfo', [pdf]))[1]);
+  const pages = readsBack(pdf, dir, 'code128', entries, saved, 'Dock readers');
   assert.ok(pages > 1, 'the sheet should take more than one page: ' + pages);
-  for (let number = 1; number <= pages; ++number) {
-    const words = poppler('pdftotext', ['-f', String(number), '-l', String(number), '-layout', pdf, '-']);
-    assert.match(words, /Dock readers/, 'page ' + number);
-    assert.match(words, new RegExp('page ' + number + ' of ' + pages), 'page ' + number);
-  }
-  for (const dpi of [300, 150]) {
-    const prefix = path.join(dir, 'page-' + dpi);
-    poppler('pdftoppm', ['-r', String(dpi), '-gray', '-png', pdf, prefix]);
-    const images = fs.readdirSync(dir).filter((name) => name.startsWith('page-' + dpi + '-')).sort()
-      .map((name) => path.join(dir, name));
-    assert.equal(images.length, pages);
-    const rebuilt = path.join(dir, 'rebuilt-' + dpi + '.xml');
-    const scan = h.tool(['scan', '--settings', rebuilt, '--save', ...images]);
-    assert.equal(scan.code, 0, dpi + ' dpi: ' + scan.stderr);
-    const read = scan.stdout.split('\n').filter((line) => line.startsWith(dir)).map((line) => line.split(': Code 128: ')[1]);
-    assert.deepEqual(read, entries.map((entry) => entry.scanned), dpi + ' dpi');
-    assert.deepEqual(fs.readFileSync(rebuilt), saved, dpi + ' dpi');
-  }
 });
 
 test('each barcode downloads as a PNG and an SVG image of its line', async () => {
@@ -245,5 +253,18 @@ test('each barcode downloads as a PNG and an SVG image of its line', async () =>
     await (await viewer.$('img')).screenshot({ path: drawn });
     await viewer.close();
     assert.deepEqual(reads(drawn), [drawn + ': ' + kSymbologies[symbology] + ': ' + entries[number - 1].scanned]);
+  }
+});
+
+test('the sheet downloads as a PDF file that scans back into the same settings file', async () => {
+  const saved = (await h.save(ui)).bytes;
+  for (const symbology of ['code128', 'qr']) {
+    await choose(ui.page, symbology);
+    const entries = await h.sheetEntries(ui.page);
+    const dir = h.scratchDir('pdf-' + symbology);
+    const pdf = await h.download(ui, () => ui.page.click('#sheet-pdf'));
+    assert.equal(pdf.name, 'zalmenu-sheet-' + symbology + '.pdf');
+    fs.writeFileSync(path.join(dir, pdf.name), pdf.bytes);
+    readsBack(path.join(dir, pdf.name), dir, symbology, entries, saved, 'Dock readers');
   }
 });

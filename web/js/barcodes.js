@@ -101,12 +101,20 @@
     return svg;
   }
 
+  // The symbol drawn on a canvas at whole pixels to the module, its quiet zone
+  // included; `modules` is how many modules wide it is.
+  function canvas(name, data, pixels) {
+    const entry = symbology(name);
+    const scale = Math.max(1, Math.round(pixels / entry.unit));
+    const drawn = document.createElement('canvas');
+    bwipjs.toCanvas(drawn, { ...bwipOptions(entry, data), scale });
+    return { canvas: drawn, modules: drawn.width / (scale * entry.unit), rows: drawn.height / (scale * entry.unit) };
+  }
+
   // The symbol as a PNG image of `pixels` to the module, a Blob.
   function png(name, data, pixels) {
-    const entry = symbology(name);
-    const canvas = document.createElement('canvas');
-    bwipjs.toCanvas(canvas, { ...bwipOptions(entry, data), scale: Math.max(1, Math.round(pixels / entry.unit)) });
-    return new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));
+    const drawn = canvas(name, data, pixels).canvas;
+    return new Promise((resolve) => drawn.toBlob(resolve, 'image/png'));
   }
 
   // The symbol as a standalone SVG file, a Blob.
@@ -139,7 +147,9 @@
     screenModule: (name) => symbology(name).screenModule,
     problem,
     render,
+    canvas,
     png,
     svgFile,
+    printModule: (name) => symbology(name).printModule,
   };
 })(window.Zalmenu);

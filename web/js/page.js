@@ -39,7 +39,8 @@
         (key, entered, field) => this.change(key, entered, field));
       this.preview = new Zalmenu.Preview(byId('preview-data'), byId('preview-output'), this.engine, byId('preview-said'));
       this.sheet = new Zalmenu.SheetView(this.engine, {
-        symbology: byId('sheet-symbology'), title: byId('sheet-title'), print: byId('print-sheet'),
+        symbology: byId('sheet-symbology'), title: byId('sheet-title'), print: byId('print-sheet'), pdf: byId('sheet-pdf'),
+        opening: byId('sheet-opening'),
         problem: byId('sheet-problem'), entries: byId('sheet-entries'), leftOut: byId('sheet-left-out'),
         leftOutSection: byId('sheet-left-out-section'), restore: byId('sheet-restore'),
         printTitle: byId('sheet-title-shown'), meta: byId('sheet-meta'), pageStyle: byId('sheet-page-style'),

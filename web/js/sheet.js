@@ -54,10 +54,22 @@
       window.addEventListener('beforeprint', () => this.show());
       parts.title.addEventListener('input', () => this.showHeading());
       parts.print.addEventListener('click', () => this.show().then(() => window.print()));
+      parts.pdf.addEventListener('click', () => this.show().then(() => this.downloadPdf()));
       parts.entries.addEventListener('click', (event) => {
         const button = event.target.closest('button[data-download]');
         if (button) this.download(Number(button.closest('li').dataset.number), button.dataset.download);
       });
+    }
+
+    // The sheet as a PDF file, as it prints.
+    async downloadPdf() {
+      const heading = {
+        title: this.parts.printTitle.textContent, meta: this.parts.meta.textContent,
+        opening: this.parts.opening.textContent.replace(/\s+/g, ' ').trim(),
+        leftOut: [...this.parts.leftOut.children].map((item) => item.textContent),
+      };
+      const blob = await Zalmenu.sheetPdf(this.symbology, this.lines, heading);
+      Zalmenu.files.offer(blob, 'zalmenu-sheet-' + this.symbology + '.pdf');
     }
 
     // Barcode `number` of the sheet as an image file of `kind` (png or svg).
@@ -126,6 +138,7 @@
       this.parts.leftOutSection.hidden = plan.leftOut.length === 0;
       this.parts.restore.textContent = plan.restoreLine;
       this.parts.print.disabled = unfit >= 0;
+      this.parts.pdf.disabled = unfit >= 0;
       this.showHeading();
     }
 
