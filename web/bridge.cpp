@@ -217,17 +217,21 @@ public:
         return rows;
     }
 
-    // Gives the setting `key` the value as entered; nothing changes when it fails.
+    // Gives the setting `key` the value as entered; nothing changes when it fails. What
+    // changed, as zalmenu exec lists it.
     val change(const std::string& key, const std::string& entered)
     {
         std::string line;
         if (Outcome composed = settingLine(mSession->settings(), key, entered, line); !composed)
             return outcomeOf(composed);
+        const SettingsReport before(mSession->settings());
         const LineOutcome result = mChanges.apply(*mSession, key, line);
         // The debug menu's trace has no place on the page.
         mSession->takeTrace();
         val answer = outcomeOf(result.outcome);
         answer.set("warnings", arrayOf(result.warnings));
+        // What changed, as the tool says it, with the settings named as their rows name them.
+        answer.set("changes", arrayOf(linesOf(before.changes(SettingsReport(mSession->settings())))));
         return answer;
     }
 

@@ -157,8 +157,11 @@ test('the first screen asks what to do, each task leads to its controls, and a s
   assert.equal((await search('')).length > 0 && await page.$$eval('#settings [data-unmatched]', (hidden) => hidden.length), 0);
   assert.ok(all > 20);
 
-  // The texts of single AIs in the order of their AIs.
+  // The texts of single AIs in the order of their AIs; AI 3103 is said as its row names it.
   for (const ai of ['8006', '21', '10', '3103']) await h.setAiText(page, 'GS1AITRLBK2', ai, 'x');
+  const native = h.tool(['exec', '--trailer', '3103=x']).stdout.split('\n')[0];
+  assert.equal(await h.status(page), 'Set ' + native + '.');
+  assert.match(native, /^GS1AITRLBK2 310n: /);
   const listed = await page.$$eval('#texts .with-button input', (inputs) => inputs.map((input) => input.dataset.key.split(' ')[1]));
   assert.deepEqual(listed, ['10', '21', '310n', '8006']);
   await page.close();

@@ -24,6 +24,13 @@
     byId('notation-closing').textContent = catalog.notationClosing;
   }
 
+  // What a change changed, as the engine words it: "GS1AIHDRBK2 310n: (none) -> ..." for
+  // AI 3103, named as its row is.
+  function changedWords(key, changes) {
+    if (changes.length === 0) return 'Set ' + key + '; nothing changed.';
+    return 'Set ' + changes[0] + (changes.length > 1 ? ' and ' + (changes.length - 1) + ' more.' : '.');
+  }
+
   class Page {
     constructor(module) {
       this.module = module;
@@ -195,7 +202,7 @@
       clearFieldError(field);
       this.history.record({ key, entered });
       this.render();
-      say(answer.warnings.length > 0 ? 'Note: ' + answer.warnings.join('; ') : 'Set ' + key + '.');
+      say(answer.warnings.length > 0 ? 'Note: ' + answer.warnings.join('; ') : changedWords(key, answer.changes));
       return true;
     }
 
