@@ -13,7 +13,9 @@ const { pathToFileURL } = require('node:url');
 const puppeteer = require('puppeteer-core');
 
 const pageDir = path.resolve(process.argv[2] || 'build/wasm/web');
-const chromium = process.env.ZALMENU_CHROMIUM || '/usr/bin/chromium';
+// Debian's chromium from the PATH, or the one ZALMENU_CHROMIUM names.
+const chromium = process.env.ZALMENU_CHROMIUM || (process.env.PATH || '').split(path.delimiter)
+  .map((dir) => path.join(dir, 'chromium')).find((file) => fs.existsSync(file));
 
 async function launch() {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'zalmenu-timing-'));
