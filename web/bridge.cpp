@@ -8,6 +8,7 @@
 #include "CollectingTrace.h"
 #include "CommandCatalog.h"
 #include "FormatInput.h"
+#include "ImageLimits.h"
 #include "Messages.h"
 #include "ReadableBytes.h"
 #include "ReadingOrder.h"
@@ -101,6 +102,8 @@ val printedSymbologies()
         val item = val::object();
         item.set("name", std::string(symbologyName(symbology)));
         item.set("title", std::string(symbologyTitle(symbology)));
+        const char* affixName = specOf(symbology).affixName;
+        item.set("affixName", std::string(affixName ? affixName : ""));
         item.set("screenModule", sheet.screenModule);
         item.set("printModule", printModuleCss(sheet));
         item.set("quietZone", sheet.quietZone);
@@ -141,11 +144,21 @@ val commandOf(const CatalogEntry& entry)
     return command;
 }
 
+// An outline from an array of its corners, objects with x and y.
+Outline outlineOf(const val& corners)
+{
+    Outline outline;
+    for (unsigned corner = 0; corner < outline.size(); ++corner)
+        outline[corner] = {corners[corner]["x"].as<double>(), corners[corner]["y"].as<double>()};
+    return outline;
+}
+
 class PageEngine {
 public:
     PageEngine() { startFromDefaults(); }
 
-    // Every menu with its commands, their meanings and defaults; every AI.
+    // Every menu with its commands, their meanings and defaults; every AI; the notation
+    // of texts, as the tool lists it.
     val catalog()
     {
         val menus = val::array();
@@ -168,7 +181,18 @@ public:
             ai.set("description", std::string(info.description));
             ais.call<void>("push", ai);
         }
+        val notation = val::array();
+        for (const NotationRow& row : notationRows()) {
+            val item = val::object();
+            item.set("written", row.written);
+            item.set("meaning", row.meaning);
+            item.set("names", row.names);
+            notation.call<void>("push", item);
+        }
         val catalog = val::object();
+        catalog.set("notation", notation);
+        catalog.set("notationHeading", std::string(kNotationHeading));
+        catalog.set("notationClosing", std::string(kNotationClosing));
         catalog.set("menus", menus);
         catalog.set("ais", ais);
         catalog.set("symbologies", printedSymbologies());
@@ -193,17 +217,21 @@ public:
         return rows;
     }
 
-    // Gives the setting `key` the value as entered; nothing changes when it fails.
+    // Gives the setting `key` the value as entered; nothing changes when it fails. What
+    // changed, as zalmenu exec lists it.
     val change(const std::string& key, const std::string& entered)
     {
         std::string line;
         if (Outcome composed = settingLine(mSession->settings(), key, entered, line); !composed)
             return outcomeOf(composed);
+        const SettingsReport before(mSession->settings());
         const LineOutcome result = mChanges.apply(*mSession, key, line);
         // The debug menu's trace has no place on the page.
         mSession->takeTrace();
         val answer = outcomeOf(result.outcome);
         answer.set("warnings", arrayOf(result.warnings));
+        // What changed, as the tool says it, with the settings named as their rows name them.
+        answer.set("changes", arrayOf(linesOf(before.changes(SettingsReport(mSession->settings())))));
         return answer;
     }
 
@@ -333,18 +361,46 @@ public:
     {
         std::vector<Outline> symbols;
         const auto count = outlines["length"].as<unsigned>();
-        for (unsigned i = 0; i < count; ++i) {
-            Outline outline;
-            for (unsigned corner = 0; corner < outline.size(); ++corner) {
-                const val point = outlines[i][corner];
-                outline[corner] = {point["x"].as<double>(), point["y"].as<double>()};
-            }
-            symbols.push_back(outline);
-        }
+        for (unsigned i = 0; i < count; ++i)
+            symbols.push_back(outlineOf(outlines[i]));
         val order = val::array();
         for (const size_t index : Tool::readingOrder(symbols))
             order.call<void>("push", static_cast<unsigned>(index));
         return order;
+    }
+
+    // The symbols found (each with its format, bytes and outline), as indices, without a
+    // symbol the decoder read twice, as the tool takes each symbol once.
+    val onceEach(const val& symbols)
+    {
+        struct Found {
+            std::string format;
+            std::string bytes;
+            Outline outline;
+        };
+        std::vector<Found> kept;
+        val indices = val::array();
+        const auto count = symbols["length"].as<unsigned>();
+        for (unsigned i = 0; i < count; ++i) {
+            const Found found{symbols[i]["format"].as<std::string>(), bytesOf(symbols[i]["bytes"]),
+                outlineOf(symbols[i]["outline"])};
+            const bool twice = std::any_of(kept.begin(), kept.end(), [&found](const Found& other) {
+                return sameSymbol(
+                    found.format, found.bytes, found.outline, other.format, other.bytes, other.outline);
+            });
+            if (twice)
+                continue;
+            kept.push_back(found);
+            indices.call<void>("push", i);
+        }
+        return indices;
+    }
+
+    // Why an image of width by height pixels is too large for the tool to read; empty
+    // when it is not.
+    std::string tooLarge(const std::string& name, double width, double height)
+    {
+        return imageTooLarge(name, static_cast<int64_t>(width), static_cast<int64_t>(height));
     }
 
 private:
@@ -371,7 +427,9 @@ EMSCRIPTEN_BINDINGS(zalmenu_page)
         .function("scan", &PageEngine::scan)
         .function("nothingFound", &PageEngine::nothingFound)
         .function("outOfOrder", &PageEngine::outOfOrder)
-        .function("readingOrder", &PageEngine::readingOrder);
+        .function("readingOrder", &PageEngine::readingOrder)
+        .function("onceEach", &PageEngine::onceEach)
+        .function("tooLarge", &PageEngine::tooLarge);
 }
 
 } // namespace Zalvoria::Tool

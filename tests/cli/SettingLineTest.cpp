@@ -67,15 +67,18 @@ TEST_F(SettingLineTest, RefusesWhatNoSettingTakes)
         /* 9*/ {"GS1AIHDRBK2 1x", "a", "'1x' is not an AI"},
         /*10*/ {"PREBK2 GS1", "<ETXX>", "'<ETXX>' names no character: did you mean <ETX>?"},
         /*11*/ {"GS1AIENA;KBDALT", "1", "no menu knows it"},
-        // A list left empty, as a person leaves a field.
-        /*12*/ {"GS1AIHDRBK2 ", "[", "--header '=[': the list has an empty entry"},
-        /*13*/ {"SUFBK2 ", "", "--suffix '=': the list has an empty entry"},
+        // A list left empty, as a person leaves a field; said of the field, not of an option.
+        /*12*/ {"GS1AIHDRBK2 ", "[", "the list has an empty entry"},
+        /*13*/ {"SUFBK2 ", "", "the list has an empty entry"},
+        /*14*/ {"GS1ORDBK2", "17,1x", "'1x' is not an AI"},
     };
     for (const Case& c : cases) {
         std::string line = "unchanged";
         const Outcome composed = settingLine(SettingsView(library), c.key, c.entered, line);
         EXPECT_FALSE(composed.ok()) << c.key;
         EXPECT_THAT(composed.why(), HasSubstr(c.why)) << c.key;
+        // No command-line option is quoted to a person who typed into a field.
+        EXPECT_EQ(composed.why().find("--"), std::string::npos) << composed.why();
         EXPECT_EQ(line, "unchanged");
     }
 }

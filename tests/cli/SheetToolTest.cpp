@@ -136,16 +136,19 @@ TEST_F(SheetTest, SheetImagesReadBackAsTheLinesInOrder)
         result = run({"sheet", "--settings", "@reader.xml", "--symbology", symbology, "-o", "@sheet.pdf"});
         EXPECT_EQ(result.code, 0) << result.err;
         std::vector<std::string> printed;
-        for (const std::string& page : pdfPages(dir.path("sheet.pdf"), 300)) {
+        const std::vector<std::string> pages = pdfPages(dir.path("sheet.pdf"), 300);
+        for (const std::string& page : pages) {
             for (const std::string& data : dataOf(barcodesIn(page)))
                 printed.push_back(data);
         }
         EXPECT_EQ(printed, linesOf(lines.out));
         const std::string text = pdfText(dir.path("sheet.pdf"));
         for (const char* words : {"Reader settings\n", "9900GS1DFT;PRECA2;SUFCA2;KBDDFT;DBGDFT\n",
-                 "\u2022 GS1AIENA3: AIs as XML elements\n", "\u2022 the suffix of GS1 data: \"<CR><LF>\"\n",
-                 "page 1 of 1\n"})
+                 "\u2022 GS1AIENA3: AIs as XML elements\n", "\u2022 the suffix of GS1 data: \"<CR><LF>\"\n"})
             EXPECT_THAT(text, HasSubstr(words));
+        for (size_t page = 1; page <= pages.size(); ++page)
+            EXPECT_THAT(text,
+                HasSubstr("page " + std::to_string(page) + " of " + std::to_string(pages.size()) + "\n"));
     }
 }
 

@@ -1,5 +1,6 @@
 // Input the engine refuses (a file that is no settings file, a text it cannot take,
-// data that is not GS1) is answered with the tool's own reason, and changes nothing.
+// data that is not GS1) is answered with the tool's own reason, and changes nothing;
+// the names people type for characters are taken as the tool takes them.
 'use strict';
 
 const { test, before, after } = require('node:test');
@@ -46,7 +47,11 @@ test('a file that is no settings file is refused with the tool\'s reason', async
   await ui.page.close();
 });
 
-test('a text or list the reader cannot take is refused with the tool\'s reason', async () => {
+// The tool's reason as the page gives it, of the field: without the option and the value
+// the command line quotes.
+const ofTheField = (message) => message.replace(/^--[a-z0-9-]+ '[^']*': /, '');
+
+test('a text or list the reader cannot take is refused with the tool\'s reason, of the field', async () => {
   const { ui, saved, line } = await changedPage();
   const refused = [
     { text: 'PREBK2 GS1', to: '<CRR>', field: 'input[data-key="PREBK2 GS1"]' },
@@ -59,7 +64,8 @@ test('a text or list the reader cannot take is refused with the tool\'s reason',
     const native = h.tool(['exec', ...h.toolArguments(step)]);
     assert.equal(native.code, 2, JSON.stringify(step));
     await h.applyStep(ui.page, step);
-    const why = h.toolMessage(native.stderr);
+    const why = ofTheField(h.toolMessage(native.stderr));
+    assert.doesNotMatch(why, /--|GS1=|'17,1x'/);
     assert.equal(await h.status(ui.page), why);
     assert.equal(await ui.page.$eval(step.field, (field) => field.getAttribute('aria-invalid')), 'true');
     const errorText = await ui.page.$eval(step.field, (field) => document.getElementById(field.getAttribute('aria-describedby')).textContent);
@@ -81,5 +87,24 @@ test('data that is not GS1 shows why, beside the lines that are', async () => {
   assert.deepEqual(shown, h.nativePreview([{ value: 'KBDALT', to: 1 }], data));
   assert.deepEqual(shown.map((item) => item.ok), [false, true, false, false, true, false]);
   await expectUnchanged(ui, saved, line);
+  await ui.page.close();
+});
+
+test('the names people type for characters are taken, as the tool takes them, and listed with the symbologies\' short names', async () => {
+  const steps = [
+    { text: 'PREBK2 GS1', to: '<TAB>' }, { text: 'SUFBK2 GS1', to: '<ENTER><NL>' },
+    { text: 'SUFBK2 QRC', to: '<LF><crlf>' }, { aiText: 'GS1AISPRBK2', ais: '10', to: '<SPACE>' },
+  ];
+  const { ui, saved, line } = await h.pageWith(browser.browser, steps);
+  const dir = h.scratchDir('aliases');
+  assert.deepEqual(saved, h.nativeFile(dir, 'reader.xml', h.setupArguments(steps)));
+  assert.equal(line, h.tool(['exec', '--show-line', ...h.setupArguments(steps)]).stdout.split('\n').slice(0, steps.length).join(';'));
+  // Shown as the tool writes them.
+  assert.equal(await ui.page.$eval('input[data-key="PREBK2 GS1"]', (field) => field.value), '<HT>');
+  const listed = await ui.page.$$eval('#notation dt', (terms) => terms.map((term) => term.textContent));
+  for (const name of ['<TAB>', '<ENTER>', '<NL>', '<CRLF>']) assert.ok(listed.includes(name), name);
+  // The affix menu's short names are said in full.
+  const names = await ui.page.$eval('.affix-names', (hint) => hint.textContent);
+  for (const said of ['IDM is Data Matrix', 'QRC is QR Code', 'PDF is PDF417']) assert.ok(names.includes(said), names);
   await ui.page.close();
 });

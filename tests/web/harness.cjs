@@ -51,14 +51,20 @@ async function openPage(browser, url) {
   const errors = [];
   page.on('request', (request) => requests.push(request.url()));
   page.on('pageerror', (error) => errors.push(String(error)));
+  // Every question the page asks is answered yes unless `answers` holds false for it.
+  const dialogs = [];
+  const answers = [];
+  page.on('dialog', (dialog) => {
+    dialogs.push({ type: dialog.type(), message: dialog.message() });
+    if (answers.length > 0 && answers.shift() === false) dialog.dismiss();
+    else dialog.accept();
+  });
   await page.setViewport({ width: 1366, height: 768 });
   const downloads = scratchDir('downloads');
   const cdp = await page.createCDPSession();
-  // Each download is named by its id, and its events say when it is complete.
-  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allowAndName', downloadPath: downloads, eventsEnabled: true });
   await page.goto(url || pathToFileURL(pagePath).href);
   await page.waitForSelector('body[data-ready="true"]', { timeout: 30000 });
-  return { page, requests, errors, downloads, cdp };
+  return { page, requests, errors, downloads, cdp, dialogs, answers };
 }
 
 const selectorOf = (key) => `[data-key="${key}"]`;
@@ -106,7 +112,13 @@ async function preview(page, lines) {
 }
 
 // Saves through the page's button: the downloaded file's bytes and the name the page gave it.
-async function save(ui) {
+function save(ui) {
+  return download(ui, () => ui.page.click('#save-button'));
+}
+
+// What `act()` makes the page download: the file's bytes and the name the page gave it.
+// Each download is named by its id, and its events say when it is complete.
+async function download(ui, act) {
   const names = new Map();
   const done = new Promise((resolve, reject) => {
     const begins = (event) => names.set(event.guid, event.suggestedFilename);
@@ -120,7 +132,9 @@ async function save(ui) {
     ui.cdp.on('Browser.downloadWillBegin', begins);
     ui.cdp.on('Browser.downloadProgress', progresses);
   });
-  await ui.page.click('#save-button');
+  // Where downloads go is the browser's, so each page's tests set it to their own.
+  await ui.cdp.send('Browser.setDownloadBehavior', { behavior: 'allowAndName', downloadPath: ui.downloads, eventsEnabled: true });
+  await act();
   const guid = await done;
   return { bytes: fs.readFileSync(path.join(ui.downloads, guid)), name: names.get(guid) };
 }
@@ -133,8 +147,15 @@ async function openFile(page, file) {
   await page.waitForFunction((was) => document.getElementById('status').textContent !== was, {}, before);
 }
 
+// Brings the menu sheet into view, which draws it, and waits until it is drawn.
+async function sheetDrawn(page) {
+  await page.$eval('#sheet-panel', (panel) => panel.scrollIntoView());
+  await page.waitForFunction(() => !document.body.dataset.sheetBusy && document.getElementById('sheet-entries').getAttribute('aria-busy') === 'false', { timeout: 60000 });
+}
+
 // The page's menu sheet: each barcode's line as scanned, and what it sets.
-function sheetEntries(page) {
+async function sheetEntries(page) {
+  await sheetDrawn(page);
   return page.$$eval('#sheet-entries > li', (items) => items.map((item) => ({
     scanned: item.querySelector('.line').textContent,
     sets: [...item.querySelectorAll('ul li')].map((li) => li.textContent),
@@ -283,7 +304,7 @@ function nativePreview(steps, data, settingsFile) {
 
 module.exports = {
   launch, openPage, pageWith, scratchDir, setValue, setText, setAiText, runAction, typeInto, commandLine,
-  status, preview, save, openFile, tool, toolMessage, stepKey, toolArguments, applyStep, selectorOf,
-  pagePath, sheetEntries, sheetScreenshot, scanFile, scanned, zint, convert, setupArguments, nativePreview,
+  status, preview, save, download, openFile, tool, toolMessage, stepKey, toolArguments, applyStep, selectorOf,
+  pagePath, sheetDrawn, sheetEntries, sheetScreenshot, scanFile, scanned, zint, convert, setupArguments, nativePreview,
   nativeFile,
 };

@@ -1,7 +1,8 @@
 // Scanning in the page, as the reader takes barcodes and as zalmenu scan does: labels
 // that libzint makes give what the reader sends, the page's own menu sheet gives its
 // settings back, a menu code refused part way keeps what came before it, and an image
-// without a barcode, a file that is no image, or no camera change nothing.
+// without a barcode, a file that is no image, one too large, or no camera change
+// nothing; files dropped or pasted are taken as the buttons take them.
 'use strict';
 
 const { test, before, after } = require('node:test');
@@ -54,8 +55,9 @@ test('labels made by libzint give what the reader sends', async () => {
   const native = nativeScan(kSettings, Object.keys(expected), dir);
   assert.equal(native.code, 0, native.stderr);
   assert.deepEqual(native.lines, Object.values(expected).map(([place, sent]) => place + ': ' + sent));
-  // The decoder's module came with the page.
-  assert.deepEqual(ui.requests.filter((url) => !url.startsWith('file:') && !url.startsWith('data:')), []);
+  // The decoder's module came with the page; the images were read from the browser's
+  // own copies (blob: addresses).
+  assert.deepEqual(ui.requests.filter((url) => !url.startsWith('file:') && !url.startsWith('data:') && !url.startsWith('blob:')), []);
   assert.deepEqual(ui.errors, []);
   await ui.page.close();
 });
@@ -209,10 +211,131 @@ test('a menu code held in front of the camera is taken once', async () => {
     assert.deepEqual(shown[0].changes, ['KBDALT: 0 -> 1 (keyboard setting 1; no output depends on it)']);
     assert.equal(await h.commandLine(page), 'KBDALT1');
     assert.equal(await page.$eval('#camera-button', (button) => button.getAttribute('aria-pressed')), 'true');
+    // The cameras are offered to choose from, the one in use chosen.
+    const choice = await page.$eval('#camera-choice', (select) => ({
+      shown: !select.closest('label').hidden, cameras: select.options.length, chosen: select.selectedIndex,
+    }));
+    assert.deepEqual(choice, { shown: true, cameras: 1, chosen: 0 });
     await page.click('#camera-button');
     assert.equal(await h.status(page), 'The camera is off.');
     await page.close();
   } finally {
     await camera.close();
   }
+});
+
+// A PNG of white pixels, `width` by `height`, one bit each, so that a large image is a
+// small file.
+function whitePng(width, height) {
+  const zlib = require('node:zlib');
+  const table = Array.from({ length: 256 }, (_, n) => {
+    let c = n;
+    for (let k = 0; k < 8; ++k) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+    return c >>> 0;
+  });
+  const crc = (bytes) => {
+    let c = 0xffffffff;
+    for (const byte of bytes) c = table[(c ^ byte) & 0xff] ^ (c >>> 8);
+    return (c ^ 0xffffffff) >>> 0;
+  };
+  const chunk = (type, data) => {
+    const body = Buffer.concat([Buffer.from(type, 'latin1'), data]);
+    const length = Buffer.alloc(4);
+    length.writeUInt32BE(data.length);
+    const sum = Buffer.alloc(4);
+    sum.writeUInt32BE(crc(body));
+    return Buffer.concat([length, body, sum]);
+  };
+  const header = Buffer.alloc(13);
+  header.writeUInt32BE(width, 0);
+  header.writeUInt32BE(height, 4);
+  header[8] = 1; // one bit a pixel, grey
+  const row = Buffer.alloc(1 + Math.ceil(width / 8), 0xff);
+  row[0] = 0;
+  const rows = Buffer.alloc(row.length * height);
+  for (let y = 0; y < height; ++y) row.copy(rows, y * row.length);
+  return Buffer.concat([Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]), chunk('IHDR', header),
+    chunk('IDAT', zlib.deflateSync(rows)), chunk('IEND', Buffer.alloc(0))]);
+}
+
+test('an image larger than the tool reads is refused as the tool refuses it, before it is decoded', async () => {
+  const dir = h.scratchDir('large');
+  const { ui } = await setUpPage([]);
+  for (const [name, width, height] of [['many.png', 10001, 10000], ['wide.png', 70000, 8]]) {
+    fs.writeFileSync(path.join(dir, name), whitePng(width, height));
+    const native = nativeScan([], [name], dir);
+    assert.equal(native.code, 1, native.stderr);
+    const started = Date.now();
+    const [shown] = await h.scanFile(ui.page, path.join(dir, name));
+    assert.equal(shown.why, h.toolMessage(native.stderr), name);
+    assert.ok(Date.now() - started < 3000, name + ' took ' + (Date.now() - started) + ' ms');
+  }
+  await ui.page.close();
+});
+
+test('a symbol the decoder reads twice is taken once; two like symbols side by side stay two', async () => {
+  const { ui } = await setUpPage([]);
+  const kept = await ui.page.evaluate(() => {
+    const square = (x, y, side) => [{ x, y }, { x: x + side, y }, { x: x + side, y: y + side }, { x, y: y + side }];
+    const symbol = (format, text, outline) => ({ format, bytes: new TextEncoder().encode(text), outline });
+    return Zalmenu.page.engine.onceEach([
+      symbol('PDF417', '9900GS1DFT', square(0, 0, 100)),
+      // The same, read again a little offset.
+      symbol('PDF417', '9900GS1DFT', square(5, 3, 100)),
+      // The same data beside it: another label.
+      symbol('PDF417', '9900GS1DFT', square(300, 0, 100)),
+      // Other data, or another symbology, in the same place.
+      symbol('PDF417', '9900KBDDFT', square(0, 0, 100)),
+      symbol('QRCode', '9900GS1DFT', square(0, 0, 100)),
+    ]);
+  });
+  assert.deepEqual(kept, [0, 2, 3, 4]);
+  await ui.page.close();
+});
+
+test('dropped and pasted files are scanned or opened, the image shown with each symbol outlined and numbered', async () => {
+  const dir = h.scratchDir('dropped');
+  for (const word of ['left', 'right']) {
+    h.zint(['--barcode=QRCODE', '--scale=4', '--data=' + word, '--output=' + path.join(dir, word + '.png')]);
+  }
+  const pair = path.join(dir, 'pair.png');
+  h.convert([path.join(dir, 'left.png'), path.join(dir, 'right.png'), '-background', 'white', '-splice', '40x0', '+append', pair]);
+  const settings = path.join(dir, 'reader.xml');
+  assert.equal(h.tool(['exec', '--settings', settings, '--save', 'KBDALT1']).code, 0);
+  const { ui } = await setUpPage([]);
+  const { page } = ui;
+  // What a person drops or pastes, as the browser hands it over.
+  const hand = (kind, files) => page.evaluate(async (how, list) => {
+    const transfer = new DataTransfer();
+    for (const { name, type, base64 } of list) {
+      transfer.items.add(new File([Uint8Array.from(atob(base64), (c) => c.charCodeAt(0))], name, { type }));
+    }
+    const event = how === 'paste' ? new ClipboardEvent('paste', { clipboardData: transfer, bubbles: true })
+      : new DragEvent(how, { dataTransfer: transfer, bubbles: true, cancelable: true });
+    document.body.dispatchEvent(event);
+    return event.defaultPrevented;
+  }, kind, files.map(([file, type]) => ({ name: path.basename(file), type, base64: fs.readFileSync(file).toString('base64') })));
+  const count = () => page.$$eval('#scan-output > li', (items) => items.length);
+
+  assert.equal(await hand('dragover', [[pair, 'image/png']]), true);
+  await hand('drop', [[pair, 'image/png'], [settings, '']]);
+  await page.waitForFunction(() => document.getElementById('line-base').textContent.includes('reader.xml'));
+  assert.deepEqual((await h.scanned(page)).map((item) => item.sent), ['left', 'right']);
+  assert.equal(await page.$eval('select[data-key="KBDALT"]', (select) => select.value), '1');
+
+  // The picture is the image, black and white, with the outlines drawn in colour.
+  const drawn = await page.$eval('#scan-picture canvas', (canvas) => {
+    const { data } = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+    let coloured = 0;
+    for (let i = 0; i < data.length; i += 4) if (data[i] > 150 && data[i + 1] < 80) coloured += 1;
+    return { width: canvas.width, symbols: canvas.dataset.symbols, label: canvas.getAttribute('aria-label'), coloured: coloured > 0 };
+  });
+  // A PNG's width stands in its header, after the signature and the header's length and type.
+  assert.deepEqual(drawn, { width: fs.readFileSync(pair).readUInt32BE(16), symbols: '2', label: 'pair.png: 2 barcodes found', coloured: true });
+
+  await hand('paste', [[path.join(dir, 'left.png'), 'image/png']]);
+  await page.waitForFunction(() => document.getElementById('scan-output').children.length === 3);
+  assert.equal((await h.scanned(page))[2].sent, 'left');
+  assert.equal(await count(), 3);
+  await page.close();
 });

@@ -1,12 +1,15 @@
 // The menu sheet in the page: the lines the tool plans for the same settings, with
 // the same words, in every symbology; barcodes that zxing-cpp reads from a screenshot
-// of the page back into the same settings file; and a sheet that prints alone.
+// of the page, from the printed sheet and from each barcode's own image back into the
+// same settings file; and a sheet that prints alone, every page titled and numbered.
 'use strict';
 
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
+const childProcess = require('node:child_process');
 const fs = require('node:fs');
 const path = require('node:path');
+const { pathToFileURL } = require('node:url');
 const h = require('./harness.cjs');
 
 // Settings set through the page's controls, as the tool's arguments give them.
@@ -99,6 +102,7 @@ test('a line too long for one Code 128 symbol stops the sheet, as it stops the t
   const native = h.tool(['sheet', '--symbology', 'code128', '-o', path.join(h.scratchDir('unfit'), 'sheet.html'), ...h.toolArguments(step)]);
   assert.equal(native.code, 2);
   const [, number, what] = /line (\d+) \((.*?)\) does not fit in one Code 128 symbol/.exec(h.toolMessage(native.stderr));
+  await h.sheetDrawn(page);
   const problem = await page.$eval('#sheet-problem', (element) => element.textContent);
   assert.ok(problem.startsWith(`Line ${number} (${what}) does not fit in one Code 128 symbol: it needs `), problem);
   assert.match(problem, /choose another symbology: QR Code, Data Matrix, PDF417\.$/);
@@ -117,6 +121,7 @@ test('what only a settings file holds is named as the tool names it', async () =
   fs.writeFileSync(file, fs.readFileSync(file, 'latin1').replace('<KBD cm="ALT">1</KBD>', '<KBD cm="ALT">7</KBD>'), 'latin1');
   const page = (await h.openPage(browser.browser)).page;
   await h.openFile(page, file);
+  await h.sheetDrawn(page);
   const leftOut = await page.$$eval('#sheet-left-out li', (items) => items.map((item) => item.textContent));
   assert.deepEqual(leftOut, nativeSheet(['--settings', file], 'qr').leftOut);
   assert.equal(leftOut.length, 1);
@@ -128,6 +133,7 @@ test('the sheet prints alone, titled and dated, its modules in millimetres', asy
   const { page } = ui;
   await choose(page, 'datamatrix');
   await h.typeInto(page, '#sheet-title', 'Line 3 readers');
+  await h.sheetDrawn(page);
   await page.emulateMediaType('print');
   try {
     const shown = await page.evaluate(() => {
@@ -156,5 +162,109 @@ test('the sheet prints alone, titled and dated, its modules in millimetres', asy
     assert.equal(Buffer.from(pdf).subarray(0, 5).toString(), '%PDF-');
   } finally {
     await page.emulateMediaType(null);
+  }
+});
+
+// Runs one of poppler's tools, which must succeed; what it wrote.
+function poppler(name, args) {
+  const result = childProcess.spawnSync(name, args, { encoding: 'latin1' });
+  if (result.error) throw result.error;
+  assert.equal(result.status, 0, name + ' ' + args.join(' ') + ': ' + result.stderr);
+  return result.stdout;
+}
+
+// A sheet's PDF file: every page titled and numbered, and every barcode read back in
+// order, at 300 and 150 dpi, into the settings file `saved`.
+function readsBack(pdf, dir, symbology, entries, saved, title) {
+  const pages = Number(/^Pages:\s+(\d+)$/m.exec(poppler('pdfinfo', [pdf]))[1]);
+  for (let number = 1; number <= pages; ++number) {
+    const words = poppler('pdftotext', ['-f', String(number), '-l', String(number), '-layout', pdf, '-']);
+    assert.match(words, new RegExp(title), 'page ' + number);
+    assert.match(words, new RegExp('page ' + number + ' of ' + pages), 'page ' + number);
+  }
+  for (const dpi of [300, 150]) {
+    const prefix = path.join(dir, 'page-' + dpi);
+    poppler('pdftoppm', ['-r', String(dpi), '-gray', '-png', pdf, prefix]);
+    const images = fs.readdirSync(dir).filter((name) => name.startsWith('page-' + dpi + '-')).sort()
+      .map((name) => path.join(dir, name));
+    assert.equal(images.length, pages);
+    const rebuilt = path.join(dir, 'rebuilt-' + dpi + '.xml');
+    const scan = h.tool(['scan', '--settings', rebuilt, '--save', ...images]);
+    assert.equal(scan.code, 0, dpi + ' dpi: ' + scan.stderr);
+    const read = scan.stdout.split('\n').filter((line) => line.startsWith(dir))
+      .map((line) => line.split(': ' + kSymbologies[symbology] + ': ')[1]);
+    assert.deepEqual(read, entries.map((entry) => entry.scanned), dpi + ' dpi');
+    assert.deepEqual(fs.readFileSync(rebuilt), saved, dpi + ' dpi');
+  }
+  return pages;
+}
+
+test('a printed Code 128 sheet scans back into the same settings file, every page titled and numbered', async () => {
+  const { page } = ui;
+  // A header text of its own for each of twenty AIs: a Code 128 sheet of several pages.
+  for (const [index, ai] of ['11', '12', '13', '15', '17', '21', '22', '240', '241', '242', '250', '251',
+    '253', '254', '400', '401', '402', '403', '410', '411'].entries()) {
+    await h.setAiText(page, 'GS1AIHDRBK2', ai, 'H' + index);
+  }
+  const saved = (await h.save(ui)).bytes;
+  await choose(page, 'code128');
+  await h.typeInto(page, '#sheet-title', 'Dock readers');
+  const entries = await h.sheetEntries(page);
+  const dir = h.scratchDir('printed');
+  const pdf = path.join(dir, 'sheet.pdf');
+  fs.writeFileSync(pdf, await page.pdf({ format: 'A4' }));
+
+  const pages = readsBack(pdf, dir, 'code128', entries, saved, 'Dock readers');
+  assert.ok(pages > 1, 'the sheet should take more than one page: ' + pages);
+});
+
+test('each barcode downloads as a PNG and an SVG image of its line', async () => {
+  for (const symbology of ['code128', 'qr']) {
+    await choose(ui.page, symbology);
+    const entries = await h.sheetEntries(ui.page);
+    const number = entries.length;
+    const dir = h.scratchDir('single-' + symbology);
+    const clickOn = (kind) => () => ui.page.click(`#sheet-entries > li[data-number="${number}"] button[data-download="${kind}"]`);
+    // What the tool reads from an image: the one line of that barcode.
+    const reads = (image) => {
+      const scan = h.tool(['scan', image]);
+      assert.equal(scan.code, 0, scan.stderr);
+      return scan.stdout.split('\n').filter((line) => line.startsWith(image));
+    };
+    const png = await h.download(ui, clickOn('png'));
+    assert.equal(png.name, `zalmenu-${symbology}-${number}.png`);
+    const image = path.join(dir, png.name);
+    fs.writeFileSync(image, png.bytes);
+    assert.deepEqual(reads(image), [image + ': ' + kSymbologies[symbology] + ': ' + entries[number - 1].scanned]);
+
+    const svg = await h.download(ui, clickOn('svg'));
+    assert.equal(svg.name, `zalmenu-${symbology}-${number}.svg`);
+    assert.doesNotMatch(svg.bytes.toString(), /stroke/);
+    const svgFile = path.join(dir, svg.name);
+    fs.writeFileSync(svgFile, svg.bytes);
+    // Drawn by the browser as a file of its own, at four pixels to its unit.
+    const drawn = path.join(dir, 'from-svg.png');
+    fs.writeFileSync(path.join(dir, 'show.html'), `<body style="margin:0;background:#fff"><img src="${svg.name}"`
+      + ' onload="this.width = 4 * this.naturalWidth; document.body.dataset.shown = 1"></body>');
+    const viewer = await browser.browser.newPage();
+    await viewer.setViewport({ width: 2000, height: 2000 });
+    await viewer.goto(pathToFileURL(path.join(dir, 'show.html')).href);
+    await viewer.waitForSelector('body[data-shown]');
+    await (await viewer.$('img')).screenshot({ path: drawn });
+    await viewer.close();
+    assert.deepEqual(reads(drawn), [drawn + ': ' + kSymbologies[symbology] + ': ' + entries[number - 1].scanned]);
+  }
+});
+
+test('the sheet downloads as a PDF file that scans back into the same settings file', async () => {
+  const saved = (await h.save(ui)).bytes;
+  for (const symbology of ['code128', 'qr']) {
+    await choose(ui.page, symbology);
+    const entries = await h.sheetEntries(ui.page);
+    const dir = h.scratchDir('pdf-' + symbology);
+    const pdf = await h.download(ui, () => ui.page.click('#sheet-pdf'));
+    assert.equal(pdf.name, 'zalmenu-sheet-' + symbology + '.pdf');
+    fs.writeFileSync(path.join(dir, pdf.name), pdf.bytes);
+    readsBack(path.join(dir, pdf.name), dir, symbology, entries, saved, 'Dock readers');
   }
 });

@@ -46,8 +46,20 @@
     };
   }
 
+  // bwip-js, loaded when the sheet is first shown.
+  const load = () => Zalmenu.controls.loadScript('vendor/bwip-js.min.js');
+
+  // What problem() found for each symbology and data: a sheet asks again after every change.
+  const problems = new Map();
+
   // Why the data makes no symbol of the symbology, in bwip-js's words; '' when it makes one.
   function problem(name, data) {
+    const key = name + ' ' + data;
+    if (!problems.has(key)) problems.set(key, firstProblem(name, data));
+    return problems.get(key);
+  }
+
+  function firstProblem(name, data) {
     const entry = symbology(name);
     try {
       if (entry.mostCharacters > 0) {
@@ -66,12 +78,55 @@
     }
   }
 
+  // bwip-js draws each bar of a linear symbol as a stroked line, which a printer may
+  // thin to a hairline; as a filled rectangle it keeps its width in modules on paper.
+  function filledBars(svg) {
+    for (const path of svg.querySelectorAll('path[stroke-width]')) {
+      const half = Number(path.getAttribute('stroke-width')) / 2;
+      const bars = [...path.getAttribute('d').matchAll(/M([\d.]+) ([\d.]+)L[\d.]+ ([\d.]+)/g)].map(([, x, y1, y2]) => {
+        const top = Math.min(Number(y1), Number(y2));
+        return 'M' + (Number(x) - half) + ' ' + top + 'h' + 2 * half + 'v' + Math.abs(y2 - y1) + 'h' + -2 * half + 'z';
+      });
+      path.setAttribute('d', bars.join(''));
+      path.setAttribute('fill', path.getAttribute('stroke'));
+      path.removeAttribute('stroke');
+      path.removeAttribute('stroke-width');
+    }
+  }
+
+  // The symbol's SVG markup as bwip-js draws it, its bars filled.
+  function svgMarkup(name, data) {
+    const svg = new DOMParser().parseFromString(bwipjs.toSVG(bwipOptions(symbology(name), data)), 'image/svg+xml').documentElement;
+    filledBars(svg);
+    return svg;
+  }
+
+  // The symbol drawn on a canvas at whole pixels to the module, its quiet zone
+  // included; `modules` is how many modules wide it is.
+  function canvas(name, data, pixels) {
+    const entry = symbology(name);
+    const scale = Math.max(1, Math.round(pixels / entry.unit));
+    const drawn = document.createElement('canvas');
+    bwipjs.toCanvas(drawn, { ...bwipOptions(entry, data), scale });
+    return { canvas: drawn, modules: drawn.width / (scale * entry.unit), rows: drawn.height / (scale * entry.unit) };
+  }
+
+  // The symbol as a PNG image of `pixels` to the module, a Blob.
+  function png(name, data, pixels) {
+    const drawn = canvas(name, data, pixels).canvas;
+    return new Promise((resolve) => drawn.toBlob(resolve, 'image/png'));
+  }
+
+  // The symbol as a standalone SVG file, a Blob.
+  function svgFile(name, data) {
+    return new Blob([new XMLSerializer().serializeToString(svgMarkup(name, data))], { type: 'image/svg+xml' });
+  }
+
   // The symbol of the data as an SVG element whose size is set in modules (--w, --h),
   // labelled with `label`.
   function render(name, data, label) {
     const entry = symbology(name);
-    const markup = bwipjs.toSVG(bwipOptions(entry, data));
-    const svg = new DOMParser().parseFromString(markup, 'image/svg+xml').documentElement;
+    const svg = svgMarkup(name, data);
     const [, , width, height] = svg.getAttribute('viewBox').split(' ').map(Number);
     svg.setAttribute('role', 'img');
     svg.setAttribute('aria-label', label);
@@ -87,8 +142,14 @@
   Zalmenu.barcodes = {
     symbologies: [],
     use,
+    load,
     title: (name) => symbology(name).title,
+    screenModule: (name) => symbology(name).screenModule,
     problem,
     render,
+    canvas,
+    png,
+    svgFile,
+    printModule: (name) => symbology(name).printModule,
   };
 })(window.Zalmenu);

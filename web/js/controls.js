@@ -25,9 +25,10 @@ window.Zalmenu = window.Zalmenu || {};
     return kind + '-' + key.replace(/[^A-Za-z0-9]+/g, '-');
   }
 
-  // The command name of a setting, in a code element, and its meaning: a label's text.
+  // The command name of a setting, in a code element, and its meaning: a label's text,
+  // "GS1ENA: GS1 formatting", which a screen reader reads as two words too.
   function labelParts(key, meaning) {
-    return [element('code', { text: key }), meaning];
+    return [element('code', { text: key }), ': ' + meaning];
   }
 
   // A labelled text field of a setting. `commit(key, text, field)` is called with what
@@ -82,5 +83,19 @@ window.Zalmenu = window.Zalmenu || {};
     if (error) error.textContent = '';
   }
 
-  Zalmenu.controls = { element, idFor, labelParts, textField, showFieldError, clearFieldError };
+  // Loads a script of the page's once, on first use; a promise of its having run.
+  const scripts = new Map();
+  function loadScript(src) {
+    if (!scripts.has(src)) {
+      scripts.set(src, new Promise((resolve, reject) => {
+        const script = element('script', { src });
+        script.addEventListener('load', resolve);
+        script.addEventListener('error', () => reject(new Error('the page could not load ' + src)));
+        document.head.append(script);
+      }));
+    }
+    return scripts.get(src);
+  }
+
+  Zalmenu.controls = { element, idFor, labelParts, textField, showFieldError, clearFieldError, loadScript };
 })(window.Zalmenu);

@@ -5,26 +5,30 @@
 
   const kDefaultName = 'zalmenu-settings.xml';
 
-  // Reads the chosen file and loads it; `done(answer, name)` gets the engine's answer.
+  // Reads the chosen file and loads it; `done(answer, name, bytes)` gets the engine's answer.
   async function openFile(engine, file, done) {
     const bytes = new Uint8Array(await file.arrayBuffer());
-    done(engine.open(bytes, file.name), file.name);
+    done(engine.open(bytes, file.name), file.name, bytes);
+  }
+
+  // Offers a Blob as a download named `name`.
+  function offer(blob, name) {
+    const url = URL.createObjectURL(blob);
+    const link = document.createElement('a');
+    link.href = url;
+    link.download = name;
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 0);
   }
 
   // Offers the settings file's bytes as a download named `name`; the engine's answer.
   function saveFile(engine, name) {
     const answer = engine.save();
-    if (!answer.ok) return answer;
-    const url = URL.createObjectURL(new Blob([answer.bytes], { type: 'application/xml' }));
-    const link = document.createElement('a');
-    link.href = url;
-    link.download = name || kDefaultName;
-    document.body.append(link);
-    link.click();
-    link.remove();
-    setTimeout(() => URL.revokeObjectURL(url), 0);
+    if (answer.ok) offer(new Blob([answer.bytes], { type: 'application/xml' }), name || kDefaultName);
     return answer;
   }
 
-  Zalmenu.files = { openFile, saveFile };
+  Zalmenu.files = { openFile, saveFile, offer };
 })(window.Zalmenu);

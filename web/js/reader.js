@@ -17,13 +17,17 @@
 
   let ready;
 
-  // zxing-wasm's module, instantiated once from the bytes the page holds.
+  // zxing-wasm's module, loaded when the page first scans and instantiated once from
+  // the bytes its script holds.
   function module() {
     if (!ready) {
-      const text = atob(Zalmenu.zxingReaderWasm);
-      const wasmBinary = new Uint8Array(text.length);
-      for (let i = 0; i < text.length; ++i) wasmBinary[i] = text.charCodeAt(i);
-      ready = ZXingWASM.prepareZXingModule({ overrides: { wasmBinary: wasmBinary.buffer }, fireImmediately: true });
+      const { loadScript } = Zalmenu.controls;
+      ready = Promise.all([loadScript('vendor/zxing-reader.js'), loadScript('vendor/zxing-reader-wasm.js')]).then(() => {
+        const text = atob(Zalmenu.zxingReaderWasm);
+        const wasmBinary = new Uint8Array(text.length);
+        for (let i = 0; i < text.length; ++i) wasmBinary[i] = text.charCodeAt(i);
+        return ZXingWASM.prepareZXingModule({ overrides: { wasmBinary: wasmBinary.buffer }, fireImmediately: true });
+      });
     }
     return ready;
   }
@@ -48,7 +52,8 @@
     // The formats the reader's family reads, which the tool reads unless told otherwise.
     const read = formats.filter((format) => format.read).map((format) => format.format);
     const results = await ZXingWASM.readBarcodes(pixels, { formats: read, tryHarder: true, maxNumberOfSymbols: 255 });
-    const symbols = results.filter((result) => result.isValid).map((result) => ({
+    const found = results.filter((result) => result.isValid).map((result) => ({
+      format: result.format,
       bytes: result.bytes,
       identifier: result.symbologyIdentifier,
       gs1: result.contentType === 'GS1',
@@ -56,7 +61,27 @@
       readerInit: result.readerInit,
       outline: outline(result.position),
     }));
+    // A symbol the decoder read twice is taken once, as the tool takes it.
+    const symbols = engine.onceEach(found).map((index) => found[index]);
     return engine.readingOrder(symbols.map((symbol) => symbol.outline)).map((index) => symbols[index]);
+  }
+
+  // The width and height an image file claims, read before its pixels are decoded; null
+  // when the browser cannot read it as an image.
+  function sizeOf(file) {
+    return new Promise((resolve) => {
+      const url = URL.createObjectURL(file);
+      const image = new Image();
+      image.addEventListener('load', () => {
+        URL.revokeObjectURL(url);
+        resolve({ width: image.naturalWidth, height: image.naturalHeight });
+      });
+      image.addEventListener('error', () => {
+        URL.revokeObjectURL(url);
+        resolve(null);
+      });
+      image.src = url;
+    });
   }
 
   // The pixels of an image file, or null when the browser cannot read it as an image.
@@ -76,5 +101,5 @@
     return context.getImageData(0, 0, canvas.width, canvas.height);
   }
 
-  Zalmenu.reader = { use, read, pixelsOf };
+  Zalmenu.reader = { use, read, pixelsOf, sizeOf };
 })(window.Zalmenu);

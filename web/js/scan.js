@@ -9,15 +9,18 @@
 
   // How often the camera's picture is read, in milliseconds.
   const kCameraInterval = 250;
+  // The colour of a found symbol's outline and number on the scanned image.
+  const kOutlineColour = '#e0006c';
 
   class ScanView {
     // `changed()` is called after a menu code changed the settings; `say(text, isError)`
-    // tells the page's status.
-    constructor(engine, parts, changed, say) {
+    // tells the page's status; `took(symbol)` is told of each menu code the reader took.
+    constructor(engine, parts, changed, say, took) {
       this.engine = engine;
       this.parts = parts;
       this.changed = changed;
       this.say = say;
+      this.took = took;
       this.camera = null;
       parts.fileButton.addEventListener('click', () => parts.fileInput.click());
       parts.fileInput.addEventListener('change', () => {
@@ -26,7 +29,15 @@
         if (file) this.scanFile(file);
       });
       parts.cameraButton.addEventListener('click', () => (this.camera ? this.stopCamera() : this.startCamera()));
-      parts.clearButton.addEventListener('click', () => parts.output.replaceChildren());
+      parts.clearButton.addEventListener('click', () => {
+        parts.output.replaceChildren();
+        parts.picture.replaceChildren();
+        parts.picture.hidden = true;
+      });
+      parts.cameraChoice.addEventListener('change', () => {
+        if (this.camera) this.stopCamera();
+        this.startCamera();
+      });
     }
 
     async scanFile(file) {
@@ -40,12 +51,15 @@
     }
 
     async scanImage(file) {
-      const pixels = await reader.pixelsOf(file);
+      const size = await reader.sizeOf(file);
+      const tooLarge = size ? this.engine.tooLarge(file.name, size.width, size.height) : '';
+      const pixels = size && !tooLarge ? await reader.pixelsOf(file) : null;
       if (!pixels) {
-        this.show(file.name, null, "'" + file.name + "' is not an image this browser reads");
+        this.show(file.name, null, tooLarge || "'" + file.name + "' is not an image this browser reads");
         return;
       }
       const symbols = await reader.read(this.engine, pixels);
+      this.picture(file.name, pixels, symbols);
       if (symbols.length === 0) {
         this.show(file.name, null, this.engine.nothingFound(file.name));
         return;
@@ -60,12 +74,37 @@
       })));
     }
 
+    // The image scanned, each symbol found outlined and numbered in the order taken.
+    picture(name, pixels, symbols) {
+      const canvas = element('canvas', { width: pixels.width, height: pixels.height, 'data-symbols': String(symbols.length),
+        role: 'img', 'aria-label': name + ': ' + symbols.length + (symbols.length === 1 ? ' barcode found' : ' barcodes found') });
+      const context = canvas.getContext('2d');
+      context.putImageData(pixels, 0, 0);
+      const stroke = Math.max(2, Math.round(Math.max(pixels.width, pixels.height) / 300));
+      context.lineWidth = stroke;
+      context.strokeStyle = kOutlineColour;
+      context.fillStyle = kOutlineColour;
+      context.font = 'bold ' + stroke * 8 + 'px sans-serif';
+      context.textBaseline = 'bottom';
+      symbols.forEach((symbol, index) => {
+        context.beginPath();
+        symbol.outline.forEach((corner, at) => (at === 0 ? context.moveTo(corner.x, corner.y) : context.lineTo(corner.x, corner.y)));
+        context.closePath();
+        context.stroke();
+        const [topLeft] = symbol.outline;
+        context.fillText(String(index + 1), topLeft.x, topLeft.y - stroke);
+      });
+      this.parts.picture.replaceChildren(canvas);
+      this.parts.picture.hidden = false;
+    }
+
     // Each symbol as the reader takes it, in order; the page shows the settings once after.
     handle(placed) {
       let settingsChanged = false;
       let refused = 0;
       for (const { symbol, place } of placed) {
         const answer = this.engine.scan(symbol.bytes, symbol.identifier, symbol.gs1);
+        if (answer.kind === 'settings' && answer.ok) this.took(symbol);
         if (answer.kind === 'settings' && answer.changes.length > 0) settingsChanged = true;
         if (!answer.ok) refused += 1;
         this.show(place, answer, answer.ok ? '' : answer.why);
@@ -102,8 +141,11 @@
         return;
       }
       let stream;
+      const chosen = this.parts.cameraChoice.value;
       try {
-        stream = await media.getUserMedia({ video: { facingMode: 'environment' }, audio: false });
+        stream = await media.getUserMedia({
+          video: chosen ? { deviceId: { exact: chosen } } : { facingMode: 'environment' }, audio: false,
+        });
       } catch (refused) {
         const why = refused.name === 'NotAllowedError' ? 'the camera may not be used by this page'
           : refused.name === 'NotFoundError' ? 'there is no camera' : String(refused.message || refused);
@@ -125,9 +167,21 @@
         stream, seen: new Set(), busy: false, canvas: document.createElement('canvas'),
         timer: setInterval(() => this.readFrame(), kCameraInterval),
       };
+      await this.listCameras(stream);
       this.parts.cameraButton.textContent = 'Stop the camera';
       this.parts.cameraButton.setAttribute('aria-pressed', 'true');
       this.say('The camera is on: hold a barcode in front of it.');
+    }
+
+    // The cameras to choose from, named once the page may use one; the one in use chosen.
+    async listCameras(stream) {
+      const cameras = (await navigator.mediaDevices.enumerateDevices()).filter((device) => device.kind === 'videoinput');
+      const using = stream.getVideoTracks()[0].getSettings().deviceId;
+      const choice = this.parts.cameraChoice;
+      choice.replaceChildren(...cameras.map((camera, index) => element('option', {
+        value: camera.deviceId, text: camera.label || 'Camera ' + (index + 1), selected: camera.deviceId === using,
+      })));
+      choice.closest('label').hidden = cameras.length === 0;
     }
 
     stopCamera() {

@@ -6,7 +6,7 @@
 (function (Zalmenu) {
   'use strict';
 
-  const { element, idFor, labelParts, textField } = Zalmenu.controls;
+  const { element, idFor, labelParts, textField, clearFieldError } = Zalmenu.controls;
 
   // The commands that set a text of listed AIs, such as GS1AIHDRBK2.
   function aiTextCommands(catalog) {
@@ -17,6 +17,22 @@
       }
     }
     return commands;
+  }
+
+  // Texts of single AIs in the order of their AIs, as GS1 lists them (10, 21, 310n, 8006),
+  // each AI's texts in the order of the commands.
+  function byAi(commands) {
+    const order = (row) => commands.findIndex((command) => command.command === row.key.split(' ')[0]);
+    return (a, b) => {
+      const [aiA, aiB] = [a.key.split(' ')[1], b.key.split(' ')[1]];
+      return aiA < aiB ? -1 : aiA > aiB ? 1 : order(a) - order(b);
+    };
+  }
+
+  // Whether a setting's words (its command and meaning) hold every word of the query.
+  function matches(words, query) {
+    const text = words.toLowerCase();
+    return query.toLowerCase().split(/\s+/).filter(Boolean).every((word) => text.includes(word));
   }
 
   class SettingsView {
@@ -56,7 +72,22 @@
       command.valueMeanings.forEach((meaning, value) => {
         select.append(element('option', { value: String(value), text: meaning ? value + ': ' + meaning : String(value) }));
       });
-      select.addEventListener('change', () => this.change(command.command, select.value, select));
+      // A held arrow key steps through the values: the value it settles on when the key
+      // is let go (or the choice left) is one change.
+      let held = false;
+      let pending = false;
+      const settle = () => {
+        held = false;
+        if (pending) this.change(command.command, select.value, select);
+        pending = false;
+      };
+      select.addEventListener('keydown', () => { held = true; });
+      select.addEventListener('keyup', settle);
+      select.addEventListener('blur', settle);
+      select.addEventListener('change', () => {
+        if (held) pending = true;
+        else this.change(command.command, select.value, select);
+      });
       return element('div', { class: 'setting value' }, [
         element('label', { for: id }, labelParts(command.command, command.does)),
         select,
@@ -84,8 +115,23 @@
         if (!sections.has(row.section)) sections.set(row.section, []);
         sections.get(row.section).push(row);
       }
-      this.textsElement.replaceChildren(...[...sections].map(([title, sectionRows]) => this.textSection(title, sectionRows)));
-      if (focused) {
+      // The same texts as before are only given their values; texts that came or went
+      // build the sections anew.
+      const layout = [...sections].map(([title, sectionRows]) => title + '\n' + sectionRows.map((row) => row.key).join('\n')).join('\n\n');
+      if (layout === this.layout) {
+        for (const rows of sections.values()) rows.forEach((row) => this.showText(row));
+      } else {
+        this.layout = layout;
+        this.textsElement.replaceChildren(...[...sections].map(([title, sectionRows]) => this.textSection(title, sectionRows)));
+        if (this.query) this.search(this.query);
+      }
+      // After Set or Remove the focus goes where the next step is; otherwise the control
+      // used keeps it.
+      const next = this.nextFocus && document.querySelector(this.nextFocus);
+      this.nextFocus = null;
+      if (next) {
+        next.focus();
+      } else if (focused) {
         const again = document.querySelector('#settings [data-key="' + CSS.escape(focused) + '"]');
         if (again && again !== document.activeElement) again.focus();
       }
@@ -105,11 +151,41 @@
       select.value = row.entered;
     }
 
+    // Shows only the settings whose command or meaning holds the query's words; an
+    // empty query shows all. How many settings it found.
+    search(query) {
+      this.query = query;
+      let found = 0;
+      for (const setting of document.querySelectorAll('#settings .setting, #settings .action')) {
+        const words = (setting.querySelector('label') || setting).textContent;
+        const shown = !query.trim() || matches(words, query);
+        setting.toggleAttribute('data-unmatched', !shown);
+        if (shown) found += 1;
+      }
+      for (const group of document.querySelectorAll('#settings fieldset.menu, #settings section.texts')) {
+        const empty = !group.querySelector('.setting:not([data-unmatched]), .action:not([data-unmatched])');
+        group.toggleAttribute('data-unmatched', Boolean(query.trim()) && empty);
+      }
+      return found;
+    }
+
+    showText(row) {
+      const input = document.getElementById(idFor('setting', row.key));
+      if (input.dataset.committed === row.entered && input.value === row.entered) return;
+      input.value = row.entered;
+      input.dataset.committed = row.entered;
+      clearFieldError(input);
+    }
+
     textSection(title, rows) {
       const headingId = idFor('section', title);
       const section = element('section', { class: 'texts', 'aria-labelledby': headingId }, [
         element('h2', { id: headingId, text: title }),
       ]);
+      if (rows.some((row) => row.key.startsWith('PREBK2 '))) {
+        section.id = 'prefixes';
+        section.append(this.affixNames());
+      }
       const ownTexts = [];
       for (const row of rows) {
         const [command, target] = row.key.split(' ');
@@ -119,14 +195,27 @@
       }
       if (rows.some((row) => this.aiTextCommands.some((c) => row.key === c.command + ' ALL'))) {
         section.append(element('h3', { text: 'Texts of single AIs' }));
-        for (const row of ownTexts) {
-          const remove = element('button', { type: 'button', 'data-key': row.key, 'aria-label': 'Remove ' + row.meaning, text: 'Remove' });
-          remove.addEventListener('click', () => this.change(row.key, '', remove));
+        ownTexts.sort(byAi(this.aiTextCommands));
+        ownTexts.forEach((row, index) => {
+          const remove = element('button', { type: 'button', class: 'remove', 'data-key': row.key, 'aria-label': 'Remove ' + row.meaning, text: 'Remove' });
+          // The focus goes to the Remove button that takes this one's place, else to the form.
+          const after = ownTexts[index + 1] || ownTexts[index - 1];
+          remove.addEventListener('click', () => {
+            this.nextFocus = after ? 'button.remove[data-key="' + CSS.escape(after.key) + '"]' : '#add-text-ais';
+            if (!this.change(row.key, '', remove)) this.nextFocus = null;
+          });
           section.append(textField(row.key, row.meaning, row.entered, this.change, remove));
-        }
+        });
         section.append(this.addTextForm());
       }
       return section;
+    }
+
+    // What the affix menu's short names of symbologies stand for.
+    affixNames() {
+      const named = this.catalog.symbologies.filter((symbology) => symbology.affixName)
+        .map((symbology) => symbology.affixName + ' is ' + symbology.title);
+      return element('p', { class: 'hint affix-names', text: 'GS1 is GS1 data in any symbology; ' + named.join(', ') + '.' });
     }
 
     // Sets a text of listed AIs: which text, which AIs, the text. Built once, so that
@@ -149,9 +238,14 @@
       ]);
       this.form.addEventListener('submit', (event) => {
         event.preventDefault();
+        // Set, the form is ready for the next AIs; refused, the text is to be mended.
+        this.nextFocus = '#add-text-ais';
         if (this.change(kind.value + ' ' + ais.value.trim(), text.value, text)) {
           ais.value = '';
           text.value = '';
+        } else {
+          this.nextFocus = null;
+          text.focus();
         }
       });
       return this.form;

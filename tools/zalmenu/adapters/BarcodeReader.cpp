@@ -15,8 +15,7 @@ void sortInReadingOrder(std::vector<DecodedBarcode>& barcodes)
 
 bool sameSymbol(const DecodedBarcode& a, const DecodedBarcode& b)
 {
-    return a.format == b.format && a.bytes == b.bytes
-        && (contains(b.outline, centreOf(a.outline)) || contains(a.outline, centreOf(b.outline)));
+    return sameSymbol(a.format, a.bytes, a.outline, b.format, b.bytes, b.outline);
 }
 
 } // namespace Zalvoria::Tool

@@ -38,8 +38,7 @@ public:
 
 // Puts symbols in the order a person reads them (readingOrder).
 void sortInReadingOrder(std::vector<DecodedBarcode>& barcodes);
-// Whether two results are one symbol read twice: the same symbology and bytes, and
-// one's centre inside the other's outline. Two like labels side by side stay two.
+// Whether two results are one symbol read twice, as the reading order tells it.
 bool sameSymbol(const DecodedBarcode& a, const DecodedBarcode& b);
 
 } // namespace Zalvoria::Tool

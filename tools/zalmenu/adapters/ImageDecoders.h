@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GreyImage.h"
+#include "ImageLimits.h"
 #include "Outcome.h"
 
 #include <cstdint>
@@ -13,9 +14,8 @@ namespace Zalvoria::Tool {
 // damaged or hostile file may claim any size.
 class ImageDecoding {
 public:
-    static constexpr int64_t kMaxPixels = 100'000'000;
-    // The decoder reads no longer side.
-    static constexpr int64_t kMaxSide = 65535;
+    static constexpr int64_t kMaxPixels = ImageLimits::kMaxPixels;
+    static constexpr int64_t kMaxSide = ImageLimits::kMaxSide;
     // The memory one image may take to be decoded and searched.
     static constexpr int kBudgetMegabytes = 512;
     // What a decoder may hold beside the pixels it gives, such as the coefficients of a

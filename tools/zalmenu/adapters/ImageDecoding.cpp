@@ -37,12 +37,8 @@ Outcome ImageDecoding::allocate(int64_t width, int64_t height, GreyImage& image)
     const std::string size = std::to_string(width) + " x " + std::to_string(height) + " pixels";
     if (width <= 0 || height <= 0)
         return damaged("its header claims " + size);
-    if (width > kMaxSide || height > kMaxSide)
-        return Outcome::failure(
-            say(Message::ImageTooLarge, {mPath, size, std::to_string(kMaxSide) + " pixels a side"}));
-    if (width * height > kMaxPixels)
-        return Outcome::failure(
-            say(Message::ImageTooLarge, {mPath, size, std::to_string(kMaxPixels) + " pixels"}));
+    if (const std::string tooLarge = imageTooLarge(mPath, width, height); !tooLarge.empty())
+        return Outcome::failure(tooLarge);
     image.width = static_cast<int>(width);
     image.height = static_cast<int>(height);
     try {

@@ -92,6 +92,12 @@ bool contains(const Outline& outline, Point point)
     return !(left && right);
 }
 
+bool sameSymbol(std::string_view formatA, std::string_view bytesA, const Outline& a, std::string_view formatB,
+    std::string_view bytesB, const Outline& b)
+{
+    return formatA == formatB && bytesA == bytesB && (contains(b, centreOf(a)) || contains(a, centreOf(b)));
+}
+
 double pageTurn(const std::vector<Outline>& outlines)
 {
     if (outlines.empty())

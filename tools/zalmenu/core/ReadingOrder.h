@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string_view>
 #include <vector>
 
 namespace Zalvoria::Tool {
@@ -19,6 +20,11 @@ using Outline = std::array<Point, 4>;
 Point centreOf(const Outline& outline);
 // Whether a point lies inside the outline (on its edge included).
 bool contains(const Outline& outline, Point point);
+
+// Whether two symbols found are one symbol read twice: the same format and bytes, and
+// one's centre inside the other's outline. Two like labels side by side stay two.
+bool sameSymbol(std::string_view formatA, std::string_view bytesA, const Outline& a, std::string_view formatB,
+    std::string_view bytesB, const Outline& b);
 
 // How far the page stands turned: the angle in degrees, clockwise, from the image's top
 // to the top of most of its symbols. A quarter turn is taken from what most symbols

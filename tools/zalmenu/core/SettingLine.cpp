@@ -25,7 +25,9 @@ Outcome textLine(const SettingsView& settings, TextOption option, std::string_vi
     const std::string value
         = takesList(option) ? std::string(*target) + "=" + std::string(entered) : std::string(entered);
     TextSetting setting(option, {}, {});
-    if (Outcome parsed = TextSetting::parse(option, value, settings, setting); !parsed)
+    if (Outcome parsed
+        = TextSetting::parse(option, value, settings, setting, TextSetting::Refusal::OfTheField);
+        !parsed)
         return parsed;
     line = setting.commandLine();
     return {};

@@ -11,7 +11,7 @@ namespace {
 constexpr SheetFacts kQrSheet{4, 0.5, 4, 0, false};
 constexpr SheetFacts kDataMatrixSheet{4, 0.5, 1, 0, true};
 constexpr SheetFacts kPdf417Sheet{2, 0.33, 2, 0, true};
-constexpr SheetFacts kCode128Sheet{2, 0.25, 10, 60, true};
+constexpr SheetFacts kCode128Sheet{2, 0.33, 10, 60, true};
 
 constexpr SymbologySpec kSymbologies[] = {
     {Symbology::Code128, "code128", 'C', nullptr, false, &kCode128Sheet},

@@ -66,12 +66,6 @@ std::string clearCommand(const Rule& rule)
         rule.menu, Zalvoria::clearCommandOf(rule.menu, rule.text, rule.targets != Targets::None));
 }
 
-// A value the option cannot take, and why.
-Outcome refuse(const Rule& rule, std::string_view value, const std::string& why)
-{
-    return Outcome::failure(std::string(rule.name) + " '" + std::string(value) + "': " + why);
-}
-
 } // namespace
 
 std::string knownSymbologies()
@@ -97,27 +91,25 @@ std::string aiOfEntry(std::string_view entry)
     return std::string(digits);
 }
 
-Outcome checkEntry(const Rule& rule, std::string_view value, std::string_view entry, Targets targets,
-    const SettingsView& settings)
+Outcome checkEntry(std::string_view entry, Targets targets, const SettingsView& settings)
 {
     if (entry.empty())
-        return refuse(rule, value, say(Message::EmptyListEntry));
+        return Outcome::failure(say(Message::EmptyListEntry));
     if (targets == Targets::Symbologies) {
         if (SettingsView::symbologyCode(entry.data(), static_cast<int32_t>(entry.size())) < 0)
-            return refuse(rule, value, say(Message::UnknownSymbology, {entry, knownSymbologies()}));
+            return Outcome::failure(say(Message::UnknownSymbology, {entry, knownSymbologies()}));
         return {};
     }
     const std::string ai = aiOfEntry(entry);
     if (ai.empty())
-        return refuse(rule, value, say(Message::NotAnAi, {entry}));
+        return Outcome::failure(say(Message::NotAnAi, {entry}));
     if (settings.aiPosition(aiValueOf(ai.data(), static_cast<int32_t>(ai.size()))) < 0)
-        return refuse(rule, value, say(Message::AiUnknown, {entry}));
+        return Outcome::failure(say(Message::AiUnknown, {entry}));
     return {};
 }
 
 // Checks the list and writes it as the command takes it into `list`.
-Outcome readList(const Rule& rule, std::string_view value, std::string_view written, Targets targets,
-    const SettingsView& settings, std::string& list)
+Outcome readList(std::string_view written, Targets targets, const SettingsView& settings, std::string& list)
 {
     list.clear();
     if (written == kAll) {
@@ -129,7 +121,7 @@ Outcome readList(const Rule& rule, std::string_view value, std::string_view writ
         ++names;
         const size_t comma = written.find(',', start);
         const std::string_view entry = written.substr(start, comma - start);
-        if (Outcome checked = checkEntry(rule, value, entry, targets, settings); !checked)
+        if (Outcome checked = checkEntry(entry, targets, settings); !checked)
             return checked;
         list += (start > 0 ? "," : "") + (targets == Targets::Ais ? aiOfEntry(entry) : std::string(entry));
         if (comma == std::string_view::npos)
@@ -137,21 +129,19 @@ Outcome readList(const Rule& rule, std::string_view value, std::string_view writ
         start = comma + 1;
     }
     if (targets == Targets::Symbologies && names > static_cast<size_t>(kMaxSymbologiesPerList))
-        return refuse(
-            rule, value, say(Message::TooManySymbologies, {std::to_string(kMaxSymbologiesPerList)}));
+        return Outcome::failure(say(Message::TooManySymbologies, {std::to_string(kMaxSymbologiesPerList)}));
     if (list.size() > TextSetting::kMaxListBytes)
-        return refuse(rule, value,
-            say(Message::ListTooLong,
-                {std::to_string(list.size()), std::to_string(TextSetting::kMaxListBytes)}));
+        return Outcome::failure(say(
+            Message::ListTooLong, {std::to_string(list.size()), std::to_string(TextSetting::kMaxListBytes)}));
     return {};
 }
 
-Outcome readText(const Rule& rule, std::string_view value, std::string_view written, std::string& text)
+Outcome readText(std::string_view written, std::string& text)
 {
     if (Outcome parsed = parseReadable(written, text); !parsed)
-        return refuse(rule, value, parsed.why());
+        return Outcome::failure(parsed.why());
     if (text.size() > static_cast<size_t>(kUserTextMaxLength))
-        return refuse(rule, value,
+        return Outcome::failure(
             say(Message::TextTooLong, {std::to_string(text.size()), std::to_string(kUserTextMaxLength)}));
     return {};
 }
@@ -165,7 +155,17 @@ TextSetting::TextSetting(TextOption option, std::string list, std::string text)
 {
 }
 
-Outcome TextSetting::parse(
+Outcome TextSetting::parse(TextOption option, std::string_view value, const SettingsView& settings,
+    TextSetting& out, Refusal refusal)
+{
+    Outcome read = parseValue(option, value, settings, out);
+    if (read || refusal == Refusal::OfTheField)
+        return read;
+    return Outcome::failure(
+        std::string(ruleOf(option).name) + " '" + std::string(value) + "': " + read.why());
+}
+
+Outcome TextSetting::parseValue(
     TextOption option, std::string_view value, const SettingsView& settings, TextSetting& out)
 {
     const Rule& rule = ruleOf(option);
@@ -173,25 +173,23 @@ Outcome TextSetting::parse(
     std::string text;
     if (option == TextOption::Order) {
         if (value == kAll)
-            return refuse(rule, value, say(Message::OrderNotAll));
+            return Outcome::failure(say(Message::OrderNotAll));
         if (!value.empty()) {
-            if (Outcome read = readList(rule, value, value, Targets::Ais, settings, list); !read)
+            if (Outcome read = readList(value, Targets::Ais, settings, list); !read)
                 return read;
         }
     } else if (rule.targets == Targets::None) {
-        if (Outcome read = readText(rule, value, value, text); !read)
+        if (Outcome read = readText(value, text); !read)
             return read;
     } else {
         const size_t equals = value.find('=');
         if (equals == std::string_view::npos)
-            return refuse(rule, value,
-                say(Message::TextOptionNeedsList,
-                    {rule.targets == Targets::Ais ? "AIS" : "LIST",
-                        std::string(rule.name) + " " + rule.example}));
-        if (Outcome read = readList(rule, value, value.substr(0, equals), rule.targets, settings, list);
-            !read)
+            return Outcome::failure(say(Message::TextOptionNeedsList,
+                {rule.targets == Targets::Ais ? "AIS" : "LIST",
+                    std::string(rule.name) + " " + rule.example}));
+        if (Outcome read = readList(value.substr(0, equals), rule.targets, settings, list); !read)
             return read;
-        if (Outcome read = readText(rule, value, value.substr(equals + 1), text); !read)
+        if (Outcome read = readText(value.substr(equals + 1), text); !read)
             return read;
     }
     out = TextSetting(option, std::move(list), std::move(text));

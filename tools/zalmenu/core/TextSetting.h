@@ -25,12 +25,16 @@ public:
     // and the AIs themselves for --order); `text` the bytes.
     TextSetting(TextOption option, std::string list, std::string text);
 
+    // How a refusal is worded: quoting the option and its value, as the command line
+    // gave them, or only why, for a field that holds the value.
+    enum class Refusal { OfTheOption, OfTheField };
+
     // Reads an option's value as a person writes it: "GS1,QRC=<STX>" for an affix,
     // "10,21=[" for an AI's text, the text alone for --fnc1, "01,10,310n" for
     // --order. Lists and texts are checked against what the reader knows and keeps,
     // so that nothing is refused later by the menu or cut without a word.
-    static Outcome parse(
-        TextOption option, std::string_view value, const SettingsView& settings, TextSetting& out);
+    static Outcome parse(TextOption option, std::string_view value, const SettingsView& settings,
+        TextSetting& out, Refusal refusal = Refusal::OfTheOption);
 
     // The command line this setting stands for:
     // "PREBK2;K475331K;MNUSAV;K02K;MNUSAV" for --prefix GS1='<STX>'.
@@ -41,6 +45,9 @@ public:
     const std::string& text() const { return mText; }
 
 private:
+    static Outcome parseValue(
+        TextOption option, std::string_view value, const SettingsView& settings, TextSetting& out);
+
     TextOption mOption;
     std::string mList;
     std::string mText;
