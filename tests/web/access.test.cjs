@@ -176,8 +176,9 @@ const kScreens = [
 
 test('holds from a phone to a laptop: nothing past the edge, the preview one step away', async () => {
   const { page } = await h.openPage(browser.browser);
-  for (const step of [{ value: 'GS1AIENA', to: 2 }, { text: 'PREBK2 GS1', to: '<0xFF>AIM' },
-    { aiText: 'GS1AITRLBK2', ais: '10', to: '<GS>' }]) {
+  // A reader set up as a technician would, which the README's pictures show.
+  for (const step of [{ value: 'GS1AIENA', to: 3 }, { text: 'PREBK2 GS1', to: '<STX>' },
+    { text: 'SUFBK2 GS1', to: '<CR><LF>' }, { aiText: 'GS1AIHDRBK2', ais: '10', to: 'LOT ' }]) {
     await h.applyStep(page, step);
   }
   await h.preview(page, [']C1(01)04912345678904(10)ABC123(17)240100']);
