@@ -153,7 +153,7 @@ TEST_F(ToolTest, TextOptionsBecomeTheLinesTheyStandFor)
         "GS1AIHDRBK2;K414C4CK;MNUSAV;K5BK;MNUSAV\n"
         "GS1AIENA: 2 -> 3 (AIs as XML elements)\n"
         "GS1AIHDRBK2 ALL: (none) -> \"[\" (the header of every AI, used instead of their own while set)\n"
-        "SUFBK2 GS1: (none) -> \"<CR><LF>\" (the suffix of GS1 data, which format writes)\n");
+        "SUFBK2 GS1: (none) -> \"<CR><LF>\" (the suffix of GS1 data, in any symbology)\n");
     EXPECT_EQ(result.code, 0);
 }
 
@@ -244,13 +244,13 @@ TEST_F(ToolTest, ExecWarnsOfWhatTheLibraryAcceptsWithoutAWord)
         /* 0*/ {{"exec", "KBDALT1;KBDALT2"}, "KBDALT: 0 -> 2 (keyboard setting 2; no output depends on it)\n",
                 "zalmenu: warning: line 1: 'KBDALT2' at column 9: repeats KBDALT of column 1 in the same line\n", 0},
         /* 1*/ {{"exec", "PREBK2;K475331K;MNUSAV;K02K;MNUSAV;PREBK2;K475331K;MNUSAV;K03K;MNUSAV"},
-                "PREBK2 GS1: (none) -> \"<ETX>\" (the prefix of GS1 data, which format writes)\n",
+                "PREBK2 GS1: (none) -> \"<ETX>\" (the prefix of GS1 data, in any symbology)\n",
                 "zalmenu: warning: line 1: 'PREBK2' at column 36: repeats PREBK2 GS1 of column 1 in the same line\n", 0},
         /* 2*/ {{"exec", "PREBK2;K475331K;MNUSAV;K02K;MNUSAV;PREBK2;K515243K;MNUSAV;K03K;MNUSAV"},
-                "PREBK2 GS1: (none) -> \"<STX>\" (the prefix of GS1 data, which format writes)\n"
-                "PREBK2 QRC: (none) -> \"<ETX>\" (the prefix of QRC data)\n", "", 0},
+                "PREBK2 GS1: (none) -> \"<STX>\" (the prefix of GS1 data, in any symbology)\n"
+                "PREBK2 QRC: (none) -> \"<ETX>\" (the prefix of QR Code data that is not GS1 data)\n", "", 0},
         /* 3*/ {{"exec", "PREBK2;K475331K;MNUSAV;K41ZZ4gK;MNUSAV"},
-                "PREBK2 GS1: (none) -> \"A<0xFF><0xFF>\" (the prefix of GS1 data, which format writes)\n",
+                "PREBK2 GS1: (none) -> \"A<0xFF><0xFF>\" (the prefix of GS1 data, in any symbology)\n",
                 "zalmenu: warning: line 1: 'K41ZZ4gK' at column 24: 'ZZ' is not a pair of hexadecimal digits; "
                 "it is stored as the byte 0xFF\n"
                 "zalmenu: warning: line 1: 'K41ZZ4gK' at column 24: '4g' is not a pair of hexadecimal digits; "

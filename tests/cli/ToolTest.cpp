@@ -55,14 +55,14 @@ TEST_F(ToolTest, ShowListsEverySettingWithItsMeaning)
         "  GS1AITRLBK2 ALL  (none)  the trailer of every AI, used instead of their own while set\n"
         "\n"
         "Prefixes and suffixes\n"
-        "  PREBK2 GS1  (none)  the prefix of GS1 data, which format writes\n"
-        "  PREBK2 IDM  (none)  the prefix of IDM data\n"
-        "  PREBK2 QRC  (none)  the prefix of QRC data\n"
-        "  PREBK2 PDF  (none)  the prefix of PDF data\n"
-        "  SUFBK2 GS1  (none)  the suffix of GS1 data, which format writes\n"
-        "  SUFBK2 IDM  (none)  the suffix of IDM data\n"
-        "  SUFBK2 QRC  (none)  the suffix of QRC data\n"
-        "  SUFBK2 PDF  (none)  the suffix of PDF data\n");
+        "  PREBK2 GS1  (none)  the prefix of GS1 data, in any symbology\n"
+        "  PREBK2 IDM  (none)  the prefix of Data Matrix data that is not GS1 data\n"
+        "  PREBK2 QRC  (none)  the prefix of QR Code data that is not GS1 data\n"
+        "  PREBK2 PDF  (none)  the prefix of PDF417 data that is not GS1 data\n"
+        "  SUFBK2 GS1  (none)  the suffix of GS1 data, in any symbology\n"
+        "  SUFBK2 IDM  (none)  the suffix of Data Matrix data that is not GS1 data\n"
+        "  SUFBK2 QRC  (none)  the suffix of QR Code data that is not GS1 data\n"
+        "  SUFBK2 PDF  (none)  the suffix of PDF417 data that is not GS1 data\n");
     EXPECT_EQ(result.code, 0);
 
     // The settings of a file, affixes shown readably.
@@ -71,16 +71,17 @@ TEST_F(ToolTest, ShowListsEverySettingWithItsMeaning)
         "SUFBK2;K515243K;MNUSAV;K20K;MNUSAV", "GS1AITRLBK2;K3130K;MNUSAV;K5DK;MNUSAV"});
     EXPECT_EQ(result.out,
         "GS1AITRLBK2 10: (none) -> \"]\" (the trailer of AI 10, Batch or Lot Number)\n"
-        "PREBK2 GS1: (none) -> \"<AIM>\" (the prefix of GS1 data, which format writes; the AIM marker, "
+        "PREBK2 GS1: (none) -> \"<AIM>\" (the prefix of GS1 data, in any symbology; the AIM marker, "
         "replaced by the AIM identifier)\n"
-        "SUFBK2 GS1: (none) -> \"<CR>\" (the suffix of GS1 data, which format writes)\n"
-        "SUFBK2 QRC: (none) -> \" \" (the suffix of QRC data)\n");
+        "SUFBK2 GS1: (none) -> \"<CR>\" (the suffix of GS1 data, in any symbology)\n"
+        "SUFBK2 QRC: (none) -> \" \" (the suffix of QR Code data that is not GS1 data)\n");
     result = run({"show", "--settings", "@reader.xml"});
     EXPECT_THAT(result.out,
-        HasSubstr("  PREBK2 GS1  \"<AIM>\"  the prefix of GS1 data, which format writes; the AIM marker, "
+        HasSubstr("  PREBK2 GS1  \"<AIM>\"  the prefix of GS1 data, in any symbology; the AIM marker, "
                   "replaced by the AIM identifier\n"
-                  "  PREBK2 IDM  (none)   the prefix of IDM data\n"));
-    EXPECT_THAT(result.out, HasSubstr("  SUFBK2 QRC  \" \"      the suffix of QRC data\n"));
+                  "  PREBK2 IDM  (none)   the prefix of Data Matrix data that is not GS1 data\n"));
+    EXPECT_THAT(
+        result.out, HasSubstr("  SUFBK2 QRC  \" \"      the suffix of QR Code data that is not GS1 data\n"));
     EXPECT_THAT(
         result.out, HasSubstr("  GS1AITRLBK2 10   \"]\"     the trailer of AI 10, Batch or Lot Number\n"));
 

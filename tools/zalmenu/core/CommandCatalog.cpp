@@ -91,7 +91,7 @@ constexpr CommandMeaning kMeanings[] = {
             "keyboard setting 2; no output depends on it"}),
 
     action(kDebug, S::Defaults, Op::RestoreDefaults, "restores the debug setting to its default"),
-    value(kDebug, S::WarnSame, "a switch the reader keeps, saves and loads; nothing reads it", {"off", "on"}),
+    value(kDebug, S::WarnSame, "a switch the reader keeps and saves, which changes no output", {"off", "on"}),
 };
 // clang-format on
 
@@ -102,9 +102,9 @@ struct MenuHeading {
 
 constexpr MenuHeading kHeadings[] = {
     {&kGs1, "GS1 menu: how GS1 data is written"},
-    {&kAffix, "Affix menu: the prefix and suffix of each symbology's data, which format writes for GS1"},
+    {&kAffix, "Affix menu: what the reader sends before and after the data of GS1 and of each symbology"},
     {&kKeyboard, "Keyboard menu"},
-    {&kDebug, "Debug menu: traces its command handling on standard output (zalmenu --trace shows it)"},
+    {&kDebug, "Debug menu: a trace of the commands the reader handles, for finding faults"},
 };
 
 struct EntryCommand {

@@ -3,6 +3,7 @@
 #include "AiTextKinds.h"
 #include "CommandCatalog.h"
 #include "ReadableBytes.h"
+#include "Symbologies.h"
 
 #include <algorithm>
 #include <cstring>
@@ -34,10 +35,12 @@ std::string orderList(const SettingsView& settings)
 // What one affix of a symbology does.
 std::string affixMeaning(AffixKind kind, const char* symbology, TextView affix)
 {
-    std::string meaning
-        = std::string(kind == AffixKind::Prefix ? "the prefix" : "the suffix") + " of " + symbology + " data";
-    if (std::string_view(symbology) == "GS1")
-        meaning += ", which format writes";
+    std::string meaning = kind == AffixKind::Prefix ? "the prefix" : "the suffix";
+    // GS1 data takes its own affixes in any symbology, a symbology's only other data.
+    if (const char* title = titleOfAffixName(symbology))
+        meaning += std::string(" of ") + title + " data that is not GS1 data";
+    else
+        meaning += std::string(" of ") + symbology + " data, in any symbology";
     if (SettingsView::isAimMarker(affix))
         meaning += "; the AIM marker, replaced by the AIM identifier";
     return meaning;

@@ -166,6 +166,15 @@ const char* affixNameOf(std::string_view identifier)
     return nullptr;
 }
 
+const char* titleOfAffixName(std::string_view affixName)
+{
+    for (const SymbologySpec& spec : kSymbologies) {
+        if (spec.affixName && affixName == spec.affixName)
+            return symbologyTitle(spec.symbology);
+    }
+    return nullptr;
+}
+
 std::vector<std::string> titlesWithAffixes()
 {
     std::vector<std::string> titles;

@@ -83,6 +83,9 @@ std::string readSymbologyNames();
 // The affix menu's name for the symbology of an AIM identifier ("QRC" for "]Q1"); null
 // for one it has no name for.
 const char* affixNameOf(std::string_view identifier);
+// The title of the symbology the affix menu names so ("QR Code" for "QRC"); null for
+// another name, such as GS1's.
+const char* titleOfAffixName(std::string_view affixName);
 
 // The titles of the symbologies the affix menu keeps affixes for ("Data Matrix"), and
 // of the formats read that get no affix of their own when they carry no GS1 data
