@@ -16,6 +16,7 @@
 
 #include "Messages.h"
 #include "ReadableBytes.h"
+#include "WordLists.h"
 
 #include <algorithm>
 
@@ -55,14 +56,6 @@ std::vector<std::string> subcommandNames(CLI::App& tool)
     for (const CLI::App* command : tool.get_subcommands({}))
         names.push_back(command->get_name());
     return names;
-}
-
-std::string joined(const std::vector<std::string>& words)
-{
-    std::string text;
-    for (const std::string& word : words)
-        text += (text.empty() ? "" : ", ") + word;
-    return text;
 }
 
 std::vector<std::string> optionNames(const CLI::App& command)

@@ -4,6 +4,7 @@
 #include "CommandCatalog.h"
 #include "SettingsReport.h"
 #include "TextSetting.h"
+#include "WordLists.h"
 
 #include "Limits.h"
 
@@ -43,10 +44,10 @@ struct SharedTexts {
 
 std::string joinedNames(const std::vector<ListEntry>& entries, size_t first, size_t last)
 {
-    std::string names;
+    std::vector<std::string> names;
     for (size_t i = first; i < last; ++i)
-        names += (i > first ? (i + 1 == last ? " and " : ", ") : "") + entries[i].name;
-    return names;
+        names.push_back(entries[i].name);
+    return listed(names);
 }
 
 std::string joinedItems(const std::vector<ListEntry>& entries, size_t first, size_t last)

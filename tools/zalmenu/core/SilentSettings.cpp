@@ -3,6 +3,7 @@
 #include "Messages.h"
 #include "ReadableBytes.h"
 #include "Symbologies.h"
+#include "WordLists.h"
 
 #include <algorithm>
 #include <string_view>
@@ -17,15 +18,6 @@ constexpr std::string_view kFnc1Mode = "FNCENA";
 constexpr int32_t kFnc1TextMode = 2;
 constexpr std::string_view kGroupSeparatorText = "\x1d";
 constexpr std::string_view kAllList = "ALL";
-
-// "a, b and c".
-std::string listed(const std::vector<std::string>& words)
-{
-    std::string text;
-    for (size_t i = 0; i < words.size(); ++i)
-        text += (i == 0 ? "" : i + 1 == words.size() ? " and " : ", ") + words[i];
-    return text;
-}
 
 // The value of the GS1 menu's command; -1 when the menus have no such command.
 int32_t gs1Value(const SettingsView& settings, std::string_view name)

@@ -1,6 +1,7 @@
 #include "Completion.h"
 
 #include "SharedOptions.h"
+#include "WordLists.h"
 
 #include <utility>
 #include <vector>
@@ -11,14 +12,6 @@ namespace {
 
 // The image files scan reads, by their extensions.
 constexpr char kImagePatterns[] = "*.png | *.jpg | *.jpeg | *.gif | *.bmp";
-
-std::string joined(const std::vector<std::string>& words, const char* separator)
-{
-    std::string text;
-    for (const std::string& word : words)
-        text += (text.empty() ? "" : separator) + word;
-    return text;
-}
 
 // A word for a bash script, in single quotes.
 std::string shellWord(const std::string& word)
