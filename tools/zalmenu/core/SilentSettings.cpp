@@ -12,22 +12,18 @@ namespace Zalvoria::Tool {
 
 namespace {
 
-constexpr std::string_view kGs1Prefix = "GS1";
-constexpr std::string_view kFnc1Mode = "FNCENA";
 // The FNC1 mode that writes the FNC1 text in place of GS.
 constexpr int32_t kFnc1TextMode = 2;
 constexpr std::string_view kGroupSeparatorText = "\x1d";
 constexpr std::string_view kAllList = "ALL";
 
-// The value of the GS1 menu's command; -1 when the menus have no such command.
-int32_t gs1Value(const SettingsView& settings, std::string_view name)
+// The value of the command that sets `setting`; -1 when the menus have none.
+int32_t valueOf(const SettingsView& settings, Setting setting)
 {
     for (int32_t menu = 0; menu < settings.menuCount(); ++menu) {
-        if (settings.menuPrefix(menu) != kGs1Prefix)
-            continue;
         for (int32_t index = 0; index < settings.commandCount(menu); ++index) {
             const CommandInfo command = settings.command(menu, index);
-            if (command.name == name)
+            if (command.spec->sets == setting)
                 return command.value;
         }
     }
@@ -41,7 +37,7 @@ std::vector<std::string> silentSettings(const SettingsView& settings)
     std::vector<std::string> warnings;
     const TextView fnc1 = settings.fnc1Text();
     const std::string_view text(fnc1.bytes, static_cast<size_t>(fnc1.length));
-    const int32_t mode = gs1Value(settings, kFnc1Mode);
+    const int32_t mode = valueOf(settings, Setting::Fnc1Mode);
     // A GS for a text writes what the other modes write.
     if (!text.empty() && text != kGroupSeparatorText && mode != kFnc1TextMode)
         warnings.push_back(say(Message::Fnc1TextUnused, {readable(text), std::to_string(mode)}));
