@@ -116,11 +116,8 @@ std::string whyPartBreaks(std::string_view part, const Gs1Part& rule, size_t off
 
 void checkElement(const Gs1Element& element, std::vector<std::string>& warnings)
 {
-    // A measure family (3103) has its rule by its first three digits.
-    constexpr size_t kFamilyDigits = 3;
-    const Gs1Rule* rule = gs1RuleOf(element.ai);
-    if (!rule)
-        rule = gs1RuleOf(element.ai.substr(0, kFamilyDigits));
+    // A measure family (3103) has its rule by its row's digits (310).
+    const Gs1Rule* rule = gs1RuleOf(element.row);
     if (!rule)
         return;
     size_t offset = 0;
@@ -159,7 +156,7 @@ std::vector<Gs1Element> splitElements(std::string_view elements, const SettingsV
         else if (afterAi.size() < fieldLength)
             break;
         const std::string_view field = afterAi.substr(0, fieldLength);
-        split.push_back({rest.substr(0, aiLength), field, info.predefinedLength});
+        split.push_back({rest.substr(0, aiLength), info.digits, field, info.predefinedLength});
         at += aiLength + field.size();
         // A GS ends any field but one whose length GS1 predefines.
         if (at < elements.size() && elements[at] == kGroupSeparator) {

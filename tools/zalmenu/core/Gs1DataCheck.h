@@ -12,6 +12,7 @@ namespace Zalvoria::Tool {
 // One element of an element string, as the reader splits it: views into the string.
 struct Gs1Element {
     std::string_view ai; // its digits, "01", "3103"
+    const char* row; // the AI table's row it belongs to, "01", "310"
     std::string_view field;
     bool predefinedLength;
 };
